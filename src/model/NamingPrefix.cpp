@@ -1,0 +1,25 @@
+#include "model/NamingPrefix.h"
+
+namespace {
+
+constexpr UINT kIdsEmptyTypePrefix = 61230;  // "m_"
+constexpr UINT kIdsPrefixBase = 61231;       // "m_ch", the first standard type as Data
+constexpr UINT kIdsPrefixKindStep = 20;      // each kind has a block of 20 numbers
+
+}  // namespace
+
+int StandardTypeIndex(const CString& strType) {
+    for (size_t i = 0; i < kStandardTypes.size(); ++i) {
+        if (strType == kStandardTypes[i]) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::optional<UINT> NamingPrefixId(const CString& strType, int nKind) {
+    if (strType.IsEmpty()) return kIdsEmptyTypePrefix;
+    const int typeIndex = StandardTypeIndex(strType);
+    if (typeIndex < 0) return std::nullopt;
+    UINT id = kIdsPrefixBase + static_cast<UINT>(typeIndex);
+    if (nKind > 0) id += kIdsPrefixKindStep * static_cast<UINT>(nKind);
+    return id;
+}

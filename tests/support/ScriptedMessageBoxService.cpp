@@ -1,0 +1,26 @@
+#include "support/ScriptedMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+ScriptedMessageBoxService::ScriptedMessageBoxService()
+    : m_pPrevious(MessageBoxService::Install(this)) {}
+
+ScriptedMessageBoxService::~ScriptedMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
+
+int ScriptedMessageBoxService::Show(const CString& strText, UINT nType) {
+    m_shown.push_back({strText, nType});
+    if (nType == MB_OK) return IDOK;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << strText.str();
+        return nType == MB_YESNO ? IDNO : IDCANCEL;
+    }
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::vector<CString> ScriptedMessageBoxService::Texts() const {
+    std::vector<CString> texts;
+    for (const auto& shown : m_shown) texts.push_back(shown.strText);
+    return texts;
+}

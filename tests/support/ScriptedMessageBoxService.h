@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "framework/core/MessageBoxService.h"
+
+// A message box service for tests: records every message box and answers questions from a
+// queue. Installs itself for its lifetime and restores the previous service afterwards.
+// A question with no queued answer fails the test and is answered No (or Cancel).
+class ScriptedMessageBoxService final : public MessageBoxService {
+public:
+    struct Shown {
+        CString strText;
+        UINT nType;
+    };
+
+    ScriptedMessageBoxService();
+    ~ScriptedMessageBoxService() override;
+
+    // Queues the answer for the next question (MB_YESNO or MB_YESNOCANCEL).
+    void QueueAnswer(int nAnswer) { m_answers.push_back(nAnswer); }
+
+    int Show(const CString& strText, UINT nType) override;
+    void Beep() override { ++m_nBeeps; }
+
+    const std::vector<Shown>& Messages() const { return m_shown; }
+    std::vector<CString> Texts() const;
+    int Beeps() const { return m_nBeeps; }
+    size_t PendingAnswers() const { return m_answers.size(); }
+
+private:
+    MessageBoxService* m_pPrevious;
+    std::deque<int> m_answers;
+    std::vector<Shown> m_shown;
+    int m_nBeeps = 0;
+};
