@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/CString.h"
+
+class QString;
+
+// How the bytes of a document's templates become the text of an edit box and back.
+//
+// A document's bytes are read as UTF-8 when both its templates are valid UTF-8, and as
+// Windows-1252 otherwise (texts written on the platform the documents come from). Every one
+// of the 256 byte values has its own character in Windows-1252 (the five bytes it leaves
+// undefined stand for the control characters of the same number), so such a document opened
+// and saved unedited keeps its bytes.
+//
+// Edit boxes show CR LF as a line break and give line breaks back as CR LF.
+class TemplateTextCodec {
+public:
+    enum class Encoding { Utf8, Windows1252 };
+
+    // The encoding of a document whose templates are strH and strCpp.
+    static Encoding EncodingOf(const CString& strH, const CString& strCpp);
+
+    // The text an edit box shows for the template bytes strBytes.
+    static QString Decode(const CString& strBytes, Encoding encoding);
+
+    // The template bytes of an edit box's text, or nothing when a character of the text has
+    // no Windows-1252 byte (only UTF-8 can take every text).
+    static std::optional<CString> Encode(const QString& strText, Encoding encoding);
+};
