@@ -6,13 +6,10 @@
 
 class QString;
 
-// How the bytes of a document's templates become the text of an edit box and back.
-//
-// A document's bytes are read as UTF-8 when both its templates are valid UTF-8, and as
-// Windows-1252 otherwise (texts written on the platform the documents come from). Every one
-// of the 256 byte values has its own character in Windows-1252 (the five bytes it leaves
-// undefined stand for the control characters of the same number), so such a document opened
-// and saved unedited keeps its bytes.
+// How the bytes of a document's templates become the text of an edit box and back, for the
+// document as a whole: UTF-8 when both its templates are valid UTF-8, and Windows-1252
+// otherwise (documents written on the platform the program comes from). Every byte value has
+// a Windows-1252 character, so such a document opened and saved unedited keeps its bytes.
 //
 // Edit boxes show CR LF as a line break and give line breaks back as CR LF.
 class TemplateTextCodec {
@@ -25,7 +22,7 @@ public:
     // The text an edit box shows for the template bytes strBytes.
     static QString Decode(const CString& strBytes, Encoding encoding);
 
-    // The template bytes of an edit box's text, or nothing when a character of the text has
-    // no Windows-1252 byte (only UTF-8 can take every text).
+    // The template bytes of an edit box's text; nothing when a character of the text has no
+    // Windows-1252 byte (UTF-8 takes every text).
     static std::optional<CString> Encode(const QString& strText, Encoding encoding);
 };
