@@ -12,7 +12,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang
 
-.PHONY: deps configure build test test-asan fuzz clean
+.PHONY: deps configure build test test-asan fuzz bench-document clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -37,6 +37,10 @@ test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# Saving and opening a document with two 50 MB templates, against cp of the same file.
+bench-document: build
+	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
 
 # Fuzz targets with clang's libFuzzer, in their own build; new inputs go to $(BUILD_FUZZ)/corpus,
 # crashes to $(BUILD_FUZZ)/artifacts.
