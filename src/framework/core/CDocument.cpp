@@ -31,6 +31,22 @@ void ReportNoMemory(const char* pszVerb, const CString& strPath) {
     AfxMessageBox(CString("Not enough memory to ") + pszVerb + " \"" + strPath + "\".");
 }
 
+// Runs an open or a save of strPath; reports what stopped it and returns false, or returns true.
+template <typename Operation>
+bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation operation) {
+    try {
+        operation();
+        return true;
+    } catch (const CArchiveException&) {
+        AfxMessageBox(kIdUnexpectedFileFormat);
+    } catch (const CFileException& e) {
+        ReportFileError(pszVerb, e);
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory(pszVerb, strPath);
+    }
+    return false;
+}
+
 }  // namespace
 
 void CDocument::SetPathName(const CString& strPathName) {
@@ -60,40 +76,26 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const CString& strPathName) {
-    try {
+    const bool bLoaded = RunReportingErrors(kOpenVerb, strPathName, [&] {
         CFile file(strPathName);
-        if (file.GetLength() != 0) {
-            CArchive ar(file);
-            Serialize(ar);
-        }
-    } catch (const CArchiveException&) {
-        AfxMessageBox(kIdUnexpectedFileFormat);
-        return FALSE;
-    } catch (const CFileException& e) {
-        ReportFileError(kOpenVerb, e);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportNoMemory(kOpenVerb, strPathName);
-        return FALSE;
-    }
+        if (file.GetLength() == 0) return;
+        CArchive ar(file);
+        Serialize(ar);
+    });
+    if (!bLoaded) return FALSE;
     SetPathName(strPathName);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(const CString& strPathName) {
-    try {
+    const bool bSaved = RunReportingErrors(kSaveVerb, strPathName, [&] {
         AtomicFileWriter writer(strPathName);
         CArchive ar(writer);
         Serialize(ar);
         writer.Commit();
-    } catch (const CFileException& e) {
-        ReportFileError(kSaveVerb, e);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportNoMemory(kSaveVerb, strPathName);
-        return FALSE;
-    }
+    });
+    if (!bSaved) return FALSE;
     SetPathName(strPathName);
     SetModifiedFlag(FALSE);
     return TRUE;
