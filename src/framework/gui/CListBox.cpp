@@ -61,7 +61,10 @@ int CListBox::DeleteString(UINT nIndex) {
     const int row = static_cast<int>(nIndex);
     if (!IsRow(pList, row)) return LB_ERR;
     const QSignalBlocker programChange(pList);
+    const bool bWasSelected = pList->item(row)->isSelected();
     delete pList->takeItem(row);
+    // Qt moves the selection to a neighbour; the platform leaves no row selected.
+    if (bWasSelected) pList->clearSelection();
     return pList->count();
 }
 
