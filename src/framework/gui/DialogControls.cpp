@@ -239,6 +239,13 @@ std::unique_ptr<CWnd> CreateObject(ControlKind kind) {
     return nullptr;
 }
 
+// Labels, check boxes and radio buttons whose text is wider in the desktop's font than in
+// the font the template was laid out for.
+bool WidensToItsText(ControlKind kind) {
+    return kind == ControlKind::Static || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::AutoRadioButton;
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
            kind != ControlKind::Icon;
@@ -293,6 +300,41 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     for (Item& item : m_items) {
         if (item.pControl->kind == ControlKind::GroupBox) item.pWidget->lower();
     }
+    WidenClippedTexts();
+}
+
+void DialogControls::WidenClippedTexts() {
+    for (Item& item : m_items) {
+        if (!WidensToItsText(item.pControl->kind)) continue;
+        QWidget* pWidget = item.pWidget;
+        const int templateWidth = pWidget->width();
+        if (pWidget->sizeHint().width() <= templateWidth) continue;
+        const int widest = std::max(templateWidth, RoomToTheRight(item));
+        pWidget->resize(widest, pWidget->height());
+        // Still too wide: a narrower cut of the same font, where the machine has one.
+        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+            if (pWidget->sizeHint().width() <= pWidget->width()) break;
+            QFont font = pWidget->font();
+            font.setStretch(stretch);
+            pWidget->setFont(font);
+        }
+        pWidget->resize(std::clamp(pWidget->sizeHint().width(), templateWidth, widest),
+                        pWidget->height());
+    }
+}
+
+int DialogControls::RoomToTheRight(const Item& item) const {
+    const QRect rect = item.pWidget->geometry();
+    int right = m_units.ToPixelsX(m_rTemplate.cx);
+    for (const Item& other : m_items) {
+        const QRect otherRect = other.pWidget->geometry();
+        if (&other == &item || other.pControl->kind == ControlKind::GroupBox) continue;
+        if (otherRect.left() >= rect.right() && otherRect.top() <= rect.bottom() &&
+            otherRect.bottom() >= rect.top()) {
+            right = std::min(right, otherRect.left());
+        }
+    }
+    return right - rect.left();
 }
 
 void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {
