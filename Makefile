@@ -10,7 +10,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang
 
-.PHONY: deps configure build test test-asan screenshots clean
+.PHONY: deps configure build test test-asan screenshots bench-gui clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -38,6 +38,9 @@ test-asan: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
+
+bench-gui: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
