@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -156,4 +158,22 @@ void ClickCloseBox(CDialog& dialog) {
 bool HasFocus(const CWnd& control) {
     const QWidget* pWidget = control.GetWidget();
     return pWidget && pWidget->window()->focusWidget() == pWidget;
+}
+
+void ChooseFile(CDialog& fileDialog, const char* szPath) {
+    auto* pDialog = qobject_cast<QFileDialog*>(fileDialog.GetWidget());
+    ASSERT_NE(pDialog, nullptr) << "not a file dialog";
+    // The file name field, as a person types into it.
+    auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pName, nullptr);
+    pName->setText(QString::fromUtf8(szPath));
+    auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(pButtons, nullptr);
+    for (QAbstractButton* pButton : pButtons->buttons()) {
+        if (pButtons->buttonRole(pButton) == QDialogButtonBox::AcceptRole) {
+            pButton->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "the file dialog has no accept button";
 }

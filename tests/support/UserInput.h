@@ -32,3 +32,7 @@ void PressMnemonic(CDialog& dialog, char chLetter);
 void ClickCloseBox(CDialog& dialog);
 // The control of the dialog that has the focus within the dialog's window.
 bool HasFocus(const CWnd& control);
+
+// In a running file dialog (CFileDialog), enters szPath as the file name and presses the
+// accept button; the dialog's checks then run as for a typed name.
+void ChooseFile(CDialog& fileDialog, const char* szPath);

@@ -85,6 +85,9 @@ protected:
     // the owner's window, or nullptr.
     virtual QDialog* CreateDialogWindow(QWidget* pQtParent);
 
+    // The owner DoModal will use; nullptr for the active window.
+    void SetParentWnd(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
+
 private:
     class Window;
 

@@ -61,7 +61,10 @@ int CListBox::DeleteString(UINT nIndex) {
     const int row = static_cast<int>(nIndex);
     if (!IsRow(pList, row)) return LB_ERR;
     const QSignalBlocker programChange(pList);
+    const bool bWasSelected = pList->item(row)->isSelected();
     delete pList->takeItem(row);
+    // Qt moves the selection to a neighbour; the platform leaves no row selected.
+    if (bWasSelected) pList->clearSelection();
     return pList->count();
 }
 
@@ -75,6 +78,9 @@ int CListBox::GetText(int nIndex, CString& rString) const {
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
     QListWidget* pList = List(*this);
     if (!IsRow(pList, nIndex)) return LB_ERR;
+    // The number is not shown: the view need not hear of it, which would make it lay out all
+    // rows again for every number set while rows are being added.
+    const QSignalBlocker unseen(pList->model());
     pList->item(nIndex)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(dwItemData));
     return 0;
 }

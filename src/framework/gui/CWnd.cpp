@@ -21,9 +21,11 @@
 
 namespace {
 
-// The bytes last given to SetWindowText, kept on the widget: a text the user has not changed
-// comes back byte for byte, whatever its encoding and line ends.
-constexpr char kProgramTextProperty[] = "quillmarkProgramText";
+// The bytes last given to SetWindowText and the text the widget then showed, kept on the
+// widget: a text nobody has changed since comes back byte for byte, whatever its encoding
+// and line ends.
+constexpr char kProgramBytesProperty[] = "quillmarkProgramBytes";
+constexpr char kProgramShownProperty[] = "quillmarkProgramShown";
 
 QString WithLineFeeds(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -93,9 +95,10 @@ void CWnd::Attach(QWidget* pWidget) { m_pWidget = pWidget; }
 void CWnd::SetWindowText(const CString& strText) {
     const TextAccess* pAccess = m_pWidget ? FindTextAccess(m_pWidget) : nullptr;
     if (!pAccess) return;
-    m_pWidget->setProperty(kProgramTextProperty,
-                           QByteArray(strText.GetString(), strText.GetLength()));
     pAccess->set(m_pWidget, ToQString(strText));
+    m_pWidget->setProperty(kProgramBytesProperty,
+                           QByteArray(strText.GetString(), strText.GetLength()));
+    m_pWidget->setProperty(kProgramShownProperty, pAccess->get(m_pWidget));
 }
 
 void CWnd::GetWindowText(CString& rString) const {
@@ -105,14 +108,14 @@ void CWnd::GetWindowText(CString& rString) const {
         return;
     }
     const QString text = pAccess->get(m_pWidget);
-    const QVariant programText = m_pWidget->property(kProgramTextProperty);
-    if (!programText.isValid()) {
+    const QVariant programBytes = m_pWidget->property(kProgramBytesProperty);
+    if (!programBytes.isValid()) {
         rString = ToCString(text);
         return;
     }
-    const QByteArray bytes = programText.toByteArray();
+    const QByteArray bytes = programBytes.toByteArray();
     const CString strProgram(bytes.constData(), static_cast<int>(bytes.size()));
-    if (WithLineFeeds(ToQString(strProgram)) == WithLineFeeds(text)) {
+    if (m_pWidget->property(kProgramShownProperty).toString() == text) {
         rString = strProgram;
     } else {
         rString = ToCString(text, !IsValidUtf8(strProgram));
