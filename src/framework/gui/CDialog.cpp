@@ -91,7 +91,7 @@ INT_PTR CDialog::DoModal() {
             [this] {
                 if (!g_modalHook) return;
                 ModalHook hook = g_modalHook;
-                hook(*this);
+                GuardedCall([&] { hook(*this); });
             },
             Qt::QueuedConnection);
         QEventLoop loop;

@@ -28,6 +28,7 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "resources/DialogTemplate.h"
 
@@ -365,7 +366,9 @@ void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {
     const DialogControl& control = *item.pControl;
     QWidget* pWidget = item.pWidget;
     const int nID = control.nID;
-    auto notify = [pWnd, nID](UINT nCode) { pWnd->OnControlNotify(nID, nCode); };
+    auto notify = [pWnd, nID](UINT nCode) {
+        GuardedCall([&] { pWnd->OnControlNotify(nID, nCode); });
+    };
 
     if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
         const bool bRadio = control.kind == ControlKind::AutoRadioButton;
