@@ -1,6 +1,8 @@
 # Entry points for people and CI; CMake does the building.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -10,7 +12,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang
 
-.PHONY: deps configure build test test-asan screenshots bench-gui clean
+.PHONY: deps configure build test test-asan fuzz bench-document screenshots bench-gui clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -36,6 +38,20 @@ test-asan: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
 
+# Saving and opening a document with two 50 MB templates, against cp of the same file.
+bench-document: build
+	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
+
+# Fuzz targets with clang's libFuzzer, in their own build; new inputs go to $(BUILD_FUZZ)/corpus,
+# crashes to $(BUILD_FUZZ)/artifacts.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD_FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target document_fuzzer
+	mkdir -p $(BUILD_FUZZ)/corpus/document $(BUILD_FUZZ)/artifacts
+	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
+	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
 
@@ -43,4 +59,4 @@ bench-gui: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

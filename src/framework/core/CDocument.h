@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/CString.h"
+
+class CArchive;
+class CDocumentView;
+
+// A document kept in a file: its path and title, the modified flag, the views that show it,
+// and the file operations of File New, Open and Save. Subclasses say what the file holds by
+// overriding Serialize.
+//
+// File errors are reported here, through AfxMessageBox, and the operation returns FALSE:
+// - a file that ends early: string 61728 "Unexpected file format.";
+// - a file that cannot be opened or read: "Cannot open \"<path>\": <system's reason>.";
+// - a file that cannot be written: "Cannot save \"<path>\": <system's reason>.";
+// - lack of memory: "Not enough memory to open \"<path>\"." (or "to save").
+class CDocument {
+public:
+    CDocument() = default;
+    virtual ~CDocument() = default;
+
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    // The file the document was last opened from or saved to; empty for a new document.
+    const CString& GetPathName() const { return m_strPathName; }
+    // Sets the path, made absolute, and the title to its last component.
+    void SetPathName(const CString& strPathName);
+
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& strTitle) { m_strTitle = strTitle; }
+
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified ? TRUE : FALSE; }
+
+    // The views, in the order they were added. Not owned: a view removes itself before it is
+    // destroyed. REQUIRES: AddView of a view not yet added, RemoveView of one that was.
+    void AddView(CDocumentView* pView);
+    void RemoveView(CDocumentView* pView);
+    const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+
+    // Stores the document's data into ar, or loads it from ar, as ar.IsStoring() says.
+    virtual void Serialize(CArchive& ar) = 0;
+
+    // File New: forgets the path and clears the modified flag. Returns TRUE.
+    virtual BOOL OnNewDocument();
+
+    // File Open: loads the file through Serialize, unless it is empty; then sets the path and
+    // clears the modified flag. On failure reports it and returns FALSE; the path and flag stay
+    // as they were. Meant for a newly constructed document, whose contents an empty file keeps.
+    virtual BOOL OnOpenDocument(const CString& strPathName);
+
+    // File Save: writes Serialize's bytes to a temporary file in the target's folder and renames
+    // it over the target (AtomicFileWriter); then sets the path and clears the modified flag. On
+    // failure reports it and returns FALSE; the previous file, the path and the flag stay.
+    virtual BOOL OnSaveDocument(const CString& strPathName);
+
+private:
+    CString m_strPathName;
+    CString m_strTitle;
+    BOOL m_bModified = FALSE;
+    std::vector<CDocumentView*> m_views;
+};

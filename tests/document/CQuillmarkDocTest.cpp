@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "document/CQuillmarkDoc.h"
+#include "document/DefaultTemplates.h"
+#include "framework/core/CDocumentView.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/TempDir.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kNewDocumentFile = QUILLMARK_DOCUMENT_TEST_DATA "/NewDocument.bin";
+
+// Stands in for a form view: on UpdateData(TRUE) it puts its own texts into the document, as
+// its edit boxes would, and it records every call in a log shared by all views of a test.
+class FakeView : public CDocumentView {
+public:
+    struct Call {
+        const FakeView* pView;
+        BOOL bSaveAndValidate;
+        bool operator==(const Call&) const = default;
+    };
+
+    FakeView(CQuillmarkDoc& doc, std::vector<Call>& log, CString strH, CString strCpp)
+        : m_doc(doc), m_log(log), m_strH(std::move(strH)), m_strCpp(std::move(strCpp)) {}
+
+    BOOL UpdateData(BOOL bSaveAndValidate) override {
+        m_log.push_back({this, bSaveAndValidate});
+        if (bSaveAndValidate) {
+            m_doc.m_fileInfo.m_strHFileHeader = m_strH;
+            m_doc.m_fileInfo.m_strCppFileHeader = m_strCpp;
+        }
+        return TRUE;
+    }
+
+private:
+    CQuillmarkDoc& m_doc;
+    std::vector<Call>& m_log;
+    CString m_strH;
+    CString m_strCpp;
+};
+
+// Lowers this process's file size limit, with SIGXFSZ ignored so that a write past it fails
+// with EFBIG instead of ending the process. The previous limit comes back at scope exit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t nBytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = nBytes;
+        m_bActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        signal(SIGXFSZ, m_previousHandler);
+    }
+    bool IsActive() const { return m_bActive; }
+
+private:
+    rlimit m_previous{};
+    bool m_bActive = false;
+    sighandler_t m_previousHandler = SIG_DFL;
+};
+
+std::string Text(size_t nLength) {
+    std::string text;
+    for (size_t i = 0; i < nLength; ++i) text += "0123456789\r\n"[i % 12];
+    return text;
+}
+
+class CQuillmarkDocTest : public ::testing::Test {
+protected:
+    BOOL Open(CQuillmarkDoc& doc, const std::string& bytes) {
+        WriteFileBytes(m_strPath, bytes);
+        return doc.OnOpenDocument(m_strPath.c_str());
+    }
+
+    ScriptedMessageBoxService m_messages;
+    TempDir m_dir;
+    std::string m_strPath = m_dir.File("Templates");
+};
+
+}  // namespace
+
+TEST_F(CQuillmarkDocTest, NewDocumentSavesAsTheKnownFileAndOpensBack) {
+    CQuillmarkDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
+
+    CQuillmarkDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(kNewDocumentFile.c_str()));
+    EXPECT_EQ(opened.m_fileInfo.m_strHFileHeader.view(), DefaultTemplates::kHFileHeader);
+    EXPECT_EQ(opened.m_fileInfo.m_strCppFileHeader.view(), DefaultTemplates::kCppFileHeader);
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(CQuillmarkDocTest, EmptyTemplatesSaveAsTwoZeroBytes) {
+    CQuillmarkDoc doc;
+    ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x00\x00"s);
+}
+
+TEST_F(CQuillmarkDocTest, TemplatesAtPrefixBoundariesRoundTrip) {
+    const struct {
+        size_t nHLength, nCppLength, nFileSize;
+    } cases[] = {
+        {254, 255, 1 + 254 + 3 + 255},
+        {65533, 65534, 3 + 65533 + 7 + 65534},
+        {70000, 0, 7 + 70000 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nHLength);
+        CQuillmarkDoc doc;
+        doc.m_fileInfo.m_strHFileHeader = CString(Text(c.nHLength));
+        doc.m_fileInfo.m_strCppFileHeader = CString(Text(c.nCppLength));
+        ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+        EXPECT_EQ(ReadFileBytes(m_strPath).size(), c.nFileSize);
+
+        CQuillmarkDoc opened;
+        ASSERT_TRUE(opened.OnOpenDocument(m_strPath.c_str()));
+        EXPECT_EQ(opened.m_fileInfo.m_strHFileHeader, doc.m_fileInfo.m_strHFileHeader);
+        EXPECT_EQ(opened.m_fileInfo.m_strCppFileHeader, doc.m_fileInfo.m_strCppFileHeader);
+    }
+}
+
+TEST_F(CQuillmarkDocTest, OpensWhatOtherWritersStore) {
+    const struct {
+        const char* pszName;
+        std::string strBytes;
+        CString strH, strCpp;
+    } cases[] = {
+        {"16-bit form", "\xFF\xFE\xFF\x02h\x00\xE9\x00\x02//"s, "h\xC3\xA9", "//"},
+        {"extra bytes after the second text", "\x01"s + "A" + "\x01" + "Bjunk\xFF\xFF", "A", "B"},
+        {"empty file", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQuillmarkDoc doc;
+        EXPECT_TRUE(Open(doc, c.strBytes));
+        EXPECT_EQ(doc.m_fileInfo.m_strHFileHeader, c.strH);
+        EXPECT_EQ(doc.m_fileInfo.m_strCppFileHeader, c.strCpp);
+        EXPECT_FALSE(doc.IsModified());
+    }
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(CQuillmarkDocTest, FileThatEndsEarlyIsNotOpened) {
+    const std::string newDocument = ReadFileBytes(kNewDocumentFile);
+    const struct {
+        const char* pszName;
+        std::string strBytes;
+    } cases[] = {
+        {"only the first text", newDocument.substr(0, 1 + 241)},
+        {"second text cut short", newDocument.substr(0, newDocument.size() - 1)},
+        {"prefix runs past the end", "\x01"s + "A" + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF" + "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ScriptedMessageBoxService messages;
+        CQuillmarkDoc doc;
+        EXPECT_FALSE(Open(doc, c.strBytes));
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"Unexpected file format."});
+        EXPECT_TRUE(doc.m_fileInfo.m_strHFileHeader.IsEmpty());
+        EXPECT_TRUE(doc.m_fileInfo.m_strCppFileHeader.IsEmpty());
+        EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    }
+}
+
+TEST_F(CQuillmarkDocTest, SaveIsEnabledExactlyWhileModified) {
+    CQuillmarkDoc doc;
+    doc.OnNewDocument();
+    EXPECT_FALSE(doc.OnUpdateFileSave());
+    doc.SetModifiedFlag();  // what a view does on every edit and on "Defaults"
+    EXPECT_TRUE(doc.OnUpdateFileSave());
+    ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_FALSE(doc.OnUpdateFileSave());
+}
+
+TEST_F(CQuillmarkDocTest, SaveTakesEveryViewsTextSoTheLastViewWins) {
+    CQuillmarkDoc doc;
+    doc.OnNewDocument();
+    std::vector<FakeView::Call> log;
+    FakeView first(doc, log, "first h", "first cpp");
+    FakeView last(doc, log, "last h", "last cpp");
+    doc.AddView(&first);
+    doc.AddView(&last);
+    doc.SetModifiedFlag();
+
+    ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_EQ(log, (std::vector<FakeView::Call>{{&first, TRUE}, {&last, TRUE}}));
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x06last h\x08last cpp");
+    EXPECT_FALSE(doc.IsModified());
+
+    log.clear();
+    doc.UpdateViewsData(FALSE);
+    EXPECT_EQ(log, (std::vector<FakeView::Call>{{&first, FALSE}, {&last, FALSE}}));
+}
+
+// Root writes into any folder, so this variant runs only for other users; the file size limit
+// below fails the same write for everyone.
+TEST_F(CQuillmarkDocTest, SaveIntoReadOnlyFolderKeepsOldFileAndFlag) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    WriteFileBytes(m_strPath, "\x03old\x00"s);
+    ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
+    CQuillmarkDoc doc;
+    doc.OnNewDocument();
+    doc.SetModifiedFlag();
+
+    EXPECT_FALSE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_EQ(
+        m_messages.Texts(),
+        std::vector<CString>{("Cannot save \"" + m_strPath + "\": Permission denied.").c_str()});
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CQuillmarkDocTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag) {
+    WriteFileBytes(m_strPath, "\x03old\x00"s);
+    CQuillmarkDoc doc;
+    doc.OnNewDocument();  // 734 bytes, over the limit below
+    doc.SetModifiedFlag();
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(doc.OnSaveDocument(m_strPath.c_str()));
+    }
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{("Cannot save \"" + m_strPath + "\": File too large.").c_str()});
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
+}
