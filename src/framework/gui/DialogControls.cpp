@@ -112,14 +112,19 @@ private:
 };
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
-// report it only after a delay.
+// report it only after a delay. A mnemonic that several controls share only moves the focus,
+// one control at each press.
 class MnemonicClicker final : public QObject {
 public:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() != QEvent::Shortcut) return false;
         auto* pButton = static_cast<QAbstractButton*>(pWatched);
+        if (static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) {
+            pButton->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
         if (!qobject_cast<QPushButton*>(pButton)) pButton->setFocus(Qt::ShortcutFocusReason);
-        if (!static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) pButton->click();
+        pButton->click();
         return true;
     }
 };

@@ -107,3 +107,20 @@ TEST(KeyboardTest, TabFollowsTemplateOrderAndTheFirstTabStopStartsWithTheFocus) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardTest, AMnemonicTwoControlsShareMovesTheFocusBetweenThemWithoutClicking) {
+    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before edit 1015) share "c".
+    CDialog dialog(102);
+    ShowModeless(dialog, *dialog.GetTemplate());
+    dialog.GetDlgItem(1016)->SetFocus();
+    PressMnemonic(dialog, 'c');
+    const bool bFirstOnButton = HasFocus(*dialog.GetDlgItem(IDOK));
+    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(1015)));
+    PressMnemonic(dialog, 'c');
+    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? 1015 : IDOK)));
+    EXPECT_TRUE(dialog.IsWindowVisible());  // "&Create Files" was not pressed
+}
+
+}  // namespace
