@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
+#include <functional>
 
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
@@ -39,13 +41,27 @@ constexpr int kListTabStopDialogUnits = 32;
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
 
 // An automatic radio button: a click checks it (a checked one stays checked); the dialog
-// clears the rest of its group.
+// clears the rest of its group. The arrow keys move to the previous or next button of the
+// group in template order and click it.
 class AutoRadioButton final : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    std::function<void(int nStep)> m_onArrow;
+
 protected:
     void nextCheckState() override { setChecked(true); }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        const int key = pEvent->key();
+        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
+            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+             key != Qt::Key_Right)) {
+            QRadioButton::keyPressEvent(pEvent);
+            return;
+        }
+        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+    }
 };
 
 // Draws list rows with their tabs expanded at fixed tab stops.
@@ -375,6 +391,11 @@ void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {
         GuardedCall([&] { pWnd->OnControlNotify(nID, nCode); });
     };
 
+    if (control.kind == ControlKind::AutoRadioButton) {
+        static_cast<AutoRadioButton*>(pWidget)->m_onArrow = [this, nIndex](int nStep) {
+            MoveInRadioGroup(nIndex, nStep);
+        };
+    }
     if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
         const bool bRadio = control.kind == ControlKind::AutoRadioButton;
         QObject::connect(pButton, &QAbstractButton::clicked, pButton,
@@ -463,6 +484,30 @@ QWidget* DialogControls::FirstTabStop() const {
         }
     }
     return nullptr;
+}
+
+void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
+    std::vector<QAbstractButton*> group;
+    size_t nPosition = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        if (item.nGroup != m_items[nFrom].nGroup ||
+            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
+            continue;
+        }
+        if (i == nFrom) nPosition = group.size();
+        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
+    }
+    const auto count = static_cast<int>(group.size());
+    for (int step = 1; step < count; ++step) {
+        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
+        QAbstractButton* pNext = group[static_cast<size_t>(next)];
+        if (pNext->isEnabled() && pNext->isVisible()) {
+            pNext->setFocus(Qt::TabFocusReason);
+            pNext->click();
+            return;
+        }
+    }
 }
 
 void DialogControls::CheckRadioInGroup(const Item& clicked) {
