@@ -61,6 +61,7 @@ void CQuillmarkView::OnGenerateClass() {
     RunCreateClassDialog();
 }
 
+// Where the Create Class dialog (CClassDlg) is wired in; see the header.
 void CQuillmarkView::RunCreateClassDialog() {}
 
 void CQuillmarkView::OnDefaults() {
