@@ -9,6 +9,7 @@ ScriptedMessageBoxService::~ScriptedMessageBoxService() { MessageBoxService::Ins
 
 int ScriptedMessageBoxService::Show(const CString& strText, UINT nType) {
     m_shown.push_back({strText, nType});
+    if (m_answerer) return m_answerer(m_shown.back());
     if (nType == MB_OK) return IDOK;
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << strText.str();

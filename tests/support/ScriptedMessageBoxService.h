@@ -1,13 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "framework/core/MessageBoxService.h"
 
 // A message box service for tests: records every message box and answers questions from a
 // queue. Installs itself for its lifetime and restores the previous service afterwards.
-// A question with no queued answer fails the test and is answered No (or Cancel).
+// A question with no queued answer fails the test and is answered No (or Cancel), unless an
+// answerer is set: it then answers every message box (questions and plain messages alike).
 class ScriptedMessageBoxService final : public MessageBoxService {
 public:
     struct Shown {
@@ -21,6 +23,10 @@ public:
     // Queues the answer for the next question (MB_YESNO or MB_YESNOCANCEL).
     void QueueAnswer(int nAnswer) { m_answers.push_back(nAnswer); }
 
+    // Answers every message box from now on in place of the queue; nullptr restores it.
+    using Answerer = std::function<int(const Shown&)>;
+    void SetAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
+
     int Show(const CString& strText, UINT nType) override;
     void Beep() override { ++m_nBeeps; }
 
@@ -32,6 +38,7 @@ public:
 private:
     MessageBoxService* m_pPrevious;
     std::deque<int> m_answers;
+    Answerer m_answerer;
     std::vector<Shown> m_shown;
     int m_nBeeps = 0;
 };

@@ -101,6 +101,30 @@ void TypeText(CWnd& edit, const char* szText) {
     }
 }
 
+void TypeCharacters(CWnd& edit, const QString& strText) {
+    QWidget* pField = TextField(edit);
+    if (!pField) return;
+    pField->setFocus(Qt::MouseFocusReason);
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        // A character outside the basic plane is one key event of two halves.
+        const qsizetype nLength = strText[i].isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
+        if (QWindow* pWindow = WindowOf(pField)) {
+            QTest::sendKeyEvent(QTest::Click, pWindow, Qt::Key_unknown, strText.mid(i, nLength),
+                                Qt::NoModifier);
+        }
+        i += nLength - 1;
+    }
+}
+
+void CommitText(CWnd& edit, const QString& strText) {
+    QWidget* pField = TextField(edit);
+    if (!pField) return;
+    pField->setFocus(Qt::MouseFocusReason);
+    if (QWindow* pWindow = WindowOf(pField)) {
+        QTest::sendKeyEvent(QTest::Click, pWindow, Qt::Key_unknown, strText, Qt::NoModifier);
+    }
+}
+
 void ClearText(CWnd& edit) {
     if (QWidget* pField = TextField(edit)) {
         pField->setFocus(Qt::MouseFocusReason);
@@ -146,6 +170,12 @@ void PressTab(CDialog& dialog) {
 void PressKey(CDialog& dialog, ArrowKey key) {
     constexpr Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
     if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, kKeys[key]);
+}
+
+void PressKeys(CWnd& wnd, int nKey, int nModifiers) {
+    if (QWidget* pWidget = Activated(wnd)) {
+        Key(pWidget, nKey, static_cast<Qt::KeyboardModifiers>(nModifiers));
+    }
 }
 
 void PressMnemonic(CDialog& dialog, char chLetter) {

@@ -4,6 +4,7 @@ class CComboBox;
 class CDialog;
 class CListBox;
 class CWnd;
+class QString;
 
 // Acting on real widgets as a person does, through Qt's input events, so that the
 // notifications that only user actions raise fire as they would for a person. The window of
@@ -15,6 +16,12 @@ void ClickButton(CWnd& button);
 void PressSpace(CWnd& button);
 // Types szText (ASCII) into an edit (or a combo box's field) at its caret, key by key.
 void TypeText(CWnd& edit, const char* szText);
+// Types strText (any text) into an edit (or a combo box's field) at its caret, one key event
+// per character, each carrying its character as the keyboard layout that has it sends it.
+void TypeCharacters(CWnd& edit, const QString& strText);
+// Puts strText into an edit at its caret with one key event, as an input method commits a
+// composed text.
+void CommitText(CWnd& edit, const QString& strText);
 // Selects all of an edit's text and deletes it with Backspace.
 void ClearText(CWnd& edit);
 // Opens the combo box's list and clicks item nIndex.
@@ -29,6 +36,9 @@ void PressTab(CDialog& dialog);
 // An arrow key.
 enum ArrowKey { KeyUp, KeyDown, KeyLeft, KeyRight };
 void PressKey(CDialog& dialog, ArrowKey key);
+// Key nKey (a Qt::Key) with nModifiers (Qt::KeyboardModifiers) on the window that wnd is in
+// or is: its focused control gets it, or its shortcuts.
+void PressKeys(CWnd& wnd, int nKey, int nModifiers = 0);
 // Alt + chLetter: the mnemonic of a control's text.
 void PressMnemonic(CDialog& dialog, char chLetter);
 // The close box of the dialog's title bar.
