@@ -3,6 +3,8 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
+MONKEY_ACTIONS ?= 20000
+MONKEY_SEED ?=
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -12,7 +14,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3
 
-.PHONY: deps configure build test test-asan demo bench fuzz bench-document screenshots bench-gui app bench-startup clean
+.PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz bench-document screenshots bench-gui app bench-startup clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -33,10 +35,19 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+configure-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
+
+test-asan: configure-asan
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# The random-use test under the sanitizers: MONKEY_ACTIONS user actions on the desktop
+# program, offscreen, from MONKEY_SEED (a fresh seed when empty; the run prints it).
+test-monkey: configure-asan
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_tests
+	QT_QPA_PLATFORM=offscreen QUILLMARK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) \
+	  QUILLMARK_MONKEY_SEED=$(MONKEY_SEED) $(BUILD_ASAN)/tests/monkey/monkey_tests
 
 # quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
 demo: build

@@ -1,0 +1,179 @@
+#include "Invariants.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "framework/core/CDocument.h"
+#include "framework/gui/CDialog.h"
+#include "framework/gui/CListBox.h"
+#include "framework/gui/CMDIChildWnd.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
+#include "ui/CLittleHelpDlg.h"
+#include "ui/CQuillmarkMainFrame.h"
+
+namespace {
+
+constexpr UINT IDD_CREATE_CLASS = 102;
+constexpr UINT IDD_LITTLE_HELP = 107;
+constexpr UINT IDD_MEMBERS = 109;
+constexpr UINT IDD_MEMBER = 110;
+
+bool IsEnabled(const CDialog& dialog, int nID) {
+    const CWnd* pControl = dialog.GetDlgItem(nID);
+    return pControl && pControl->IsWindowEnabled();
+}
+
+bool HasText(const CDialog& dialog, int nID) {
+    const CWnd* pControl = dialog.GetDlgItem(nID);
+    return pControl && pControl->GetWindowTextLength() > 0;
+}
+
+std::string Control(int nID) { return "control " + std::to_string(nID); }
+
+std::string CheckCreateClass(DialogWatch& watch) {
+    const CDialog& dialog = *watch.pDialog;
+    const bool bNames = HasText(dialog, 1015) && HasText(dialog, 1005);
+    if (IsEnabled(dialog, IDOK) == bNames) return {};
+    return bNames ? "\"&Create Files\" is disabled although both names are given"
+                  : "\"&Create Files\" is enabled without both names";
+}
+
+std::string CheckMembers(DialogWatch& watch) {
+    const CDialog& dialog = *watch.pDialog;
+    const auto* pList = static_cast<const CListBox*>(dialog.GetDlgItem(1039));
+    const bool bSelected = pList && pList->GetCount() > 0 && pList->GetCurSel() >= 0;
+    for (const int nID : {1041, 1048, 1049}) {
+        if (IsEnabled(dialog, nID) != bSelected) {
+            return Control(nID) + (bSelected ? " is disabled while a row is selected"
+                                             : " is enabled without a selected row");
+        }
+    }
+    const bool bPaste = IsEnabled(dialog, 1050);
+    if (!watch.bLookedAt && bPaste) return "\"&Paste...\" is enabled as the dialog opens";
+    if (watch.bPasteEnabled && !bPaste) return "\"&Paste...\" was disabled again";
+    watch.bPasteEnabled = bPaste;
+    return {};
+}
+
+std::string CheckMember(DialogWatch& watch) {
+    const CDialog& dialog = *watch.pDialog;
+    if (IsEnabled(dialog, IDOK) && !(HasText(dialog, 1042) && HasText(dialog, 1047))) {
+        return "the member editor's OK is enabled without a name and a type";
+    }
+    return {};
+}
+
+struct DialogRule {
+    UINT nTemplate;
+    std::string (*check)(DialogWatch&);
+};
+
+constexpr DialogRule kDialogRules[] = {
+    {IDD_CREATE_CLASS, CheckCreateClass},
+    {IDD_MEMBERS, CheckMembers},
+    {IDD_MEMBER, CheckMember},
+};
+
+std::string CheckHelpWindows(const CQuillmarkMainFrame& frame) {
+    const QString strTitle = QString::fromUtf8(FindDialogTemplate(IDD_LITTLE_HELP)->pszCaption);
+    std::vector<const QWidget*> windows;
+    for (const QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->windowTitle() == strTitle) windows.push_back(pWidget);
+    }
+    if (windows.size() > 1) return std::to_string(windows.size()) + " help windows exist";
+    const QWidget* pOwn = frame.m_pHelpDlg ? frame.m_pHelpDlg->GetWidget() : nullptr;
+    if (!windows.empty() && windows.front()->isVisible() && windows.front() != pOwn) {
+        return "a help window is shown that the main frame does not know";
+    }
+    return {};
+}
+
+std::string CheckSave(CQuillmarkMainFrame& frame) {
+    const CMDIChildWnd* pActive = frame.MDIGetActive();
+    const CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
+    const bool bModified = pDocument && pDocument->IsModified();
+    if (frame.GetCommandAction(ID_FILE_SAVE)->isEnabled() == bModified) return {};
+    return bModified ? "\"&Save\" is disabled for a modified document"
+                     : "\"&Save\" is enabled without a modified document";
+}
+
+// Where a message's variable part (a path, a name, a title) goes.
+enum class Match { Exact, Prefix, Suffix, Around };
+
+struct MessageForm {
+    Match match;
+    CString strBefore;
+    CString strAfter;
+};
+
+CString Loaded(UINT nID) {
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
+}
+
+std::vector<MessageForm> KnownMessages() {
+    const CString strAskToSave = Loaded(AFX_IDP_ASK_TO_SAVE);
+    const int nArgument = strAskToSave.Find('%');
+    return {
+        {Match::Suffix, {}, Loaded(61216)},  // the file exists: replace it?
+        {Match::Exact, Loaded(61217), {}},
+        {Match::Exact, Loaded(61218), {}},
+        {Match::Around, "\"", Loaded(61219)},  // not a valid class name
+        {Match::Exact, Loaded(61522), {}},
+        {Match::Exact, Loaded(61525), {}},
+        {Match::Exact, Loaded(61728), {}},  // unexpected file format
+        {Match::Exact, "I/O Error", {}},
+        {Match::Around, strAskToSave.Left(nArgument), strAskToSave.Mid(nArgument + 2)},
+        {Match::Prefix, "Cannot open \"", {}},
+        {Match::Prefix, "Cannot save \"", {}},
+        {Match::Suffix, {}, "\nThe folder does not exist.\nCheck the path and try again."},
+        {Match::Suffix, {}, "\nThis file is read-only.\nChoose another name."},
+        {Match::Exact, "The document could not be printed.", {}},
+    };
+}
+
+bool Matches(const MessageForm& form, std::string_view text) {
+    const std::string_view before = form.strBefore.view();
+    const std::string_view after = form.strAfter.view();
+    switch (form.match) {
+        case Match::Exact:
+            return text == before;
+        case Match::Prefix:
+            return text.starts_with(before) && text.size() > before.size();
+        case Match::Suffix:
+            return text.ends_with(after) && text.size() > after.size();
+        case Match::Around:
+            return text.size() >= before.size() + after.size() && text.starts_with(before) &&
+                   text.ends_with(after);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string CheckDialog(DialogWatch& watch) {
+    std::string strWrong;
+    const UINT nTemplate = watch.pDialog->GetTemplateID();
+    for (const DialogRule& rule : kDialogRules) {
+        if (rule.nTemplate == nTemplate) strWrong = rule.check(watch);
+    }
+    watch.bLookedAt = true;
+    return strWrong;
+}
+
+std::string CheckShell(CQuillmarkMainFrame& frame) {
+    if (std::string strWrong = CheckHelpWindows(frame); !strWrong.empty()) return strWrong;
+    return CheckSave(frame);
+}
+
+bool IsKnownMessage(const CString& strText) {
+    static const std::vector<MessageForm> kKnown = KnownMessages();
+    return std::any_of(kKnown.begin(), kKnown.end(),
+                       [&](const MessageForm& form) { return Matches(form, strText.view()); });
+}
