@@ -37,23 +37,31 @@ BOOL IsValidUtf8(const CString& str) {
 
 QString ToQString(const CString& str) {
     if (IsValidUtf8(str)) return QString::fromUtf8(str.GetString(), str.GetLength());
+    return FromWindows1252(str);
+}
+
+QString FromWindows1252(const CString& str) {
     QString text;
     text.reserve(str.GetLength());
     for (char ch : str.view()) text.append(DecodeWindows1252(static_cast<unsigned char>(ch)));
     return text;
 }
 
+BOOL ToWindows1252(const QString& text, CString& rBytes) {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    const bool representable = std::all_of(text.begin(), text.end(), [&](QChar ch) {
+        const int byte = EncodeWindows1252(ch);
+        if (byte >= 0) bytes.push_back(static_cast<char>(byte));
+        return byte >= 0;
+    });
+    if (representable) rBytes = CString(std::move(bytes));
+    return representable;
+}
+
 CString ToCString(const QString& text, BOOL bWindows1252) {
-    if (bWindows1252) {
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(text.size()));
-        const bool representable = std::all_of(text.begin(), text.end(), [&](QChar ch) {
-            const int byte = EncodeWindows1252(ch);
-            if (byte >= 0) bytes.push_back(static_cast<char>(byte));
-            return byte >= 0;
-        });
-        if (representable) return CString(std::move(bytes));
-    }
+    CString strBytes;
+    if (bWindows1252 && ToWindows1252(text, strBytes)) return strBytes;
     const QByteArray utf8 = text.toUtf8();
     return CString(std::string(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
