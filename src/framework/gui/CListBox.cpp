@@ -78,6 +78,9 @@ int CListBox::GetText(int nIndex, CString& rString) const {
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
     QListWidget* pList = List(*this);
     if (!IsRow(pList, nIndex)) return LB_ERR;
+    // The number is not shown: the view need not hear of it, which would make it lay out all
+    // rows again for every number set while rows are being added.
+    const QSignalBlocker unseen(pList->model());
     pList->item(nIndex)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(dwItemData));
     return 0;
 }

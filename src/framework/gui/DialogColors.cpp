@@ -30,8 +30,11 @@ void ApplyDialogColors(QWidget* pWindow) {
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
         palette.setColor(role, g_colors->background);
     }
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
-        palette.setColor(role, g_colors->text);
+    // Disabled controls keep their greyed text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+            palette.setColor(group, role, g_colors->text);
+        }
     }
     pWindow->setPalette(palette);
     pWindow->setAutoFillBackground(true);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,17 +75,39 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Every row has the height of the first; widths are measured segment by segment,
+        // far cheaper than laying each row out (the list measures every row it holds).
+        if (m_nRowHeight < 0) m_nRowHeight = QStyledItemDelegate::sizeHint(option, index).height();
         const QString text = index.data(Qt::DisplayRole).toString();
-        const int width =
-            option.fontMetrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, text, m_nTabStop)
-                .width();
-        size.setWidth(width + 2 * option.fontMetrics.averageCharWidth());
-        return size;
+        return {TabbedWidth(option.fontMetrics, text) + 2 * option.fontMetrics.averageCharWidth(),
+                m_nRowHeight};
     }
 
 private:
+    int TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
+        int x = 0;
+        const QStringList segments = text.split(u'\t');
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            x += Advance(metrics, segments[i]);
+            if (i + 1 < segments.size()) x = (x / m_nTabStop + 1) * m_nTabStop;
+        }
+        return x;
+    }
+
+    // Rows repeat most of their columns (protections, kinds, types): measure each text once.
+    int Advance(const QFontMetrics& metrics, const QString& segment) const {
+        if (m_advances.size() > kMaxRememberedAdvances) m_advances.clear();
+        auto found = m_advances.constFind(segment);
+        if (found == m_advances.constEnd()) {
+            found = m_advances.insert(segment, metrics.horizontalAdvance(segment));
+        }
+        return *found;
+    }
+
+    static constexpr qsizetype kMaxRememberedAdvances = 4096;
     int m_nTabStop;
+    mutable int m_nRowHeight = -1;
+    mutable QHash<QString, int> m_advances;
 };
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
@@ -239,6 +262,13 @@ std::unique_ptr<CWnd> CreateObject(ControlKind kind) {
     return nullptr;
 }
 
+// Labels, check boxes and radio buttons whose text is wider in the desktop's font than in
+// the font the template was laid out for.
+bool WidensToItsText(ControlKind kind) {
+    return kind == ControlKind::Static || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::AutoRadioButton;
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
            kind != ControlKind::Icon;
@@ -293,6 +323,41 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     for (Item& item : m_items) {
         if (item.pControl->kind == ControlKind::GroupBox) item.pWidget->lower();
     }
+    WidenClippedTexts();
+}
+
+void DialogControls::WidenClippedTexts() {
+    for (Item& item : m_items) {
+        if (!WidensToItsText(item.pControl->kind)) continue;
+        QWidget* pWidget = item.pWidget;
+        const int templateWidth = pWidget->width();
+        if (pWidget->sizeHint().width() <= templateWidth) continue;
+        const int widest = std::max(templateWidth, RoomToTheRight(item));
+        pWidget->resize(widest, pWidget->height());
+        // Still too wide: a narrower cut of the same font, where the machine has one.
+        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+            if (pWidget->sizeHint().width() <= pWidget->width()) break;
+            QFont font = pWidget->font();
+            font.setStretch(stretch);
+            pWidget->setFont(font);
+        }
+        pWidget->resize(std::clamp(pWidget->sizeHint().width(), templateWidth, widest),
+                        pWidget->height());
+    }
+}
+
+int DialogControls::RoomToTheRight(const Item& item) const {
+    const QRect rect = item.pWidget->geometry();
+    int right = m_units.ToPixelsX(m_rTemplate.cx);
+    for (const Item& other : m_items) {
+        const QRect otherRect = other.pWidget->geometry();
+        if (&other == &item || other.pControl->kind == ControlKind::GroupBox) continue;
+        if (otherRect.left() >= rect.right() && otherRect.top() <= rect.bottom() &&
+            otherRect.bottom() >= rect.top()) {
+            right = std::min(right, otherRect.left());
+        }
+    }
+    return right - rect.left();
 }
 
 void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {

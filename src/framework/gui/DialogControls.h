@@ -49,6 +49,11 @@ private:
 
     void Build(QWidget* pWindow, CWnd* pWnd);
     void ConnectNotifications(size_t nIndex, CWnd* pWnd);
+    // A text the template's width would clip gets the room up to the next control to its
+    // right (or the dialog's edge): fonts differ in width, and a clipped label says nothing.
+    // A text that does not fit even so takes a condensed cut of the font.
+    void WidenClippedTexts();
+    int RoomToTheRight(const Item& item) const;
     void LinkLabelsToBuddies();
     void SetTabOrder();
     // Clears the other radio buttons of pClicked's group, as an automatic radio button does.

@@ -139,6 +139,8 @@ TEST(DialogColorsTest, DialogsTakeTheColoursSetAtStartUpAndEditsKeepTheirBase) {
     EXPECT_EQ(dialog.m_chkCheck.GetWidget()->palette().color(QPalette::Window),
               QColor(192, 192, 192));
     EXPECT_NE(dialog.m_edit.GetWidget()->palette().color(QPalette::Base), QColor(192, 192, 192));
+    // Disabled controls keep their greyed text.
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
 }
 
 }  // namespace

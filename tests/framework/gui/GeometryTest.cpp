@@ -24,6 +24,11 @@ Units Measure(const QFont& font) {
             static_cast<double>(metrics.height())};
 }
 
+bool WidensToItsText(ControlKind kind) {
+    return kind == ControlKind::Static || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::AutoRadioButton;
+}
+
 QRect Expected(const Units& units, const DialogControl& control) {
     auto px = [](int n, double base, int per) {
         return static_cast<int>(std::lround(n * base / per));
@@ -44,11 +49,37 @@ TEST(GeometryTest, ControlsSitAtTheirTemplateRectanglesInTheDialogFont) {
                         static_cast<int>(std::lround(tmpl.cy * units.cy / 8))));
         for (const DialogControl& control : tmpl.controls) {
             if (control.nID == IDC_STATIC || control.kind == ControlKind::ComboBox) continue;
-            EXPECT_EQ(dialog.GetDlgItem(control.nID)->GetWidget()->geometry(),
-                      Expected(units, control))
-                << control.pszText;
+            const QRect actual = dialog.GetDlgItem(control.nID)->GetWidget()->geometry();
+            const QRect expected = Expected(units, control);
+            if (!WidensToItsText(control.kind)) {
+                EXPECT_EQ(actual, expected) << control.pszText;
+                continue;
+            }
+            EXPECT_EQ(actual.topLeft(), expected.topLeft()) << control.pszText;
+            EXPECT_EQ(actual.height(), expected.height()) << control.pszText;
+            EXPECT_GE(actual.width(), expected.width()) << control.pszText;
+            EXPECT_LE(actual.right(), dialog.GetWidget()->width()) << control.pszText;
         }
     }
+}
+
+TEST(GeometryTest, ALabelTooWideForItsRectangleFitsWithoutReachingTheNextControl) {
+    CDialog dialog(110);
+    ASSERT_TRUE(dialog.Create(110));
+    QWidget* pLabel = nullptr;  // "Member's &Protection:", 70 units wide at 4,92
+    for (QWidget* pChild : dialog.GetWidget()->findChildren<QWidget*>()) {
+        if (pChild->property("text").toString() == "Member's &Protection:") pLabel = pChild;
+    }
+    ASSERT_NE(pLabel, nullptr);
+    const QWidget* pCombo = dialog.GetDlgItem(1048)->GetWidget();  // at 76,92
+    EXPECT_LE(pLabel->geometry().right(), pCombo->geometry().left());
+    // In DejaVu Sans the text needs more than the 70 units the label has in the template: the
+    // label widens into the room before the combo box, and takes a condensed cut when that
+    // is not enough.
+    const QFontMetrics dialogFont(dialog.GetWidget()->font());
+    EXPECT_GT(dialogFont.horizontalAdvance("Member's Protection:"),
+              DialogUnits(dialog.GetWidget()->font()).ToPixelsX(70) - 4);
+    EXPECT_LE(pLabel->sizeHint().width(), pLabel->width());
 }
 
 TEST(GeometryTest, TheSerifTemplateFontIsLargerThanTheSansSerifOne) {
