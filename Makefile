@@ -51,6 +51,7 @@ fuzz: deps
 	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
 	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
 

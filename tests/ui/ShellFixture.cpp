@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -115,7 +116,13 @@ void ShellFixture::TypeInto(CQuillmarkView& view, int nIDC, const QString& text)
     QApplication::setActiveWindow(pEdit->window());
     pEdit->setFocus(Qt::MouseFocusReason);
     pEdit->moveCursor(QTextCursor::End);
-    QTest::keyClicks(pEdit, text);
+    // Key events carrying each character, as a keyboard layout that has it sends them.
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(pEdit, &press);
+        QApplication::sendEvent(pEdit, &release);
+    }
 }
 
 std::vector<std::string> ShellFixture::MenuBarTexts() {
