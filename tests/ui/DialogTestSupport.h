@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/gui/CButton.h"
+#include "framework/gui/CDialog.h"
+#include "support/ModalScript.h"
+
+// Helpers for the tests of the program's dialogs.
+
+// Control nID of a running dialog, as the control class it is.
+template <class Control = CButton>
+Control& Item(const CDialog& dialog, int nID) {
+    CWnd* pItem = dialog.GetDlgItem(nID);
+    EXPECT_NE(pItem, nullptr) << "no control " << nID;
+    return static_cast<Control&>(*pItem);
+}
+
+// The window text of a control (or a dialog's caption), as a std::string for readable
+// failures.
+std::string Text(const CWnd& wnd);
+
+inline bool IsChecked(const CButton& button) { return button.GetCheck() == BST_CHECKED; }
+
+// Runs dialog modally with act as the user, from inside its event loop; act ends it (the
+// script fails the test otherwise). Returns DoModal's result.
+template <class Dialog>
+INT_PTR RunModal(Dialog& dialog, std::function<void(Dialog&)> act) {
+    ModalScript script;
+    script.Expect(dialog.GetTemplateID(), [&](CDialog&) { act(dialog); });
+    return dialog.DoModal();
+}
