@@ -9,6 +9,8 @@
 #include "framework/gui/CDialog.h"
 #include "support/ModalScript.h"
 
+class ClassDescription;
+
 // Helpers for the tests of the program's dialogs.
 
 // Control nID of a running dialog, as the control class it is.
@@ -22,6 +24,10 @@ Control& Item(const CDialog& dialog, int nID) {
 // The window text of a control (or a dialog's caption), as a std::string for readable
 // failures.
 std::string Text(const CWnd& wnd);
+
+// Every field of a description, one "key=value" line each, so that two descriptions compare
+// whole and a difference shows by name.
+std::string Dump(const ClassDescription& desc);
 
 inline bool IsChecked(const CButton& button) { return button.GetCheck() == BST_CHECKED; }
 
