@@ -12,7 +12,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang
 
-.PHONY: deps configure build test test-asan fuzz bench-document screenshots bench-gui clean
+.PHONY: deps configure build test test-asan demo bench fuzz bench-document screenshots bench-gui clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -37,6 +37,16 @@ test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
+demo: build
+	mkdir -p out
+	$(BUILD)/src/cli/quillmark-gen --yes -c CShape -b CObject -o out/Shape
+	@echo "Wrote out/Shape.h and out/Shape.cpp. out/Shape.h:"
+	@cat out/Shape.h
+
+bench: build
+	bench/run.sh $(BUILD)
 
 # Saving and opening a document with two 50 MB templates, against cp of the same file.
 bench-document: build

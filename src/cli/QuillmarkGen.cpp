@@ -11,9 +11,10 @@
 
 #include "cli/DescriptionReader.h"
 #include "cli/TerminalMessageBoxService.h"
+#include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
+#include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
-#include "generation/HeaderTemplates.h"
 #include "generation/PlaceholderValues.h"
 
 namespace {
@@ -94,12 +95,22 @@ ClassDescription LoadDescription(const GenOptions& options) {
     return desc;
 }
 
+// A template document that cannot be read has had its message shown by the document code.
+class TemplatesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
-    CQuillmarkFileInfo templates;
-    templates.m_strHFileHeader = CString(kDefaultHFileHeader);
-    templates.m_strCppFileHeader = CString(kDefaultCppFileHeader);
-    if (!options.strTemplates.empty()) throw UsageError("--templates: not available yet");
-    return templates;
+    if (options.strTemplates.empty()) {
+        CQuillmarkFileInfo templates;
+        templates.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
+        templates.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
+        return templates;
+    }
+    CQuillmarkDoc doc;
+    if (!doc.OnOpenDocument(CString(options.strTemplates))) throw TemplatesError("not opened");
+    return doc.m_fileInfo;
 }
 
 TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
@@ -132,6 +143,8 @@ int QuillmarkGen::Run(int argc, char** argv) {
         return desc.Generate(&templates) ? kSucceeded : kRunFailed;
     } catch (const UsageError& e) {
         std::cerr << "quillmark-gen: " << e.what() << '\n';
+        return kUsageError;
+    } catch (const TemplatesError&) {
         return kUsageError;
     } catch (const std::bad_alloc&) {
         AfxMessageBox("No Memory");

@@ -8,7 +8,7 @@
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/CGenFile.h"
-#include "generation/HeaderTemplates.h"
+#include "generation/Banner.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,13 @@ ClassDescription WorkedExample() {
     desc.m_spec.m_strClassName = "CShape";
     desc.m_spec.m_strBaseClassName = "CObject";
     return desc;
+}
+
+CQuillmarkFileInfo DefaultFileInfo() {
+    CQuillmarkFileInfo info;
+    info.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
+    info.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
+    return info;
 }
 
 DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
