@@ -99,8 +99,8 @@ void BM_MemberTexts(benchmark::State& state) {
 
 void BM_Compose(benchmark::State& state) {
     const ClassDescription desc = ClassWithMembers(static_cast<int>(state.range(0)));
-    CGenFile hFile("/tmp/quillmark-bench.h");  // never committed: only its text is used
-    CGenFile cppFile("/tmp/quillmark-bench.cpp");
+    CGenFile hFile;
+    CGenFile cppFile;
     for (auto _ : state) {
         EvictCaches(state);
         hFile.m_strText.Empty();

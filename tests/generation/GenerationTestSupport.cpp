@@ -55,8 +55,7 @@ template <typename Compose>
 std::string ComposeInto(ClassDescription& desc, Compose compose) {
     desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
                                       desc.m_spec.m_bPrivateData);
-    TempDir dir;
-    CGenFile file(dir.File("Shape").c_str());
+    CGenFile file;
     EXPECT_EQ(compose(file), TRUE);
     return file.m_strText.str();
 }
