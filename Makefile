@@ -10,9 +10,9 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the project needs to build, test, benchmark and fuzz.
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang libdtl-dev python3-jsonschema
+            libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3
 
-.PHONY: deps configure build test test-asan demo bench fuzz bench-document screenshots bench-gui clean
+.PHONY: deps configure build test test-asan demo bench fuzz bench-document screenshots bench-gui app bench-startup clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -67,6 +67,15 @@ screenshots: build
 
 bench-gui: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
+
+# The desktop program, built and started.
+app: build
+	$(BUILD)/src/app/quillmark
+
+# Start-up time and peak memory of quillmark against a minimal Qt MDI program, side by side.
+bench-startup: build
+	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
+	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -2,12 +2,16 @@
 #include <QApplication>
 
 #include "IdleReport.h"
-#include "framework/core/MessageBoxService.h"
+#include "framework/gui/QtMessageBoxService.h"
 #include "ui/CQuillmarkApp.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     ReportFirstIdleWhenAsked();
+    QtMessageBoxService messageBoxes;
+    MessageBoxService::Install(&messageBoxes);
     CQuillmarkApp app;
-    return app.Run(argc, argv);
+    const int nStatus = app.Run(argc, argv);
+    MessageBoxService::Install(nullptr);
+    return nStatus;
 }
