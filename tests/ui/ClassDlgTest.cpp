@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr UINT IDD_CREATE_CLASS = 102;
-constexpr UINT IDD_CLASS_OPTIONS = 106;
-constexpr UINT IDD_MEMBERS = 109;
-constexpr UINT IDD_MEMBER = 110;
 constexpr UINT kFileDialog = 0;
 
 constexpr int IDC_BASE_CLASS_NAME = 1016;
@@ -41,15 +37,6 @@ std::vector<bool> PropertyChecks(const CClassDlg& d) {
     std::vector<bool> checks;
     for (const CButton* pBox : d.m_apPropertyBoxes) checks.push_back(IsChecked(*pBox));
     return checks;
-}
-
-DataMember Member(const char* pszName, int nProtection) {
-    DataMember member;
-    member.m_strName = pszName;
-    member.m_strType = "int";
-    member.m_strInit = "0";
-    member.m_nProtection = nProtection;
-    return member;
 }
 
 // A description that "&Create Files" takes.
@@ -279,7 +266,8 @@ TEST(ClassDlgTest, MembersSetTheDataBoxesFromTheList) {
         SCOPED_TRACE(row.pszWhat);
         ClassDescription desc = Named();
         for (size_t i = 0; i < row.protections.size(); ++i) {
-            desc.m_members.AddCopy(Member(("m_" + std::to_string(i)).c_str(), row.protections[i]));
+            desc.m_members.AddCopy(
+                Member(("m_" + std::to_string(i)).c_str(), "int", "0", row.protections[i]));
         }
         CClassDlg dlg(desc, nullptr);
         ModalScript script;
@@ -308,7 +296,7 @@ TEST(ClassDlgTest, MembersSetTheDataBoxesFromTheList) {
 TEST(ClassDlgTest, MembersFromTheOptionsDialogStayWhenItIsCancelled) {
     ClassDescription desc = Named();
     desc.m_spec.m_strBaseClassName = "CObject";
-    desc.m_members.AddCopy(Member("m_nCount", kProtectionProtected));
+    desc.m_members.AddCopy(Member("m_nCount"));
     CClassDlg dlg(desc, nullptr);
     ModalScript script;
     script
@@ -339,7 +327,7 @@ TEST(ClassDlgTest, CancelDropsEveryChangeOptionsAndMembersIncluded) {
     ClassDescription desc;
     desc.m_spec.m_strClassName = "CShape";
     desc.m_spec.m_strFileName = "Shape";
-    desc.m_members.AddCopy(Member("m_nCount", kProtectionProtected));
+    desc.m_members.AddCopy(Member("m_nCount"));
     const std::string before = Dump(desc);
     CClassDlg dlg(desc, nullptr);
     ModalScript script;

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr UINT IDD_CREATE_CLASS = 102;
-constexpr UINT IDD_CLASS_OPTIONS = 106;
-constexpr UINT IDD_MEMBERS = 109;
-constexpr UINT IDD_MEMBER = 110;
-
 constexpr int IDC_GENERATE_CLASS = 1002;  // the view's "C&reate Class"
 constexpr int IDC_BASE_CLASS_NAME = 1016;
 constexpr int IDC_STATIC_FLAG = 1052;       // the member editor's "&Static"

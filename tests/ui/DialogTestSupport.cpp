@@ -26,6 +26,15 @@ std::string Text(const CWnd& wnd) {
     return strText.str();
 }
 
+DataMember Member(const char* pszName, const char* pszType, const char* pszInit, int nProtection) {
+    DataMember member;
+    member.m_strName = pszName;
+    member.m_strType = pszType;
+    member.m_strInit = pszInit;
+    member.m_nProtection = nProtection;
+    return member;
+}
+
 std::string Dump(const ClassDescription& desc) {
     std::string out;
     DumpFields<ClassSpec>(out, "spec.", desc.m_spec, kSpecFields);

@@ -7,11 +7,26 @@
 
 #include "framework/gui/CButton.h"
 #include "framework/gui/CDialog.h"
+#include "model/DataMember.h"
 #include "support/ModalScript.h"
 
 class ClassDescription;
 
 // Helpers for the tests of the program's dialogs.
+
+// The templates of the Create Class road.
+inline constexpr UINT IDD_CREATE_CLASS = 102;
+inline constexpr UINT IDD_CLASS_OPTIONS = 106;
+inline constexpr UINT IDD_MEMBERS = 109;
+inline constexpr UINT IDD_MEMBER = 110;
+
+// The member editor's answer to a name another member of the list has.
+inline constexpr char kDuplicateName[] =
+    "This class has already the member\nwith the same name.\nThink again!";
+
+// A data member as the member editor would store it.
+DataMember Member(const char* pszName, const char* pszType = "int", const char* pszInit = "0",
+                  int nProtection = kProtectionProtected);
 
 // Control nID of a running dialog, as the control class it is.
 template <class Control = CButton>

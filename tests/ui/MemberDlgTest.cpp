@@ -19,19 +19,9 @@ constexpr int kTypeChar = 0;
 constexpr int kTypeInt = 2;
 constexpr int kTypeDouble = 8;
 
-constexpr char kDuplicateName[] =
-    "This class has already the member\nwith the same name.\nThink again!";
 constexpr char kThinkAboutInit[] =
     "It's usually the very good idea\nto initialaze a data members\nDo you want to think "
     "again?";
-
-DataMember Member(const char* pszName, const char* pszType, const char* pszInit = "0") {
-    DataMember member;
-    member.m_strName = pszName;
-    member.m_strType = pszType;
-    member.m_strInit = pszInit;
-    return member;
-}
 
 CMembersList ListOf(const std::vector<DataMember>& members) {
     CMembersList list;

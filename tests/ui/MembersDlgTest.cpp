@@ -13,21 +13,7 @@
 
 namespace {
 
-constexpr UINT IDD_MEMBER = 110;
-constexpr UINT IDD_MEMBERS = 109;
 constexpr int IDC_ADD = 1040;
-
-constexpr char kDuplicateName[] =
-    "This class has already the member\nwith the same name.\nThink again!";
-
-DataMember Member(const char* pszName, int nProtection = kProtectionProtected) {
-    DataMember member;
-    member.m_strName = pszName;
-    member.m_strType = "int";
-    member.m_strInit = "0";
-    member.m_nProtection = nProtection;
-    return member;
-}
 
 CMembersList ListOf(std::initializer_list<const char*> names) {
     CMembersList list;
