@@ -94,7 +94,7 @@ BOOL CClassOptionsDlg::OnInitDialog() {
             pKind->SetCheck(pKind == &m_btnKindNone ? BST_CHECKED : BST_UNCHECKED);
             pKind->EnableWindow(FALSE);
         }
-        GetDlgItem(IDC_MFC_GROUP)->EnableWindow(FALSE);
+        if (CWnd* pGroup = GetDlgItem(IDC_MFC_GROUP)) pGroup->EnableWindow(FALSE);
     }
     // The kind as passed in, also when the buttons were just forced to None.
     ShowKindControls(m_options.m_nMfcKind);

@@ -6,13 +6,16 @@
 
 #include "DialogTestSupport.h"
 #include "ShellFixture.h"
+#include "resources/CommandIds.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "support/UserInput.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
+#include "ui/CLittleHelpDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
+#include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
 
 namespace {
@@ -78,8 +81,12 @@ TEST_F(CreateClassRoadTest, FromTheViewToBothFilesOnDisk) {
                     ClickButton(Item(d, IDOK));
                 })
         .Expect(IDD_MEMBER,
-                [](CDialog& d) {
+                [this](CDialog& d) {
                     CMemberDlg& e = Editor(d);
+                    // Help from three dialogs deep reaches the main frame's help window.
+                    ClickButton(Item(e, ID_USAGE));
+                    ASSERT_NE(Frame().m_pHelpDlg, nullptr);
+                    EXPECT_TRUE(Frame().m_pHelpDlg->IsWindowVisible());
                     PickComboItem(e.m_comboType, kTypeInt);
                     TypeText(e.m_editName, "Count");
                     TypeText(e.m_editInit, "0");
