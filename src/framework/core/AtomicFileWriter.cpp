@@ -48,7 +48,13 @@ AtomicFileWriter::AtomicFileWriter(const CString& strTargetPath)
     std::string pattern = (folder / ("." + resolved.filename().string() + ".XXXXXX")).string();
     m_fd = mkstemp(pattern.data());
     if (m_fd < 0) Fail(errno);
-    m_strTempPath = CString(pattern);
+    try {
+        m_strTempPath = CString(pattern);
+    } catch (...) {  // out of memory: the destructor will not run to remove the file
+        ::close(m_fd);
+        ::unlink(pattern.c_str());
+        throw;
+    }
 
     struct stat existing {};
     const mode_t mode = stat(resolved.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)

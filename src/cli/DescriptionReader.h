@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/ClassDescription.h"
+
+// A description that cannot be read. The text names the place of the fault, such as
+// "members[2].kind: ...".
+class DescriptionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...]},
+// every key optional, a missing one keeping the model's default. Texts are UTF-8 and go into
+// the description as their bytes.
+class DescriptionReader {
+public:
+    // Parses jsonText. Throws DescriptionError for text that is no JSON, an unknown key, a
+    // value of the wrong type, a code out of range and a text holding a NUL character.
+    explicit DescriptionReader(std::string_view jsonText);
+
+    const ClassDescription& GetDescription() const { return m_description; }
+
+    // Whether the description gave options.hasBaseClass; without it, the flag is to follow
+    // the base class name that the run will use.
+    bool HasBaseClassFlag() const { return m_bHasBaseClassFlag; }
+
+private:
+    ClassDescription m_description;
+    bool m_bHasBaseClassFlag = false;
+};

@@ -1,0 +1,32 @@
+#include "cli/TerminalMessageBoxService.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
+    : m_answer(answer), m_pPrevious(MessageBoxService::Install(this)) {}
+
+TerminalMessageBoxService::~TerminalMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
+
+int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
+    std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    if (nType == MB_OK) return IDOK;
+    const bool bYes = m_answer == Answer::kYes ||
+                      (m_answer == Answer::kAsk && isatty(STDIN_FILENO) && AskOnTerminal());
+    return bYes ? IDYES : IDNO;
+}
+
+// Anything but y or yes, in any letter case, is No, an empty line and the end of input too.
+bool TerminalMessageBoxService::AskOnTerminal() const {
+    std::fputs("(y/n) ", stderr);
+    std::fflush(stderr);
+    std::string line;
+    for (int ch = std::getchar(); ch != EOF && ch != '\n'; ch = std::getchar()) {
+        line += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    }
+    return line == "y" || line == "yes";
+}

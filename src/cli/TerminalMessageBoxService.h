@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/core/MessageBoxService.h"
+
+// The message boxes of quillmark-gen: every text goes to standard error as it stands, followed
+// by a line feed. Questions are answered by the command line's choice or, with none, on the
+// terminal when standard input is one, and No otherwise. Installs itself for its lifetime.
+class TerminalMessageBoxService final : public MessageBoxService {
+public:
+    enum class Answer { kAsk, kYes, kNo };
+
+    explicit TerminalMessageBoxService(Answer answer);
+    ~TerminalMessageBoxService() override;
+    TerminalMessageBoxService(const TerminalMessageBoxService&) = delete;
+    TerminalMessageBoxService& operator=(const TerminalMessageBoxService&) = delete;
+
+    int Show(const CString& strText, UINT nType) override;
+    void Beep() override {}
+
+private:
+    bool AskOnTerminal() const;
+
+    Answer m_answer;
+    MessageBoxService* m_pPrevious;
+};

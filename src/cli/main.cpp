@@ -1,0 +1,3 @@
+#include "cli/QuillmarkGen.h"
+
+int main(int argc, char** argv) { return QuillmarkGen().Run(argc, argv); }

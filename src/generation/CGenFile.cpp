@@ -1,0 +1,35 @@
+#include "generation/CGenFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "framework/core/CFileException.h"
+
+namespace {
+
+// A directory target would make the rename fail only after the other file of the run has been
+// replaced; refusing it up front keeps the pair together.
+const char* RefuseDirectory(const char* pszPath) {
+    struct stat status {};
+    if (stat(pszPath, &status) == 0 && S_ISDIR(status.st_mode)) {
+        throw CFileException(pszPath, EISDIR);
+    }
+    return pszPath;
+}
+
+}  // namespace
+
+CGenFile::CGenFile(const char* pszPath) : m_writer(RefuseDirectory(pszPath)) {}
+
+void CGenFile::CommitBoth(CGenFile& first, CGenFile& second) {
+    first.WriteText();
+    second.WriteText();
+    first.m_writer.Commit();
+    second.m_writer.Commit();
+}
+
+void CGenFile::WriteText() {
+    m_writer.Write(m_strText.view());
+    m_writer.Finish();
+}

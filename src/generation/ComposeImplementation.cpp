@@ -1,0 +1,106 @@
+// The function bodies of the generated .cpp file.
+#include <array>
+#include <cassert>
+
+#include "generation/CGenFile.h"
+#include "generation/ReplacePlaceholder.h"
+#include "model/ClassDescription.h"
+
+namespace {
+
+// Indexed by MfcKind; kind 0 implements nothing.
+constexpr std::array<const char*, 4> kImplementationMacros = {
+    nullptr,
+    "IMPLEMENT_DYNAMIC(<ClassName>,<ParentClassName>)\r\n\r\n",
+    "IMPLEMENT_DYNCREATE(<ClassName>,<ParentClassName>)\r\n\r\n",
+    "IMPLEMENT_SERIAL(<ClassName>,<ParentClassName>,SERIAL_SCEME)\r\n\r\n",
+};
+
+constexpr const char* kDebugNew = "\r\n#define new DEBUG_NEW\r\n";
+constexpr const char* kDefaultConstructor =
+    "//*****************************************************************\r\n"
+    "// Default Constructor\r\n"
+    "<ClassName>::<ClassName>()\r\n"
+    "<MembersC>{\r\n"
+    "}\r\n";
+constexpr const char* kCopyConstructor =
+    "//*****************************************************************\r\n"
+    "// Copy Constructor\r\n"
+    "<ClassName>::<ClassName>(const <ClassName>& T)\r\n"
+    "<MembersC=>{\r\n"
+    "}\r\n";
+constexpr const char* kDestructor =
+    "//*****************************************************************\r\n"
+    "// Destructor\r\n"
+    "<ClassName>::~<ClassName>()\r\n"
+    "{\r\n"
+    "}\r\n";
+constexpr const char* kAssignment =
+    "//*****************************************************************\r\n"
+    "// operator=\r\n"
+    "<ClassName>& <ClassName>::operator=(const <ClassName>& T)\r\n"
+    "{\r\n"
+    "<Members=>\treturn *this;\r\n"
+    "}\r\n";
+constexpr const char* kSerialization =
+    "//*****************************************************************\r\n"
+    "// Serialization of class <ClassName>\r\n"
+    "void <ClassName>::Serialize( CArchive& ar )\r\n"
+    "{\r\n"
+    "\tif (ar.IsStoring())\r\n"
+    "\t\t{\r\n"
+    "\t\t}\r\n"
+    "\telse\r\n"
+    "\t\t{\r\n"
+    "\t\t}\r\n"
+    "}\r\n";
+constexpr const char* kClosingRule =
+    "//*****************************************************************\r\n";
+constexpr const char* kMessageMap =
+    "BEGIN_MESSAGE_MAP(<ClassName>, <ParentClassName>)\r\n"
+    "\t//{{AFX_MSG_MAP(<ClassName>)\r\n"
+    "\t//}}AFX_MSG_MAP\r\n"
+    "END_MESSAGE_MAP()\r\n";
+
+// The pieces of the body text, before any placeholder is replaced.
+CString BodyPieces(const ClassDescription& desc) {
+    const ClassSpec& spec = desc.m_spec;
+    const int nKind = desc.m_options.m_nMfcKind;
+    assert(nKind >= kMfcNone && nKind <= kMfcSerial);
+    CString text;
+    if (nKind != kMfcNone) text += kImplementationMacros[static_cast<size_t>(nKind)];
+    if (desc.m_options.m_bDebugNew) text += kDebugNew;
+    text += desc.GetStaticDefinitions();
+    if (spec.m_bDefaultConstructor) text += kDefaultConstructor;
+    if (spec.m_bCopyConstructor) text += kCopyConstructor;
+    text += kDestructor;
+    if (spec.m_bAssignOperator) text += kAssignment;
+    if (nKind == kMfcSerial) text += kSerialization;
+    text += kClosingRule;
+    return text;
+}
+
+}  // namespace
+
+BOOL ClassDescription::ComposeImplementation(CGenFile& file) const {
+    const char* X = m_spec.m_strClassName.GetString();
+    const char* B = m_spec.m_strBaseClassName.GetString();
+
+    // The names go in before the member texts, so that a placeholder typed into a member's
+    // name or initialiser stays as typed there.
+    CString body = BodyPieces(*this);
+    ReplacePlaceholder(body, "<ClassName>", X);
+    ReplacePlaceholder(body, "<ParentClassName>", B);
+    ReplacePlaceholder(body, "<MembersC>", GetDefaultCtorInits().GetString());
+    ReplacePlaceholder(body, "<MembersC=>", GetCopyCtorInits().GetString());
+    ReplacePlaceholder(body, "<Members=>", GetAssignments().GetString());
+    file.m_strText += body;
+
+    if (m_options.m_nMfcKind != kMfcNone && m_options.m_bMessageMap) {
+        CString messageMap = kMessageMap;
+        ReplacePlaceholder(messageMap, "<ClassName>", X);
+        ReplacePlaceholder(messageMap, "<ParentClassName>", B);
+        file.m_strText += messageMap;
+    }
+    return TRUE;
+}

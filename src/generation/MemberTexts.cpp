@@ -1,0 +1,160 @@
+// The texts of the data members in the generated files: declarations, static definitions,
+// constructor initialiser lists and the assignments of operator=.
+#include "generation/ReplacePlaceholder.h"
+#include "model/ClassDescription.h"
+#include "model/DataMember.h"
+#include "model/ResString.h"
+
+namespace {
+
+constexpr UINT kIdsConstWord = 61523;   // "const "
+constexpr UINT kIdsStaticWord = 61524;  // "static "
+
+constexpr const char* kStatementEnd = ";\r\n";
+constexpr const char* kRule =
+    "/////////////////////////////////////////////////////////////////////////////\r\n";
+constexpr const char* kInitListLeadIn = "\t\t:\t";
+constexpr const char* kInitSeparator = ",\r\n\t\t\t";
+constexpr const char* kInitListEnd = "\r\n";
+constexpr const char* kDefaultCtorInit = "<MemberName> (<MemberInit>)";
+constexpr const char* kCopyCtorInit = "<MemberName> (T.<MemberName>)";
+constexpr const char* kAssignment = "\t<MemberName> = T.<MemberName>;\r\n";
+
+// Each word is read from the string table once, not once per member.
+const CString& ConstWord() {
+    static ResString s_constWord(kIdsConstWord);
+    return s_constWord.Get(0);
+}
+
+const CString& StaticWord() {
+    static ResString s_staticWord(kIdsStaticWord);
+    return s_staticWord.Get(0);
+}
+
+const char* Declarator(int nKind) {
+    switch (nKind) {
+        case kKindPointer:
+        case kKindConstPointer:
+            return "*";
+        case kKindReference:
+        case kKindConstReference:
+            return "&";
+        default:
+            return "";
+    }
+}
+
+// The type as declared, with the const words the kind and flag ask for, and a tab after it.
+CString TypePart(const DataMember& member) {
+    const int nKind = member.m_nKind;
+    CString text;
+    if ((member.m_bConst && nKind == kKindData) || nKind == kKindConstPointer ||
+        nKind == kKindConstReference) {
+        text += ConstWord();
+    }
+    text += member.m_strType;
+    text += Declarator(nKind);
+    if (member.m_bConst && nKind != kKindData) {
+        text += ' ';
+        text += ConstWord();
+    }
+    text += '\t';
+    return text;
+}
+
+// A per-member piece with "<MemberName>" filled in.
+CString MemberPiece(const char* pszPiece, const DataMember& member) {
+    CString text = pszPiece;
+    ReplacePlaceholder(text, "<MemberName>", member.m_strName.GetString());
+    return text;
+}
+
+// "\t\t:\t" + the entries separated by ",\r\n\t\t\t" + "\r\n"; empty without entries.
+class InitList {
+public:
+    void Add(const CString& strEntry) {
+        m_strText += m_strText.IsEmpty() ? kInitListLeadIn : kInitSeparator;
+        m_strText += strEntry;
+    }
+    CString Finish() const { return m_strText.IsEmpty() ? m_strText : m_strText + kInitListEnd; }
+
+private:
+    CString m_strText;
+};
+
+}  // namespace
+
+CString DataMember::GetDeclaration() const {
+    CString text;
+    if (m_bStatic) text += StaticWord();
+    text += TypePart(*this);
+    text += m_strName;
+    return text;
+}
+
+CString DataMember::GetStaticDefinition(const char* pszClassName) const {
+    CString text = TypePart(*this);
+    text += pszClassName;
+    text += "::";
+    text += m_strName;
+    if (!m_strInit.IsEmpty()) {
+        text += " = ";
+        text += m_strInit;
+    }
+    return text;
+}
+
+CString ClassDescription::GetMemberDeclarations(int nProtection) const {
+    CString text;
+    for (int i = 0; i < m_members.GetSize(); ++i) {
+        const DataMember& member = m_members[i];
+        if (member.m_nProtection != nProtection) continue;
+        text += '\t';
+        text += member.GetDeclaration();
+        text += kStatementEnd;
+    }
+    return text;
+}
+
+CString ClassDescription::GetStaticDefinitions() const {
+    if (!m_members.HasStatic()) return CString();
+    CString text = kRule;
+    for (int i = 0; i < m_members.GetSize(); ++i) {
+        const DataMember& member = m_members[i];
+        if (!member.m_bStatic) continue;
+        text += member.GetStaticDefinition(m_spec.m_strClassName.GetString());
+        text += kStatementEnd;
+    }
+    text += kRule;
+    return text;
+}
+
+CString ClassDescription::GetDefaultCtorInits() const {
+    InitList list;
+    for (int i = 0; i < m_members.GetSize(); ++i) {
+        const DataMember& member = m_members[i];
+        if (member.m_bStatic || member.m_strInit.IsEmpty()) continue;
+        CString entry = MemberPiece(kDefaultCtorInit, member);
+        ReplacePlaceholder(entry, "<MemberInit>", member.m_strInit.GetString());
+        list.Add(entry);
+    }
+    return list.Finish();
+}
+
+CString ClassDescription::GetCopyCtorInits() const {
+    InitList list;
+    for (int i = 0; i < m_members.GetSize(); ++i) {
+        const DataMember& member = m_members[i];
+        if (!member.m_bStatic) list.Add(MemberPiece(kCopyCtorInit, member));
+    }
+    return list.Finish();
+}
+
+CString ClassDescription::GetAssignments() const {
+    CString text;
+    for (int i = 0; i < m_members.GetSize(); ++i) {
+        const DataMember& member = m_members[i];
+        if (!member.m_bStatic && !member.m_bConst) text += MemberPiece(kAssignment, member);
+    }
+    return text;
+}

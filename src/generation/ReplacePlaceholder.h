@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/core/CString.h"
+
+// Replaces every occurrence of pszPlaceholder in strText by pszValue, from left to right.
+// Occurrences do not overlap, and the scan goes on after each inserted value, so a value that
+// holds the placeholder is not expanded again; an empty value deletes the placeholder. An
+// empty placeholder changes nothing. Linear in the length of the text.
+void ReplacePlaceholder(CString& strText, const char* pszPlaceholder, const char* pszValue);

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "cli/DescriptionReader.h"
+
+namespace {
+
+TEST(DescriptionReaderTest, EmptyObjectKeepsEveryDefault) {
+    const DescriptionReader reader("{}");
+    const ClassDescription& desc = reader.GetDescription();
+    const ClassDescription defaults;
+    EXPECT_EQ(desc.m_spec.m_strClassName, defaults.m_spec.m_strClassName);
+    EXPECT_EQ(desc.m_spec.m_bProtectedData, TRUE);
+    EXPECT_EQ(desc.m_spec.m_bPrivateData, FALSE);
+    EXPECT_EQ(desc.m_options.m_bMessageMap, TRUE);
+    EXPECT_EQ(desc.m_options.m_nMfcKind, kMfcNone);
+    EXPECT_EQ(desc.m_members.GetSize(), 0);
+    EXPECT_FALSE(reader.HasBaseClassFlag());
+}
+
+TEST(DescriptionReaderTest, ReadsEveryKey) {
+    const DescriptionReader reader(R"({
+      "spec": {"className": "CShape", "fileName": "out/Shape", "implFunctions": false,
+               "baseClassName": "CObject", "privateData": true, "protectedData": false,
+               "publicData": true, "publicFunctions": false, "virtualDestructor": false,
+               "virtualImplFunctions": false, "virtualPublicFunctions": false,
+               "copyConstructor": false, "defaultConstructor": false, "assignOperator": false},
+      "options": {"localFather": true, "globalConstPtr": true, "globalConstRef": true,
+                  "globalPtr": true, "globalRef": true, "localConstPtr": true,
+                  "localConstRef": true, "localPtr": true, "localRef": true,
+                  "mfcKind": "serial", "schema": "2", "messageMap": false, "debugNew": false,
+                  "hasBaseClass": false},
+      "members": [{"name": "m_pszName", "type": "char", "kind": "Const Pointer",
+                   "protection": "public", "const": true, "static": true, "init": "NULL"},
+                  {"kind": 4, "protection": 1}]
+    })");
+    const ClassDescription& d = reader.GetDescription();
+    const ClassSpec& s = d.m_spec;
+    EXPECT_EQ(s.m_strClassName, "CShape");
+    EXPECT_EQ(s.m_strFileName, "out/Shape");
+    EXPECT_EQ(s.m_strBaseClassName, "CObject");
+    for (BOOL flag :
+         {s.m_bImplFunctions, s.m_bProtectedData, s.m_bPublicFunctions, s.m_bVirtualDestructor,
+          s.m_bVirtualImplFunctions, s.m_bVirtualPublicFunctions, s.m_bCopyConstructor,
+          s.m_bDefaultConstructor, s.m_bAssignOperator}) {
+        EXPECT_EQ(flag, FALSE);
+    }
+    EXPECT_EQ(s.m_bPrivateData, TRUE);
+    EXPECT_EQ(s.m_bPublicData, TRUE);
+    const ClassOptions& o = d.m_options;
+    for (BOOL flag :
+         {o.m_bLocalFather, o.m_bGlobalConstPtr, o.m_bGlobalConstRef, o.m_bGlobalPtr,
+          o.m_bGlobalRef, o.m_bLocalConstPtr, o.m_bLocalConstRef, o.m_bLocalPtr, o.m_bLocalRef}) {
+        EXPECT_EQ(flag, TRUE);
+    }
+    EXPECT_EQ(o.m_nMfcKind, kMfcSerial);
+    EXPECT_EQ(o.m_strSchema, "2");
+    EXPECT_EQ(o.m_bMessageMap, FALSE);
+    EXPECT_EQ(o.m_bDebugNew, FALSE);
+    EXPECT_EQ(o.m_bHasBaseClass, FALSE);
+    EXPECT_TRUE(reader.HasBaseClassFlag());
+    ASSERT_EQ(d.m_members.GetSize(), 2);
+    const DataMember& m = d.m_members[0];
+    EXPECT_EQ(m.m_strName, "m_pszName");
+    EXPECT_EQ(m.m_strType, "char");
+    EXPECT_EQ(m.m_nKind, kKindConstPointer);
+    EXPECT_EQ(m.m_nProtection, kProtectionPublic);
+    EXPECT_EQ(m.m_bConst, TRUE);
+    EXPECT_EQ(m.m_bStatic, TRUE);
+    EXPECT_EQ(m.m_strInit, "NULL");
+    EXPECT_EQ(d.m_members[1].m_nKind, kKindConstReference);
+    EXPECT_EQ(d.m_members[1].m_nProtection, kProtectionPrivate);
+    EXPECT_EQ(d.m_members[1].m_strName, "");
+}
+
+TEST(DescriptionReaderTest, CodesByNameOrNumber) {
+    const struct {
+        const char* pszMfcKind;
+        int nExpected;
+    } cases[] = {{"\"None\"", 0},   {"\"dynamic\"", 1}, {"\"DynCreate\"", 2},
+                 {"\"SERIAL\"", 3}, {"0", 0},           {"3", 3}};
+    for (const auto& c : cases) {
+        const DescriptionReader reader(std::string(R"({"options": {"mfcKind": )") + c.pszMfcKind +
+                                       "}}");
+        EXPECT_EQ(reader.GetDescription().m_options.m_nMfcKind, c.nExpected) << c.pszMfcKind;
+    }
+}
+
+TEST(DescriptionReaderTest, TextsKeepTheirUtf8Bytes) {
+    const DescriptionReader reader(R"({"spec": {"className": "C\u00c4", "fileName": "\u00e9/x"}})");
+    EXPECT_EQ(reader.GetDescription().m_spec.m_strClassName.str(), "C\xC3\x84");
+    EXPECT_EQ(reader.GetDescription().m_spec.m_strFileName.str(), "\xC3\xA9/x");
+}
+
+struct RefusedCase {
+    const char* pszJson;
+    const char* pszMessage;
+};
+
+const RefusedCase kRefused[] = {
+    {"[]", "description: expected an object"},
+    {R"({"colour": 1})", "colour: unknown key"},
+    {R"({"spec": {"classname": "C"}})", "spec.classname: unknown key"},
+    {R"({"spec": {"className": 5}})", "spec.className: expected a text"},
+    {R"({"spec": {"implFunctions": 1}})", "spec.implFunctions: expected true or false"},
+    {R"({"spec": {"className": "C\u0000D"}})", "spec.className: the text holds a NUL character"},
+    {R"({"spec": []})", "spec: expected an object"},
+    {R"({"options": {"mfcKind": 4}})",
+     "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+    {R"({"options": {"mfcKind": "Serialize"}})",
+     "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+    {R"({"options": {"mfcKind": 1.0}})",
+     "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+    {R"({"options": {"schema": null}})", "options.schema: expected a text"},
+    {R"({"members": {}})", "members: expected an array"},
+    {R"({"members": [{}, {}, {"kind": "pointer"}]})",
+     "members[2].kind: expected \"Data\", \"Pointer\", \"Const Pointer\", \"Reference\", "
+     "\"Const Reference\" or 0 to 4"},
+    {R"({"members": [{"protection": -1}]})",
+     "members[0].protection: expected \"protected\", \"private\", \"public\" or 0 to 2"},
+    {R"({"members": [{"static": "yes"}]})", "members[0].static: expected true or false"},
+    {R"({"members": [{"nmae": "m_n"}]})", "members[0].nmae: unknown key"},
+    {R"({"members": [1]})", "members[0]: expected an object"},
+    {R"({"spec": {"baseClassName": "B", "fileName": 2, "className": 1}})",
+     "spec.fileName: expected a text"},  // the first fault in the file's order
+    {"{\"spec\": ",
+     "not valid JSON: parse error at line 1, column 10: syntax error while "
+     "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+};
+
+TEST(DescriptionReaderTest, RefusesWithThePlaceOfTheFault) {
+    for (const RefusedCase& c : kRefused) {
+        try {
+            DescriptionReader reader(c.pszJson);
+            ADD_FAILURE() << "accepted " << c.pszJson;
+        } catch (const DescriptionError& e) {
+            EXPECT_STREQ(e.what(), c.pszMessage) << c.pszJson;
+        }
+    }
+}
+
+TEST(DescriptionReaderTest, RefusesBytesThatAreNoUtf8) {
+    EXPECT_THROW(DescriptionReader("{\"spec\": {\"className\": \"C\xC4\"}}"), DescriptionError);
+}
+
+}  // namespace

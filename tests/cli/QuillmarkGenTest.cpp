@@ -1,0 +1,226 @@
+// quillmark-gen through its real binary: exit statuses, what it prints, the files it leaves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "GenProcess.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
+const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
+
+class QuillmarkGenTest : public testing::Test {
+protected:
+    std::string Out() const { return m_dir.File("Shape"); }
+    std::string H() const { return m_dir.File("Shape.h"); }
+    std::string Cpp() const { return m_dir.File("Shape.cpp"); }
+
+    // The worked example into the test's folder, with extra options.
+    GenResult RunExample(std::vector<std::string> extra = {}, const GenSetup& setup = {}) const {
+        std::vector<std::string> args = {"-c", "CShape", "-b", "CObject", "-o", Out()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunGen(args, setup);
+    }
+
+    void WriteOldFiles() const {
+        WriteFileBytes(H(), "old header\n");
+        WriteFileBytes(Cpp(), "old implementation\n");
+    }
+
+    void ExpectOldFilesOnly() const {
+        EXPECT_EQ(ReadFileBytes(H()), "old header\n");
+        EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2);
+    }
+
+    void ExpectWorkedExampleFiles() const {
+        EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/worked/Shape.h"));
+        EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(kDataDir + "/worked/Shape.cpp"));
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(QuillmarkGenTest, NamesAloneWriteTheWorkedExampleSilently) {
+    const GenResult result = RunExample();
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strErr, "");
+    EXPECT_EQ(result.strOut, "");
+    ExpectWorkedExampleFiles();
+}
+
+TEST_F(QuillmarkGenTest, DescriptionFileWithMembers) {
+    const GenResult result = RunGen({"-o", Out(), kDataDir + "/members/Shape.json"});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/members/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(kDataDir + "/members/Shape.cpp"));
+}
+
+TEST_F(QuillmarkGenTest, OptionsSetTheNamesOverTheDescriptions) {
+    GenSetup setup;
+    setup.strStdin = R"({"spec": {"className": "CCircle", "baseClassName": "CWnd",
+                                  "fileName": "elsewhere/Circle"}})";
+    const GenResult result = RunExample({"-"}, setup);
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    ExpectWorkedExampleFiles();
+}
+
+TEST_F(QuillmarkGenTest, HasBaseClassFollowsTheBaseNameUnlessGiven) {
+    const struct {
+        const char* pszOptions;
+        bool bParentLine;
+    } cases[] = {{R"({"localFather": true})", true},
+                 {R"({"localFather": true, "hasBaseClass": false})", false}};
+    for (const auto& c : cases) {
+        GenSetup setup;
+        setup.strStdin = std::string(R"({"options": )") + c.pszOptions + "}";
+        const GenResult result = RunExample({"-y", "-"}, setup);
+        EXPECT_EQ(result.nStatus, 0) << result.strErr;
+        EXPECT_EQ(ReadFileBytes(H()).find("\ttypedef CObject PARENT;\r\n") != std::string::npos,
+                  c.bParentLine)
+            << c.pszOptions;
+    }
+}
+
+TEST_F(QuillmarkGenTest, QuestionsAboutExistingFiles) {
+    const struct {
+        const char* pszName;
+        std::vector<std::string> answerOptions;
+        int nStatus;
+        std::string strErr;
+        bool bReplaced;
+    } cases[] = {
+        {"yes", {"--yes"}, 0, H() + kReplaceTail + Cpp() + kReplaceTail, true},
+        {"no", {"-n"}, 1, H() + kReplaceTail, false},
+        {"no terminal", {}, 1, H() + kReplaceTail, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteOldFiles();
+        const GenResult result = RunExample(c.answerOptions);
+        EXPECT_EQ(result.nStatus, c.nStatus);
+        EXPECT_EQ(result.strErr, c.strErr);
+        if (c.bReplaced) {
+            ExpectWorkedExampleFiles();
+        } else {
+            ExpectOldFilesOnly();
+        }
+    }
+}
+
+TEST_F(QuillmarkGenTest, QuestionOnTheTerminal) {
+    WriteOldFiles();
+    const GenResult yes = RunGenOnTerminal({"-c", "CShape", "-b", "CObject", "-o", "Shape"},
+                                           m_dir.path().string(), "y\nYES\n");
+    EXPECT_EQ(yes.nStatus, 0) << yes.strOut;
+    EXPECT_NE(yes.strOut.find("Shape.h\r\nThis file exist.\r\nReplace it?\r\n(y/n) "),
+              std::string::npos)
+        << yes.strOut;
+    ExpectWorkedExampleFiles();
+
+    const GenResult no = RunGenOnTerminal({"-c", "CShape", "-b", "CObject", "-o", "Shape"},
+                                          m_dir.path().string(), "\n");
+    EXPECT_EQ(no.nStatus, 1) << no.strOut;
+    ExpectWorkedExampleFiles();
+}
+
+TEST_F(QuillmarkGenTest, NameChecksExitWithOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::string strErr;
+    } cases[] = {
+        {{"-c", "CObject", "-b", "CObject"},
+         "Names of the class and his father are identical.\nThink again!\n"},
+        {{"-b", "CObject"}, "What want You do\nwith the class without name?\nThink again!\n"},
+        {{"-c", "2D"}, "\"2D\" isn't definitly valid class name.\nThink again!\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", Out()});
+        const GenResult result = RunGen(args);
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, c.strErr);
+        EXPECT_FALSE(fs::exists(H()));
+    }
+}
+
+TEST_F(QuillmarkGenTest, UsageAndVersion) {
+    const GenResult bare = RunGen({});
+    EXPECT_EQ(bare.nStatus, 2);
+    EXPECT_NE(bare.strErr.find("Usage: quillmark-gen [OPTIONS] [DESCRIPTION]"), std::string::npos);
+
+    const GenResult version = RunGen({"--version"});
+    EXPECT_EQ(version.nStatus, 0);
+    EXPECT_EQ(version.strOut, "quillmark-gen 2.0.000\n");
+
+    const GenResult help = RunGen({"--help"});
+    EXPECT_EQ(help.nStatus, 0);
+    EXPECT_NE(help.strOut.find("--templates"), std::string::npos);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"-y", "-n", "-c", "C"}, {"-c"}, {"a.json", "b.json"}}) {
+        const GenResult result = RunGen(args);
+        EXPECT_EQ(result.nStatus, 2) << args[0];
+        EXPECT_NE(result.strErr, "") << args[0];
+    }
+}
+
+TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
+    WriteOldFiles();
+    const struct {
+        std::string strJson;
+        std::string strErr;
+    } cases[] = {
+        {R"({"members": [{}, {}, {"kind": "Pointerr"}]})",
+         "quillmark-gen: standard input: members[2].kind: expected \"Data\", \"Pointer\", "
+         "\"Const Pointer\", \"Reference\", \"Const Reference\" or 0 to 4\n"},
+        {R"({"spec": {"className": "C\u0000"}})",
+         "quillmark-gen: standard input: spec.className: the text holds a NUL character\n"},
+        {R"({"options": {"debugNew": "no"}})",
+         "quillmark-gen: standard input: options.debugNew: expected true or false\n"},
+    };
+    for (const auto& c : cases) {
+        GenSetup setup;
+        setup.strStdin = c.strJson;
+        const GenResult result = RunExample({"-y", "-"}, setup);
+        EXPECT_EQ(result.nStatus, 2);
+        EXPECT_EQ(result.strErr, c.strErr);
+    }
+    const GenResult missing = RunExample({"-y", m_dir.File("missing.json")});
+    EXPECT_EQ(missing.nStatus, 2);
+    EXPECT_EQ(missing.strErr, "quillmark-gen: " + m_dir.File("missing.json") +
+                                  ": cannot be read: No such file or directory\n");
+    ExpectOldFilesOnly();
+}
+
+TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
+    WriteOldFiles();
+    ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
+    GenSetup setup;
+    setup.bEnforcePermissions = true;
+    if (RunShell("touch '" + m_dir.File("probe") + "'", setup).nStatus == 0) {
+        fs::remove(m_dir.File("probe"));
+        GTEST_SKIP() << "permissions cannot be enforced here";
+    }
+    const GenResult result = RunExample({"--yes"}, setup);
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
+    ExpectOldFilesOnly();
+}
+
+TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {
+    WriteOldFiles();
+    GenSetup setup;
+    setup.nFileSizeLimit = ReadFileBytes(kDataDir + "/worked/Shape.h").size();
+    const GenResult result = RunExample({"--yes"}, setup);
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
+    ExpectOldFilesOnly();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The generated code is C++ that a compiler accepts, for every combination of options whose
+// text is meant to compile, with and without _DEBUG. Warnings count as errors except two that
+// the layout brings by design: members are declared by protection but initialised in list
+// order, and the template's THIS_FILE may go unused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "GenerationTestSupport.h"
+#include "document/CQuillmarkFileInfo.h"
+#include "generation/HeaderTemplates.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct CompileCase {
+    const char* pszName;
+    std::function<void(ClassDescription&)> change;
+};
+
+void SetKind(ClassDescription& desc, int nKind, const char* pszBase, BOOL bMessageMap) {
+    desc.m_options.m_nMfcKind = nKind;
+    desc.m_options.m_strSchema = "1";
+    desc.m_options.m_bMessageMap = bMessageMap;
+    desc.m_spec.m_strBaseClassName = pszBase;
+}
+
+void AllTypedefs(ClassDescription& desc) {
+    ClassOptions& o = desc.m_options;
+    o.m_bLocalFather = o.m_bHasBaseClass = TRUE;
+    o.m_bLocalConstPtr = o.m_bLocalConstRef = o.m_bLocalPtr = o.m_bLocalRef = TRUE;
+    o.m_bGlobalConstPtr = o.m_bGlobalConstRef = o.m_bGlobalPtr = o.m_bGlobalRef = TRUE;
+}
+
+// Members of every kind that a constructor can initialise, static ones included.
+void EveryKindOfMember(ClassDescription& desc) {
+    CMembersList& m = desc.m_members;
+    m.AddCopy(MakeMember("s_nShared", "int", kKindData, kProtectionPrivate, FALSE, TRUE, "7"));
+    m.AddCopy(MakeMember("s_kMax", "long", kKindData, kProtectionPublic, TRUE, TRUE, "10"));
+    m.AddCopy(MakeMember("s_pszName", "char", kKindConstPointer, kProtectionProtected, FALSE, TRUE,
+                         "\"shape\""));
+    m.AddCopy(MakeMember("m_nCount", "int", kKindData, kProtectionProtected, FALSE, FALSE, "0"));
+    m.AddCopy(MakeMember("m_dbScale", "double", kKindData, kProtectionProtected, FALSE, FALSE, ""));
+    m.AddCopy(MakeMember("m_kLimit", "DWORD", kKindData, kProtectionPublic, TRUE, FALSE, "5"));
+    m.AddCopy(MakeMember("m_pNext", "CShape", kKindPointer, kProtectionPrivate, FALSE, FALSE, "0"));
+    m.AddCopy(MakeMember("m_pFixed", "BYTE", kKindPointer, kProtectionPrivate, TRUE, FALSE, "0"));
+    m.AddCopy(
+        MakeMember("m_cpw", "WORD", kKindConstPointer, kProtectionPublic, TRUE, FALSE, "nullptr"));
+    m.AddCopy(MakeMember("m_rShared", "int", kKindReference, kProtectionPrivate, FALSE, FALSE,
+                         "s_nShared"));
+}
+
+const CompileCase kCases[] = {
+    {"Defaults", [](ClassDescription&) {}},
+    {"NoBase", [](auto& d) { d.m_spec.m_strBaseClassName = ""; }},
+    {"EveryFlagOff",
+     [](auto& d) {
+         ClassSpec& s = d.m_spec;
+         s.m_bDefaultConstructor = s.m_bCopyConstructor = s.m_bVirtualDestructor = FALSE;
+         s.m_bAssignOperator = s.m_bPublicFunctions = s.m_bVirtualPublicFunctions = FALSE;
+         s.m_bImplFunctions = s.m_bVirtualImplFunctions = FALSE;
+         d.m_options.m_bDebugNew = FALSE;
+     }},
+    {"Dynamic", [](auto& d) { SetKind(d, kMfcDynamic, "CObject", FALSE); }},
+    {"DynCreate", [](auto& d) { SetKind(d, kMfcDynCreate, "CObject", FALSE); }},
+    {"Serial", [](auto& d) { SetKind(d, kMfcSerial, "CObject", FALSE); }},
+    {"DynamicMessageMap", [](auto& d) { SetKind(d, kMfcDynamic, "CCmdTarget", TRUE); }},
+    {"DynCreateWindow",
+     [](auto& d) {
+         SetKind(d, kMfcDynCreate, "CWnd", TRUE);
+         d.m_spec.m_bImplFunctions = d.m_spec.m_bVirtualImplFunctions = FALSE;
+     }},
+    {"SerialEverything",
+     [](auto& d) {
+         SetKind(d, kMfcSerial, "CCmdTarget", TRUE);
+         AllTypedefs(d);
+         EveryKindOfMember(d);
+     }},
+    {"TypedefsWithoutBase",
+     [](auto& d) {
+         d.m_spec.m_strBaseClassName = "";
+         AllTypedefs(d);
+         d.m_options.m_bLocalFather = d.m_options.m_bHasBaseClass = FALSE;
+     }},
+    {"WorkedMembers",
+     [](auto& d) {
+         ClassDescription members = MembersExample();
+         d.m_members = members.m_members;
+     }},
+    {"EveryKindOfMember", EveryKindOfMember},
+    // operator= would assign to a const reference.
+    {"ConstReferenceWithoutAssignment",
+     [](auto& d) {
+         EveryKindOfMember(d);
+         d.m_members.AddCopy(MakeMember("m_crMax", "long", kKindConstReference, kProtectionPublic,
+                                        FALSE, FALSE, "s_kMax"));
+         d.m_spec.m_bAssignOperator = FALSE;
+     }},
+    {"MembersWithoutDefaultConstructor",
+     [](auto& d) {
+         EveryKindOfMember(d);
+         d.m_spec.m_bDefaultConstructor = FALSE;
+         d.m_members.AddCopy(
+             MakeMember("m_kId", "int", kKindData, kProtectionPublic, TRUE, FALSE, ""));
+     }},
+};
+
+// Runs the compiler over the files; its exit status and what it printed.
+std::pair<int, std::string> Compile(const std::string& strArguments) {
+    const std::string command =
+        std::string(QUILLMARK_CXX_COMPILER) +
+        " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder -I" +
+        QUILLMARK_TEST_DATA_DIR + " " + strArguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start the compiler"};
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CompileCheckTest, GeneratedFilesCompile) {
+    TempDir dir;
+    CQuillmarkFileInfo templates;
+    templates.m_strHFileHeader = CString(kDefaultHFileHeader);
+    templates.m_strCppFileHeader = CString(kDefaultCppFileHeader);
+    ScriptedMessageBoxService boxes;
+    std::string sources;
+    for (const CompileCase& c : kCases) {
+        const std::filesystem::path folder = dir.path() / c.pszName;
+        std::filesystem::create_directory(folder);
+        ClassDescription desc = WorkedExample();
+        c.change(desc);
+        desc.m_spec.m_strFileName = CString((folder / "Shape").string());
+        ASSERT_EQ(desc.Generate(&templates), TRUE) << c.pszName;
+        sources += " " + (folder / "Shape.cpp").string();
+    }
+    for (const char* pszDefines : {"", "-D_DEBUG"}) {
+        const auto [status, output] = Compile(std::string(pszDefines) + sources);
+        EXPECT_EQ(status, 0) << pszDefines << "\n" << output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "GenerationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "generation/CGenFile.h"
+#include "support/TempDir.h"
+
+ClassDescription WorkedExample() {
+    ClassDescription desc;
+    desc.m_spec.m_strClassName = "CShape";
+    desc.m_spec.m_strBaseClassName = "CObject";
+    return desc;
+}
+
+DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
+                      BOOL bConst, BOOL bStatic, const char* pszInit) {
+    DataMember member;
+    member.m_strName = pszName;
+    member.m_strType = pszType;
+    member.m_nKind = nKind;
+    member.m_nProtection = nProtection;
+    member.m_bConst = bConst;
+    member.m_bStatic = bStatic;
+    member.m_strInit = pszInit;
+    return member;
+}
+
+ClassDescription MembersExample() {
+    ClassDescription desc = WorkedExample();
+    CMembersList& members = desc.m_members;
+    members.AddCopy(
+        MakeMember("m_nCount", "int", kKindData, kProtectionProtected, FALSE, FALSE, "0"));
+    members.AddCopy(
+        MakeMember("m_pszName", "char", kKindPointer, kProtectionPublic, TRUE, FALSE, "NULL"));
+    members.AddCopy(
+        MakeMember("m_lTotal", "long", kKindData, kProtectionPrivate, FALSE, TRUE, "100"));
+    members.AddCopy(
+        MakeMember("m_dbScale", "double", kKindData, kProtectionProtected, FALSE, FALSE, ""));
+    return desc;
+}
+
+namespace {
+
+template <typename Compose>
+std::string ComposeInto(ClassDescription& desc, Compose compose) {
+    desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
+                                      desc.m_spec.m_bPrivateData);
+    TempDir dir;
+    CGenFile file(dir.File("Shape").c_str());
+    EXPECT_EQ(compose(file), TRUE);
+    return file.m_strText.str();
+}
+
+}  // namespace
+
+std::string ComposedHeader(ClassDescription desc) {
+    return ComposeInto(desc, [&](CGenFile& file) { return desc.ComposeHeader(file); });
+}
+
+std::string ComposedImplementation(ClassDescription desc) {
+    return ComposeInto(desc, [&](CGenFile& file) { return desc.ComposeImplementation(file); });
+}
+
+std::string TestData(const std::string& relativePath) {
+    return ReadFileBytes(std::string(QUILLMARK_TEST_DATA_DIR) + "/" + relativePath);
+}
+
+ReproducibleClock::ReproducibleClock() {
+    setenv("SOURCE_DATE_EPOCH", "826034820", 1);
+    setenv("TZ", "UTC", 1);
+}
+
+ReproducibleClock::~ReproducibleClock() {
+    unsetenv("SOURCE_DATE_EPOCH");
+    unsetenv("TZ");
+}

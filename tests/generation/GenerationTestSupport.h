@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "model/ClassDescription.h"
+
+// The class of the documented examples: CShape derived from CObject, every flag and option at
+// its default, no members.
+ClassDescription WorkedExample();
+
+// The worked example with the four members of the member-text example: m_nCount, m_pszName,
+// m_lTotal and m_dbScale.
+ClassDescription MembersExample();
+
+DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
+                      BOOL bConst, BOOL bStatic, const char* pszInit);
+
+// What ComposeHeader or ComposeImplementation append for desc, after the data flags have been
+// recomputed from its members as the generation run does.
+std::string ComposedHeader(ClassDescription desc);
+std::string ComposedImplementation(ClassDescription desc);
+
+// A file of tests/data, whole.
+std::string TestData(const std::string& relativePath);
+
+// Sets the clock and time zone of the golden files (SOURCE_DATE_EPOCH 826034820, TZ UTC:
+// 05/03/1996 14:07) for its lifetime.
+class ReproducibleClock {
+public:
+    ReproducibleClock();
+    ~ReproducibleClock();
+    ReproducibleClock(const ReproducibleClock&) = delete;
+    ReproducibleClock& operator=(const ReproducibleClock&) = delete;
+};
