@@ -12,7 +12,7 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang
 
-.PHONY: deps configure build test test-asan fuzz bench-document clean
+.PHONY: deps configure build test test-asan fuzz bench-document package package-test icons clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -51,6 +51,22 @@ fuzz: deps
 	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
 	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+
+# The Debian package, into $(BUILD)/; CPack's DEB generator needs dpkg-shlibdeps and file.
+package: build
+	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
+	cmake --build $(BUILD) --target package
+
+# The package installed on a fresh Debian made with debootstrap, both programs run from it.
+# Needs root and the network to apt's mirror; takes a few minutes.
+package-test: package
+	@$(MAKE) --no-print-directory deps PACKAGES=debootstrap
+	packaging/test-fresh-install.sh $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
+
+# The icon's PNG sizes rendered again from its SVG, after a change to it; commit the result.
+icons:
+	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
+	packaging/render-icons.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
