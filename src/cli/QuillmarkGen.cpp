@@ -12,6 +12,10 @@
 #include "cli/DescriptionReader.h"
 #include "cli/TerminalMessageBoxService.h"
 #include "document/CQuillmarkFileInfo.h"
+#include "framework/core/CArchive.h"
+#include "framework/core/CArchiveException.h"
+#include "framework/core/CFile.h"
+#include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/HeaderTemplates.h"
 #include "generation/PlaceholderValues.h"
@@ -94,11 +98,32 @@ ClassDescription LoadDescription(const GenOptions& options) {
     return desc;
 }
 
+// A template document read as the desktop program opens one: both texts or nothing, and an
+// empty file holds two empty templates.
+CQuillmarkFileInfo ReadTemplateDocument(const std::string& strPath) {
+    try {
+        CFile file{CString(strPath)};
+        CQuillmarkFileInfo templates;
+        if (file.GetLength() != 0) {
+            CArchive ar(file);
+            templates.Serialize(ar);
+        }
+        return templates;
+    } catch (const CFileException& e) {
+        throw UsageError(strPath + ": cannot be read: " + std::strerror(e.GetOsError()));
+    } catch (const CArchiveException&) {
+        throw UsageError(strPath +
+                         ": not a template document: it ends before its two texts are complete");
+    } catch (const std::bad_alloc&) {
+        throw UsageError(strPath + ": not enough memory to read it");
+    }
+}
+
 CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
+    if (!options.strTemplates.empty()) return ReadTemplateDocument(options.strTemplates);
     CQuillmarkFileInfo templates;
     templates.m_strHFileHeader = CString(kDefaultHFileHeader);
     templates.m_strCppFileHeader = CString(kDefaultCppFileHeader);
-    if (!options.strTemplates.empty()) throw UsageError("--templates: not available yet");
     return templates;
 }
 
