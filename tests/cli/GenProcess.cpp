@@ -46,6 +46,10 @@ void PrepareChild(const GenSetup& setup) {
         limit.rlim_cur = setup.nFileSizeLimit;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
     }
+    if (setup.nAddressSpaceLimit != RLIM_INFINITY) {
+        const rlimit limit{setup.nAddressSpaceLimit, setup.nAddressSpaceLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     if (setup.bEnforcePermissions) {
         // Without these in the bounding set, root after exec is held to file permissions.
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
