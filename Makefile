@@ -10,9 +10,10 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the project needs to build, test, benchmark and fuzz.
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang
+            libbenchmark-dev clang libx11-dev python3
 
-.PHONY: deps configure build test test-asan fuzz bench-document package package-test icons clean
+.PHONY: deps configure build test test-asan fuzz bench-document screenshots bench-gui app bench-startup \
+        package package-test icons clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -51,6 +52,21 @@ fuzz: deps
 	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
 	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
+
+bench-gui: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
+
+# The desktop program, built and started.
+app: build
+	$(BUILD)/src/app/quillmark
+
+# Start-up time and peak memory of quillmark against a minimal Qt MDI program, side by side.
+bench-startup: build
+	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
+	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
 
 # The Debian package, into $(BUILD)/; CPack's DEB generator needs dpkg-shlibdeps and file.
 package: build

@@ -93,6 +93,8 @@ constexpr StringResource kStrings[] = {
     {61317, "m_crdw"},
     {61318, "m_crfl"},
     {61319, "m_crdb"},
+    {61440, "Open"},
+    {61441, "Save As"},
     {61442, "All Files (*.*)"},
     {61501, "protected\t "},
     {61502, "private    \t "},

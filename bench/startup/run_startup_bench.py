@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Start-up cost of quillmark against a minimal Qt MDI program, side by side.
+
+Each run starts a program with an empty profile (a fresh XDG_CONFIG_HOME), so quillmark opens
+one new maximised document window, and measures:
+  - the time from just before the process is spawned to the first time its event loop is
+    about to wait for events (the program writes the monotonic clock to a file then and ends;
+    see src/app/IdleReport.h);
+  - the peak resident memory of the process (wait4's ru_maxrss).
+Runs of the two programs alternate; the medians are compared. Exits 1 when quillmark takes
+more than --limit times the minimal program's time or memory.
+"""
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+
+def run_once(program, platform):
+    with tempfile.TemporaryDirectory(prefix="quillmark-bench-") as folder:
+        report = os.path.join(folder, "idle")
+        env = dict(os.environ,
+                   XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                   QUILLMARK_REPORT_FIRST_IDLE=report,
+                   QT_QPA_PLATFORM=platform)
+        start = time.monotonic_ns()
+        pid = os.posix_spawn(program, [program], env)
+        _, status, usage = os.wait4(pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{program} ended with status {status}")
+        with open(report) as file:
+            idle = int(file.read())
+        return (idle - start) / 1e6, usage.ru_maxrss / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--quillmark", required=True)
+    parser.add_argument("--minimal", required=True)
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--platform", default="offscreen",
+                        help="Qt platform plugin (offscreen, or xcb with a DISPLAY)")
+    parser.add_argument("--limit", type=float, default=1.5)
+    args = parser.parse_args()
+
+    results = {"quillmark": [], "minimal": []}
+    run_once(args.quillmark, args.platform)  # warm the file cache for both
+    run_once(args.minimal, args.platform)
+    for _ in range(args.runs):
+        results["quillmark"].append(run_once(args.quillmark, args.platform))
+        results["minimal"].append(run_once(args.minimal, args.platform))
+
+    medians = {name: (statistics.median(r[0] for r in runs),
+                      statistics.median(r[1] for r in runs))
+               for name, runs in results.items()}
+    print(f"platform {args.platform}, {args.runs} runs each, medians:")
+    print(f"{'program':<12}{'to first idle (ms)':>20}{'peak memory (MiB)':>20}")
+    for name, (ms, mib) in medians.items():
+        print(f"{name:<12}{ms:>20.1f}{mib:>20.1f}")
+    time_ratio = medians["quillmark"][0] / medians["minimal"][0]
+    memory_ratio = medians["quillmark"][1] / medians["minimal"][1]
+    print(f"ratio       {time_ratio:>20.2f}{memory_ratio:>20.2f}   (limit {args.limit})")
+    if time_ratio > args.limit or memory_ratio > args.limit:
+        print("quillmark is over the limit")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,17 @@
+// quillmark: the desktop program.
+#include <QApplication>
+
+#include "IdleReport.h"
+#include "framework/gui/QtMessageBoxService.h"
+#include "ui/CQuillmarkApp.h"
+
+int main(int argc, char* argv[]) {
+    QApplication qtApp(argc, argv);
+    ReportFirstIdleWhenAsked();
+    QtMessageBoxService messageBoxes;
+    MessageBoxService::Install(&messageBoxes);
+    CQuillmarkApp app;
+    const int nStatus = app.Run(argc, argv);
+    MessageBoxService::Install(nullptr);
+    return nStatus;
+}

@@ -1,0 +1,177 @@
+#include "framework/core/Profile.h"
+
+// Values are bytes as the program gives them; no conversion between character sets.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the header carries the code; this is its one translation unit
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "framework/core/AtomicFileWriter.h"
+#include "framework/core/CFileException.h"
+
+namespace fs = std::filesystem;
+
+struct Profile::Entries {
+    CSimpleIniA ini;
+
+    Entries() {
+        ini.SetSpaces(false);
+        ini.SetQuotes(true);  // keeps blanks at either end of a value, as the platform does
+    }
+};
+
+namespace {
+
+enum class FileState { Missing, Read, Unreadable };
+
+FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    char buffer[4096];
+    ssize_t nRead = 0;
+    while ((nRead = ::read(fd, buffer, sizeof buffer)) > 0 || (nRead < 0 && errno == EINTR)) {
+        if (nRead > 0) bytes.append(buffer, static_cast<size_t>(nRead));
+    }
+    ::close(fd);
+    return nRead < 0 ? FileState::Unreadable : FileState::Read;
+}
+
+std::string_view Trimmed(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+// SimpleIni skips what it does not understand; a settings file holding such lines was
+// written by something else or damaged, and must not be silently replaced.
+bool LooksLikeSettings(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kUtf8Signature)) bytes.remove_prefix(kUtf8Signature.size());
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        const std::string_view line = Trimmed(bytes.substr(0, end));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') continue;
+        if (line.find('=') != std::string_view::npos && line.front() != '=') continue;
+        return false;
+    }
+    return true;
+}
+
+bool HoldsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+Profile::Profile(std::string strPath) : m_strPath(std::move(strPath)) { Load(); }
+
+Profile::~Profile() = default;
+
+std::string Profile::DefaultPath() {
+    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
+    fs::path folder;
+    if (pszConfig && fs::path(pszConfig).is_absolute()) {
+        folder = pszConfig;
+    } else {
+        const char* pszHome = std::getenv("HOME");
+        folder = fs::path(pszHome ? pszHome : ".") / ".config";
+    }
+    return (folder / "quillmark" / "quillmark.ini").string();
+}
+
+void Profile::Load() {
+    m_pEntries = std::make_unique<Entries>();
+    m_bDamaged = false;
+    std::string bytes;
+    switch (ReadWholeFile(m_strPath, bytes)) {
+        case FileState::Missing:
+            return;
+        case FileState::Unreadable:
+            m_bDamaged = true;
+            return;
+        case FileState::Read:
+            break;
+    }
+    m_bDamaged =
+        !LooksLikeSettings(bytes) || m_pEntries->ini.LoadData(bytes.data(), bytes.size()) < 0;
+    if (m_bDamaged) m_pEntries = std::make_unique<Entries>();
+}
+
+CString Profile::GetProfileString(const char* pszSection, const char* pszEntry,
+                                  const char* pszDefault) const {
+    return CString(m_pEntries->ini.GetValue(pszSection, pszEntry, pszDefault));
+}
+
+int Profile::GetProfileInt(const char* pszSection, const char* pszEntry, int nDefault) const {
+    const char* pszValue = m_pEntries->ini.GetValue(pszSection, pszEntry, nullptr);
+    if (!pszValue) return nDefault;
+    char* pEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszValue, &pEnd, 10);
+    if (pEnd == pszValue || errno == ERANGE || nValue < INT_MIN || nValue > INT_MAX) {
+        return nDefault;
+    }
+    return static_cast<int>(nValue);
+}
+
+BOOL Profile::WriteProfileString(const char* pszSection, const char* pszEntry,
+                                 const char* pszValue) {
+    if (pszValue && HoldsLineBreak(pszValue)) return FALSE;
+    Load();
+    if (pszValue) {
+        m_pEntries->ini.SetValue(pszSection, pszEntry, pszValue);
+    } else {
+        m_pEntries->ini.Delete(pszSection, pszEntry, true);
+    }
+    return Save();
+}
+
+BOOL Profile::WriteProfileInt(const char* pszSection, const char* pszEntry, int nValue) {
+    return WriteProfileString(pszSection, pszEntry, std::to_string(nValue).c_str());
+}
+
+BOOL Profile::DeleteProfileSection(const char* pszSection) {
+    Load();
+    m_pEntries->ini.Delete(pszSection, nullptr);
+    return Save();
+}
+
+BOOL Profile::Save() {
+    std::string bytes;
+    if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
+    std::error_code ec;
+    fs::create_directories(fs::path(m_strPath).parent_path(), ec);
+    if (m_bDamaged && !KeepDamagedFileAside()) return FALSE;
+    try {
+        AtomicFileWriter writer{CString(m_strPath)};
+        writer.Write(bytes);
+        writer.Commit();
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+    m_bDamaged = false;
+    return TRUE;
+}
+
+bool Profile::KeepDamagedFileAside() const {
+    std::error_code ec;
+    for (int nCopy = 1;; ++nCopy) {
+        std::string strAside = m_strPath + ".damaged";
+        if (nCopy > 1) strAside += "." + std::to_string(nCopy);
+        if (fs::exists(fs::symlink_status(strAside, ec))) continue;
+        fs::rename(m_strPath, strAside, ec);
+        return !ec;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/CString.h"
+
+// The per-user settings file: sections of "key=value" entries, read and written like the
+// platform's private profile functions. Section and key names ignore letter case; values are
+// bytes, kept as written.
+//
+// The file is read once when the profile is constructed, and read again before every write,
+// so that a write changes only its own entry and keeps what another running copy of the
+// program wrote meanwhile. Every write replaces the file whole (AtomicFileWriter).
+//
+// A file that cannot be read, or that is not a settings file (a NUL byte, or a line that is
+// neither blank, a comment, a "[section]" nor a "key=value"), is treated as empty: the
+// getters give their defaults. It is not lost: before the first write replaces it, it is
+// renamed to "<name>.damaged" (or "<name>.damaged.N" when that exists already).
+class Profile {
+public:
+    // Reads the file at strPath; a missing file is an empty profile.
+    explicit Profile(std::string strPath);
+    ~Profile();
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+
+    // $XDG_CONFIG_HOME/quillmark/quillmark.ini, with ~/.config for an unset or relative
+    // XDG_CONFIG_HOME.
+    static std::string DefaultPath();
+
+    const std::string& GetPath() const { return m_strPath; }
+
+    // The value of key pszEntry in pszSection, or pszDefault when there is none.
+    CString GetProfileString(const char* pszSection, const char* pszEntry,
+                             const char* pszDefault = "") const;
+
+    // The value read as a decimal number with an optional sign (digits after the number are
+    // ignored, as the platform does), or nDefault when the entry is missing, holds no number
+    // or one out of range.
+    int GetProfileInt(const char* pszSection, const char* pszEntry, int nDefault) const;
+
+    // Sets the entry and writes the file; a null pszValue removes the entry. The folder is
+    // created when missing. Returns FALSE, leaving the file as it was, when the value holds a
+    // line break or the file cannot be written.
+    BOOL WriteProfileString(const char* pszSection, const char* pszEntry, const char* pszValue);
+    BOOL WriteProfileInt(const char* pszSection, const char* pszEntry, int nValue);
+
+    // Removes a whole section and writes the file. Returns FALSE when it cannot be written.
+    BOOL DeleteProfileSection(const char* pszSection);
+
+    // Whether the file found at the last read was damaged (and so read as empty).
+    bool WasDamaged() const { return m_bDamaged; }
+
+private:
+    struct Entries;  // the parsed file
+
+    void Load();
+    BOOL Save();
+    bool KeepDamagedFileAside() const;
+
+    std::string m_strPath;
+    std::unique_ptr<Entries> m_pEntries;
+    bool m_bDamaged = false;
+};

@@ -1,0 +1,34 @@
+#include "framework/gui/CFormView.h"
+
+#include <QScrollArea>
+#include <QWidget>
+
+#include "framework/gui/DialogControls.h"
+#include "resources/DialogTemplates.h"
+
+CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
+
+CFormView::~CFormView() = default;
+
+BOOL CFormView::Create(QWidget* pParent) {
+    const DialogTemplate* pTemplate = FindDialogTemplate(m_nIDTemplate);
+    if (!pTemplate) return FALSE;
+    auto* pScrollArea = new QScrollArea(pParent);
+    auto* pForm = new QWidget;
+    Attach(pForm);
+    CreateControls(*pTemplate);
+    pScrollArea->setWidget(pForm);  // takes the form; the form keeps the template's size
+    pScrollArea->setBackgroundRole(pForm->backgroundRole());
+    pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea = pScrollArea;
+    return TRUE;
+}
+
+QWidget* CFormView::GetFrameContent() const { return m_pScrollArea; }
+
+void CFormView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    if (QWidget* pFirst = GetControls() ? GetControls()->FirstTabStop() : nullptr) {
+        pFirst->setFocus(Qt::OtherFocusReason);
+    }
+}

@@ -1,0 +1,402 @@
+#include "framework/gui/CMDIFrameWnd.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+#include <iterator>
+
+#include "framework/core/CDocument.h"
+#include "framework/core/CRecentFileList.h"
+#include "framework/core/WindowPlacement.h"
+#include "framework/gui/CCmdUI.h"
+#include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/CView.h"
+#include "framework/gui/CWinApp.h"
+#include "framework/gui/QtText.h"
+#include "framework/gui/ResourceImages.h"
+#include "framework/gui/WindowPlacementRecord.h"
+#include "resources/AcceleratorResources.h"
+#include "resources/CommandIds.h"
+#include "resources/MenuResources.h"
+
+namespace {
+
+// Commands that act on the active document frame: without one they are disabled.
+constexpr UINT kDocumentCommands[] = {
+    ID_FILE_CLOSE,   ID_FILE_SAVE,      ID_FILE_SAVE_AS,     ID_FILE_PRINT,
+    ID_WINDOW_NEW,   ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,
+};
+
+// Commands that have keys but no handler anywhere: always disabled, so their keys reach the
+// focused control (an edit box copies, cuts, pastes and undoes on its own).
+constexpr UINT kUnhandledCommands[] = {
+    ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_PREV_PANE,
+};
+
+template <size_t N>
+bool Contains(const UINT (&ids)[N], UINT nID) {
+    return std::find(std::begin(ids), std::end(ids), nID) != std::end(ids);
+}
+
+constexpr int kMaxWindowListEntries = 9;
+
+QRect ToQRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+
+CRect ToCRect(const QRect& rc) {
+    return CRect{rc.left(), rc.top(), rc.left() + rc.width(), rc.top() + rc.height()};
+}
+
+}  // namespace
+
+// The main window passes its close box to the frame object, which decides.
+class CMDIFrameWnd::MainWindow final : public QMainWindow {
+public:
+    explicit MainWindow(CMDIFrameWnd& frame) : m_frame(frame) {}
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override {
+        pEvent->ignore();
+        m_frame.OnClose();
+    }
+
+private:
+    CMDIFrameWnd& m_frame;
+};
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+    m_children.clear();
+    delete m_pMainWindow;
+}
+
+QMainWindow* CMDIFrameWnd::GetMainWindow() const { return m_pMainWindow; }
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
+    m_pApp = &app;
+    m_pMainWindow = new MainWindow(*this);
+    Attach(m_pMainWindow);
+    m_strTitle.LoadString(nIDResource);
+    m_pMainWindow->setWindowTitle(ToQString(m_strTitle));
+    m_pMainWindow->setWindowIcon(ResourceIcon(nIDResource));
+    m_pMainWindow->setContextMenuPolicy(Qt::PreventContextMenu);  // bars stay where they are
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        m_pMainWindow->resize(pScreen->availableGeometry().size() * 3 / 4);
+    }
+    if (const MenuResource* pMenu = FindMenuResource(nIDResource)) {
+        m_frameMenus = BuildMenuBar(*pMenu);
+        ShowMenuBar(m_frameMenus);
+    }
+    for (const AcceleratorResource& key : FindAcceleratorTable(nIDResource)) {
+        QAction* pAction = GetCommandAction(key.nID);
+        QList<QKeySequence> keys = pAction->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(key.pszKey)));
+        pAction->setShortcuts(keys);
+        m_pMainWindow->addAction(pAction);  // keys work whichever menu bar shows
+    }
+    if (OnCreate() == -1) return FALSE;
+    OnIdleUpdateCmdUI();
+    return TRUE;
+}
+
+int CMDIFrameWnd::OnCreate() {
+    m_pMdiArea = new QMdiArea(m_pMainWindow);
+    m_pMainWindow->setCentralWidget(m_pMdiArea);
+    QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, m_pMainWindow,
+                     [this] { OnMDIActivate(); });
+    return 0;
+}
+
+void CMDIFrameWnd::SetDocumentMenu(UINT nIDResource) {
+    m_documentIcon = ResourceIcon(nIDResource);
+    if (const MenuResource* pMenu = FindMenuResource(nIDResource)) {
+        m_documentMenus = BuildMenuBar(*pMenu);
+    }
+}
+
+QAction* CMDIFrameWnd::GetCommandAction(UINT nID) {
+    auto it = m_actions.find(nID);
+    if (it != m_actions.end()) return it->second;
+    auto* pAction = new QAction(m_pMainWindow);
+    CString strPrompt;
+    if (strPrompt.LoadString(nID)) pAction->setStatusTip(ToQString(strPrompt));
+    pAction->setIconVisibleInMenu(false);
+    QObject::connect(pAction, &QAction::triggered, m_pMainWindow,
+                     [this, nID] { OnCmdMsg(nID, BN_CLICKED); });
+    m_actions.emplace(nID, pAction);
+    return pAction;
+}
+
+std::vector<QMenu*> CMDIFrameWnd::BuildMenuBar(const MenuResource& menu) {
+    std::vector<QMenu*> menus;
+    for (const PopupResource& popup : menu.popups) {
+        auto* pMenu = new QMenu(QString::fromUtf8(popup.pszText), m_pMainWindow);
+        QAction* pRecentPlaceholder = nullptr;
+        for (const MenuItemResource& item : popup.items) {
+            if (item.nID == 0) {
+                pMenu->addSeparator();
+                continue;
+            }
+            if (item.nID == ID_FILE_MRU_FILE1) {
+                pRecentPlaceholder = pMenu->addAction(QString::fromUtf8(item.pszText));
+                pRecentPlaceholder->setEnabled(false);
+                continue;
+            }
+            QAction* pAction = GetCommandAction(item.nID);
+            if (pAction->text().isEmpty()) pAction->setText(QString::fromUtf8(item.pszText));
+            pMenu->addAction(pAction);
+        }
+        if (pRecentPlaceholder) {
+            QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [this, pMenu, pRecentPlaceholder] {
+                FillRecentFiles(pMenu, pRecentPlaceholder);
+            });
+        }
+        if (std::any_of(popup.items.begin(), popup.items.end(),
+                        [](const MenuItemResource& item) { return item.nID == ID_WINDOW_NEW; })) {
+            QObject::connect(pMenu, &QMenu::aboutToShow, pMenu,
+                             [this, pMenu] { FillWindowList(pMenu); });
+        }
+        QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [this] { OnIdleUpdateCmdUI(); });
+        menus.push_back(pMenu);
+    }
+    return menus;
+}
+
+void CMDIFrameWnd::ShowMenuBar(const std::vector<QMenu*>& menus) {
+    QMenuBar* pMenuBar = m_pMainWindow->menuBar();
+    const QList<QAction*> shown = pMenuBar->actions();
+    if (shown.size() == static_cast<qsizetype>(menus.size()) &&
+        std::equal(menus.begin(), menus.end(), shown.begin(),
+                   [](QMenu* pMenu, QAction* pAction) { return pMenu->menuAction() == pAction; })) {
+        return;
+    }
+    for (QAction* pAction : shown) pMenuBar->removeAction(pAction);
+    for (QMenu* pMenu : menus) pMenuBar->addMenu(pMenu);
+}
+
+// The entries go where the placeholder stands; without any, the placeholder shows, greyed.
+void CMDIFrameWnd::FillRecentFiles(QMenu* pFileMenu, QAction* pPlaceholder) {
+    for (QAction* pAction : pFileMenu->actions()) {
+        if (pAction->property("recentFile").isValid()) delete pAction;
+    }
+    const CRecentFileList* pList = m_pApp ? m_pApp->GetRecentFileList() : nullptr;
+    bool bAny = false;
+    for (int i = 0; pList && i < pList->GetSize(); ++i) {
+        if ((*pList)[i].IsEmpty()) continue;
+        const UINT nID = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
+        auto* pAction = new QAction(ToQString(pList->GetMenuText(i)), pFileMenu);
+        pAction->setProperty("recentFile", i);
+        pAction->setStatusTip(GetCommandAction(nID)->statusTip());
+        QObject::connect(pAction, &QAction::triggered, pFileMenu,
+                         [this, nID] { OnCmdMsg(nID, BN_CLICKED); });
+        pFileMenu->insertAction(pPlaceholder, pAction);
+        bAny = true;
+    }
+    pPlaceholder->setVisible(!bAny);
+}
+
+void CMDIFrameWnd::FillWindowList(QMenu* pWindowMenu) {
+    for (QAction* pAction : pWindowMenu->actions()) {
+        if (pAction->property("windowList").isValid()) delete pAction;
+    }
+    const std::vector<CMDIChildWnd*> children = GetChildren();
+    if (children.empty()) return;
+    QAction* pSeparator = pWindowMenu->addSeparator();
+    pSeparator->setProperty("windowList", true);
+    const CMDIChildWnd* pActive = MDIGetActive();
+    const int nShown = std::min<int>(kMaxWindowListEntries, static_cast<int>(children.size()));
+    for (int i = 0; i < nShown; ++i) {
+        CMDIChildWnd* pChild = children[static_cast<size_t>(i)];
+        QString strText = QStringLiteral("&%1 ").arg(i + 1);
+        strText += ToQString(pChild->GetTitle()).replace(u'&', QStringLiteral("&&"));
+        QAction* pAction = pWindowMenu->addAction(strText);
+        pAction->setProperty("windowList", true);
+        pAction->setCheckable(true);
+        pAction->setChecked(pChild == pActive);
+        QObject::connect(pAction, &QAction::triggered, pWindowMenu, [this, pChild] {
+            const auto children = GetChildren();
+            if (std::find(children.begin(), children.end(), pChild) != children.end()) {
+                pChild->MDIActivate();
+            }
+        });
+    }
+}
+
+void CMDIFrameWnd::AddControlBar(UINT nID, QWidget* pBar) { m_controlBars[nID] = pBar; }
+
+void CMDIFrameWnd::AddChild(std::unique_ptr<CMDIChildWnd> pChild) {
+    m_children.push_back(std::move(pChild));
+}
+
+void CMDIFrameWnd::DestroyChild(CMDIChildWnd& child) {
+    auto it = std::find_if(m_children.begin(), m_children.end(),
+                           [&](const auto& pChild) { return pChild.get() == &child; });
+    if (it == m_children.end()) return;
+    const std::unique_ptr<CMDIChildWnd> pGone = std::move(*it);
+    m_children.erase(it);
+    OnMDIActivate();
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildren() const {
+    std::vector<CMDIChildWnd*> children;
+    for (const auto& pChild : m_children) children.push_back(pChild.get());
+    return children;
+}
+
+// The current sub-window stays current while another top-level window (a dialog, the help
+// window) has the focus, as the active document frame does.
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+    const QMdiSubWindow* pCurrent = m_pMdiArea ? m_pMdiArea->currentSubWindow() : nullptr;
+    for (const auto& pChild : m_children) {
+        if (pChild->GetSubWindow() == pCurrent && pCurrent) return pChild.get();
+    }
+    return nullptr;
+}
+
+void CMDIFrameWnd::MDIMaximize(CMDIChildWnd& child) {
+    if (QMdiSubWindow* pSubWindow = child.GetSubWindow()) pSubWindow->showMaximized();
+    OnUpdateFrameTitle();
+}
+
+void CMDIFrameWnd::OnCloseChild(CMDIChildWnd& child) {
+    if (m_pApp) m_pApp->GetDocManager().OnCloseFrame(child);
+}
+
+void CMDIFrameWnd::OnMDIActivate() {
+    ShowMenuBar(MDIGetActive() && !m_documentMenus.empty() ? m_documentMenus : m_frameMenus);
+    OnUpdateFrameTitle();
+    OnIdleUpdateCmdUI();
+}
+
+// With a maximised document frame, the MDI area itself adds " - [<frame title>]" to the
+// window title, so the document's title is added here only when the frame is not maximised.
+void CMDIFrameWnd::OnUpdateFrameTitle() {
+    if (!m_pMainWindow) return;
+    QString strTitle = ToQString(m_strTitle);
+    const CMDIChildWnd* pActive = MDIGetActive();
+    if (pActive && !pActive->GetSubWindow()->isMaximized() && pActive->GetActiveDocument()) {
+        strTitle += QStringLiteral(" - ") + ToQString(pActive->GetActiveDocument()->GetTitle());
+    }
+    m_pMainWindow->setWindowTitle(strTitle);
+}
+
+BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {
+    if (!m_pMainWindow || pPlacement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    pPlacement->flags = 0;
+    pPlacement->showCmd = m_pMainWindow->isMinimized()   ? SW_SHOWMINIMIZED
+                          : m_pMainWindow->isMaximized() ? SW_SHOWMAXIMIZED
+                                                         : SW_SHOWNORMAL;
+    pPlacement->rcNormalPosition = ToCRect(m_pMainWindow->normalGeometry());
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* pPlacement) {
+    if (!m_pMainWindow || pPlacement->length != sizeof(WINDOWPLACEMENT)) return FALSE;
+    const QRect current = m_pMainWindow->normalGeometry();
+    CRect rcNormal = pPlacement->rcNormalPosition;
+    if (rcNormal == ToCRect(current)) return TRUE;  // leaves the system's own placement alone
+    std::vector<CRect> screens;
+    for (const QScreen* pScreen : QGuiApplication::screens()) {
+        screens.push_back(ToCRect(pScreen->availableGeometry()));
+    }
+    rcNormal = PlaceOnScreens(rcNormal, screens);
+    if (rcNormal.IsRectEmpty()) return TRUE;
+    if (m_pMainWindow->isMaximized() || m_pMainWindow->isMinimized()) {
+        m_pMainWindow->showNormal();
+    }
+    m_pMainWindow->setGeometry(ToQRect(rcNormal));
+    return TRUE;
+}
+
+void CMDIFrameWnd::UpdateWindow() {
+    if (m_pMainWindow) m_pMainWindow->update();
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {
+    for (const auto& [nID, pAction] : m_actions) UpdateCommand(nID, pAction);
+}
+
+void CMDIFrameWnd::UpdateCommand(UINT nID, QAction* pAction) {
+    CCmdUI state(nID);
+    const CMDIChildWnd* pActive = MDIGetActive();
+    if (pActive && pActive->GetActiveView()) pActive->GetActiveView()->OnUpdateCmdUI(&state);
+    if (!state.IsDecided()) {
+        state.Enable(!Contains(kUnhandledCommands, nID) &&
+                     (pActive || !Contains(kDocumentCommands, nID)));
+    }
+    pAction->setEnabled(state.IsEnabled());
+    if (const auto itBar = m_controlBars.find(nID); itBar != m_controlBars.end()) {
+        pAction->setCheckable(true);
+        pAction->setChecked(itBar->second->isVisibleTo(m_pMainWindow));
+    }
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, UINT nCode) {
+    if (CMDIChildWnd* pActive = MDIGetActive(); pActive && pActive->OnCmdMsg(nID, nCode)) {
+        return TRUE;
+    }
+    if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
+    return m_pApp && m_pApp->OnCmdMsg(nID, nCode);
+}
+
+void CMDIFrameWnd::OnClose() {
+    if (m_pApp) {
+        if (!m_pApp->SaveAllModified()) return;
+        m_pApp->GetDocManager().CloseAllDocuments();
+    }
+    if (m_pMainWindow) m_pMainWindow->hide();
+    QCoreApplication::quit();
+}
+
+const MessageMap* CMDIFrameWnd::GetMessageMap() const {
+    static const MessageMapEntry kEntries[] = {
+        ON_COMMAND(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
+        ON_COMMAND(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade),
+        ON_COMMAND(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile),
+        ON_COMMAND(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange),
+        ON_COMMAND(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnViewToolbar),
+        ON_COMMAND(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnViewStatusBar),
+    };
+    static const MessageMap kMap{CWnd::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+void CMDIFrameWnd::OnWindowNew() {
+    if (CMDIChildWnd* pActive = MDIGetActive(); pActive && m_pApp) {
+        m_pApp->GetDocManager().OnWindowNew(*pActive);
+    }
+}
+
+void CMDIFrameWnd::OnWindowCascade() { m_pMdiArea->cascadeSubWindows(); }
+
+void CMDIFrameWnd::OnWindowTile() { m_pMdiArea->tileSubWindows(); }
+
+// Minimised frames go in a row along the bottom of the MDI area, left to right.
+void CMDIFrameWnd::OnWindowArrange() {
+    int x = 0;
+    for (QMdiSubWindow* pSubWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!pSubWindow->isMinimized()) continue;
+        pSubWindow->move(x, m_pMdiArea->viewport()->height() - pSubWindow->height());
+        x += pSubWindow->width();
+    }
+}
+
+void CMDIFrameWnd::OnViewToolbar() { OnBarCheck(ID_VIEW_TOOLBAR); }
+
+void CMDIFrameWnd::OnViewStatusBar() { OnBarCheck(ID_VIEW_STATUS_BAR); }
+
+void CMDIFrameWnd::OnBarCheck(UINT nID) {
+    const auto it = m_controlBars.find(nID);
+    if (it == m_controlBars.end()) return;
+    it->second->setVisible(!it->second->isVisibleTo(m_pMainWindow));
+    OnIdleUpdateCmdUI();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/core/CDocumentView.h"
+#include "framework/gui/CWnd.h"
+
+class CCmdUI;
+class CDocManager;
+class CDocument;
+class CMDIChildWnd;
+class QPainter;
+struct CPrintInfo;
+
+// A window that shows a document inside a document frame. The document template creates it,
+// attaches it to its document and frame, and destroys it with the frame.
+//
+// Commands reach a view from its frame. A command the view's map does not handle goes to its
+// document's commands (Save, Save As, Close, New Window), which the document manager runs.
+class CView : public CWnd, public CDocumentView {
+public:
+    CView();
+    ~CView() override;  // removes the view from its document
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
+
+    // Links the view to its document (which lists it among its views), the frame it sits in
+    // and the document manager that runs the document's commands. All three must outlive
+    // the view. Called once, by the document template.
+    void AttachToDocument(CDocument& document, CMDIChildWnd& frame, CDocManager& docManager);
+
+    // Builds the view's window as a child of pParent. Returns FALSE on failure.
+    virtual BOOL Create(QWidget* pParent) = 0;
+
+    // The outermost window of the view, which its frame shows.
+    virtual QWidget* GetFrameContent() const { return GetWidget(); }
+
+    // Called once when the view's frame is shown for the first time.
+    virtual void OnInitialUpdate();
+
+    // Decides the state of commands the view knows about; returns FALSE for the others.
+    virtual BOOL OnUpdateCmdUI(CCmdUI* pCmdUI);
+
+    BOOL OnCmdMsg(UINT nID, UINT nCode) override;
+
+    // The document's view of the data exchange (CDocumentView).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
+
+    // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then for each page
+    // OnBeginPrinting once, OnPrint, and OnEndPrinting once. The defaults print nothing.
+    void OnFilePrint();
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
+
+    // Shows the print dialog for pInfo's printer. TRUE when the user chose to print.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    CDocument* m_pDocument = nullptr;
+    CMDIChildWnd* m_pFrame = nullptr;
+    CDocManager* m_pDocManager = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "ui/CQuillmarkApp.h"
+
+#include <QMainWindow>
+
+#include "document/CQuillmarkDoc.h"
+#include "framework/gui/CDialog.h"
+#include "framework/gui/CMultiDocTemplate.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/WindowPlacementRecord.h"
+#include "resources/CommandIds.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CQuillmarkMainFrame.h"
+#include "ui/CQuillmarkView.h"
+
+namespace {
+
+constexpr int kRecentFiles = 4;
+constexpr char kWindowSection[] = "window";
+
+}  // namespace
+
+const MessageMap* CQuillmarkApp::GetMessageMap() const {
+    static const MessageMapEntry kEntries[] = {
+        ON_COMMAND(ID_APP_ABOUT, &CQuillmarkApp::OnAppAbout),
+    };
+    static const MessageMap kMap{CWinApp::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+BOOL CQuillmarkApp::InitInstance() {
+    AfxSetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    LoadStdProfileSettings(kRecentFiles);
+    AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        IDR_QUILLMARK_TYPE, [] { return std::make_unique<CQuillmarkDoc>(); },
+        [] { return std::make_unique<CQuillmarkView>(); }));
+
+    auto pMainFrame = std::make_unique<CQuillmarkMainFrame>();
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, *this)) return FALSE;
+    pMainFrame->SetDocumentMenu(IDR_QUILLMARK_TYPE);
+    CDialog::SetMainWnd(pMainFrame.get());
+    SetMainFrame(std::move(pMainFrame));
+
+    if (!m_strCmdLine.IsEmpty()) {
+        OpenDocumentFile(m_strCmdLine);
+    } else if (const CString strLast = GetProfileString("Recent File List", "File1");
+               !strLast.IsEmpty()) {
+        OpenDocumentFile(strLast);
+    } else {
+        NewMaximizedDocument();
+    }
+
+    RestoreWindowPlacement();
+    GetMainFrame()->ShowWindow(m_nCmdShow);
+    GetMainFrame()->UpdateWindow();
+    OnAppAbout();
+    return TRUE;
+}
+
+CDocument* CQuillmarkApp::OpenDocumentFile(const CString& strPath) {
+    CDocument* pDocument = CWinApp::OpenDocumentFile(strPath);
+    if (pDocument) MaximizeActiveChild();
+    return pDocument;
+}
+
+void CQuillmarkApp::MaximizeActiveChild() {
+    CMDIFrameWnd* pMainFrame = GetMainFrame();
+    if (CMDIChildWnd* pActive = pMainFrame ? pMainFrame->MDIGetActive() : nullptr) {
+        pMainFrame->MDIMaximize(*pActive);
+    }
+}
+
+void CQuillmarkApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CQuillmarkApp::NewMaximizedDocument() {
+    OnFileNew();
+    MaximizeActiveChild();
+}
+
+// Each edge the profile lacks stays where it is.
+void CQuillmarkApp::RestoreWindowPlacement() {
+    WINDOWPLACEMENT placement;
+    placement.length = sizeof placement;
+    if (!GetMainFrame()->GetWindowPlacement(&placement)) return;
+    CRect& rc = placement.rcNormalPosition;
+    rc.left = GetProfileInt(kWindowSection, "lft", rc.left);
+    rc.right = GetProfileInt(kWindowSection, "rgt", rc.right);
+    rc.top = GetProfileInt(kWindowSection, "top", rc.top);
+    rc.bottom = GetProfileInt(kWindowSection, "btm", rc.bottom);
+    placement.flags = 0;
+    GetMainFrame()->SetWindowPlacement(&placement);
+}

@@ -1,0 +1,133 @@
+#include "ui/CQuillmarkView.h"
+
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "document/CQuillmarkDoc.h"
+#include "document/DefaultTemplates.h"
+#include "framework/gui/CCmdUI.h"
+#include "framework/gui/CDataExchange.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+constexpr UINT IDD_QUILLMARK_FORM = 101;
+constexpr int IDC_HFILE_HEADER = 1000;
+constexpr int IDC_CPPFILE_HEADER = 1001;
+constexpr int IDC_GENERATE_CLASS = 1002;
+constexpr int IDC_DEFAULTS = 1004;
+
+QPlainTextEdit* TemplateEdit(const CWnd& view, int nIDC) {
+    const CWnd* pControl = view.GetDlgItem(nIDC);
+    return pControl ? qobject_cast<QPlainTextEdit*>(pControl->GetWidget()) : nullptr;
+}
+
+}  // namespace
+
+CQuillmarkView::CQuillmarkView() : CFormView(IDD_QUILLMARK_FORM) {}
+
+CQuillmarkView::~CQuillmarkView() = default;
+
+CQuillmarkDoc* CQuillmarkView::GetDocument() const {
+    return static_cast<CQuillmarkDoc*>(CFormView::GetDocument());
+}
+
+BOOL CQuillmarkView::OnUpdateCmdUI(CCmdUI* pCmdUI) {
+    if (pCmdUI->GetID() != ID_FILE_SAVE) return FALSE;
+    pCmdUI->Enable(GetDocument()->OnUpdateFileSave());
+    return TRUE;
+}
+
+const MessageMap* CQuillmarkView::GetMessageMap() const {
+    static const MessageMapEntry kEntries[] = {
+        ON_BN_CLICKED(IDC_GENERATE_CLASS, &CQuillmarkView::OnGenerateClass),
+        ON_BN_CLICKED(IDC_DEFAULTS, &CQuillmarkView::OnDefaults),
+        ON_EN_CHANGE(IDC_HFILE_HEADER, &CQuillmarkView::OnChangeHFileHeader),
+        ON_EN_CHANGE(IDC_CPPFILE_HEADER, &CQuillmarkView::OnChangeCppFileHeader),
+    };
+    static const MessageMap kMap{CFormView::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+void CQuillmarkView::DoDataExchange(CDataExchange* pDX) {
+    CFormView::DoDataExchange(pDX);
+    m_pFileInfo = &GetDocument()->m_fileInfo;
+    ExchangeTemplate(pDX, IDC_HFILE_HEADER, m_pFileInfo->m_strHFileHeader, m_lastH);
+    ExchangeTemplate(pDX, IDC_CPPFILE_HEADER, m_pFileInfo->m_strCppFileHeader, m_lastCpp);
+}
+
+void CQuillmarkView::OnGenerateClass() {
+    UpdateData(TRUE);
+    RunCreateClassDialog();
+}
+
+void CQuillmarkView::RunCreateClassDialog() {}
+
+void CQuillmarkView::OnDefaults() {
+    m_pFileInfo->m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
+    m_pFileInfo->m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
+    UpdateData(FALSE);
+    GetDocument()->SetModifiedFlag(TRUE);
+}
+
+void CQuillmarkView::OnChangeHFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
+
+void CQuillmarkView::OnChangeCppFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
+
+// Into the box: the bytes decoded, without a change notification (only the user's typing
+// marks the document). Out of it: the bytes the box was filled from when its text is still
+// what it showed then, else the text encoded.
+void CQuillmarkView::ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBytes,
+                                      BoxText& last) {
+    QPlainTextEdit* pEdit = TemplateEdit(*this, nIDC);
+    if (!pEdit) return;
+    if (!pDX->m_bSaveAndValidate) {
+        const QSignalBlocker fillingFromDocument(pEdit);
+        pEdit->setPlainText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
+        last = {pEdit->toPlainText(), rBytes};
+        return;
+    }
+    const QString strText = pEdit->toPlainText();
+    if (strText != last.strShown) {
+        std::optional<CString> bytes = TemplateTextCodec::Encode(strText, DocumentEncoding());
+        if (!bytes) {
+            SwitchDocumentToUtf8();
+            bytes = TemplateTextCodec::Encode(strText, TemplateTextCodec::Encoding::Utf8);
+        }
+        last = {strText, *bytes};
+    }
+    rBytes = last.strBytes;
+}
+
+// Decided once per document: a later view of it takes the encoding of the views before it.
+TemplateTextCodec::Encoding CQuillmarkView::DocumentEncoding() {
+    if (m_encoding) return *m_encoding;
+    for (CDocumentView* pView : GetDocument()->GetViews()) {
+        const auto* pSibling = dynamic_cast<const CQuillmarkView*>(pView);
+        if (pSibling && pSibling->m_encoding) return *(m_encoding = pSibling->m_encoding);
+    }
+    const CQuillmarkFileInfo& fileInfo = GetDocument()->m_fileInfo;
+    m_encoding = TemplateTextCodec::EncodingOf(fileInfo.m_strHFileHeader,
+                                               fileInfo.m_strCppFileHeader);
+    return *m_encoding;
+}
+
+// Both templates, and the bytes every view of the document remembers, are re-encoded, so
+// that the document never mixes encodings.
+void CQuillmarkView::SwitchDocumentToUtf8() {
+    const auto toUtf8 = [](CString& rBytes) {
+        rBytes = *TemplateTextCodec::Encode(
+            TemplateTextCodec::Decode(rBytes, TemplateTextCodec::Encoding::Windows1252),
+            TemplateTextCodec::Encoding::Utf8);
+    };
+    CQuillmarkFileInfo& fileInfo = GetDocument()->m_fileInfo;
+    toUtf8(fileInfo.m_strHFileHeader);
+    toUtf8(fileInfo.m_strCppFileHeader);
+    for (CDocumentView* pView : GetDocument()->GetViews()) {
+        if (auto* pSibling = dynamic_cast<CQuillmarkView*>(pView)) {
+            pSibling->m_encoding = TemplateTextCodec::Encoding::Utf8;
+            toUtf8(pSibling->m_lastH.strBytes);
+            toUtf8(pSibling->m_lastCpp.strBytes);
+        }
+    }
+}

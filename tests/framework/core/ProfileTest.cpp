@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "framework/core/Profile.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* pszName, const char* pszValue) : m_pszName(pszName) {
+        if (const char* pszOld = getenv(pszName)) m_old = pszOld;
+        if (pszValue) {
+            setenv(pszName, pszValue, 1);
+        } else {
+            unsetenv(pszName);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            setenv(m_pszName, m_old->c_str(), 1);
+        } else {
+            unsetenv(m_pszName);
+        }
+    }
+
+private:
+    const char* m_pszName;
+    std::optional<std::string> m_old;
+};
+
+}  // namespace
+
+TEST(ProfileTest, DefaultPathFollowsXdgConfigHome) {
+    ScopedEnv home("HOME", "/home/ann");
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
+        EXPECT_EQ(Profile::DefaultPath(), "/tmp/cfg/quillmark/quillmark.ini");
+    }
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", "relative/cfg");
+        EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
+    }
+    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
+}
+
+TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark/quillmark.ini");
+    Profile profile(path);
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File1"), CString(""));
+    EXPECT_EQ(profile.GetProfileInt("window", "lft", 17), 17);
+    EXPECT_FALSE(profile.WasDamaged());
+
+    ASSERT_TRUE(profile.WriteProfileInt("window", "lft", -8));
+    ASSERT_TRUE(profile.WriteProfileString("Recent File List", "File1", "/docs/house style"));
+    EXPECT_NE(ReadFileBytes(path).find("[window]\nlft=-8\n"), std::string::npos);
+
+    const Profile reread(path);
+    EXPECT_EQ(reread.GetProfileInt("window", "lft", 0), -8);
+    EXPECT_EQ(reread.GetProfileString("Recent File List", "File1"), CString("/docs/house style"));
+}
+
+TEST(ProfileTest, NamesIgnoreCaseAndValuesKeepTheirBlanks) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    Profile profile(path);
+    ASSERT_TRUE(profile.WriteProfileString("Window", "LFT", "  padded value "));
+    const Profile reread(path);
+    EXPECT_EQ(reread.GetProfileString("window", "lft"), CString("  padded value "));
+}
+
+TEST(ProfileTest, GetProfileIntReadsTheLeadingNumber) {
+    const struct {
+        const char* pszValue;
+        int nExpected;
+    } kCases[] = {
+        {"12", 12},  {"-5", -5}, {"+7", 7},           {"12abc", 12},
+        {"abc", 99}, {"", 99},   {"99999999999", 99}, {"-2147483648", -2147483647 - 1},
+    };
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    std::string bytes = "[window]\n";
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        bytes += "k" + std::to_string(i) + "=" + kCases[i].pszValue + "\n";
+    }
+    WriteFileBytes(path, bytes);
+    const Profile profile(path);
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        EXPECT_EQ(profile.GetProfileInt("window", ("k" + std::to_string(i)).c_str(), 99),
+                  kCases[i].nExpected)
+            << "value \"" << kCases[i].pszValue << "\"";
+    }
+    EXPECT_EQ(profile.GetProfileInt("window", "missing", 99), 99);
+}
+
+TEST(ProfileTest, WriteKeepsWhatAnotherCopyWroteMeanwhile) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    Profile first(path);
+    Profile second(path);
+    ASSERT_TRUE(first.WriteProfileInt("window", "lft", 1));
+    ASSERT_TRUE(second.WriteProfileInt("window", "rgt", 2));
+    const Profile reread(path);
+    EXPECT_EQ(reread.GetProfileInt("window", "lft", 0), 1);
+    EXPECT_EQ(reread.GetProfileInt("window", "rgt", 0), 2);
+}
+
+TEST(ProfileTest, NullValueRemovesTheEntryAndDeleteSectionRemovesAll) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    WriteFileBytes(path, "[Recent File List]\nFile1=/a\nFile2=/b\n[window]\ntop=3\n");
+    Profile profile(path);
+    ASSERT_TRUE(profile.WriteProfileString("Recent File List", "File1", nullptr));
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File1", "none"), CString("none"));
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File2"), CString("/b"));
+    ASSERT_TRUE(profile.DeleteProfileSection("Recent File List"));
+    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=3\n");
+}
+
+TEST(ProfileTest, ValueWithLineBreakIsRefusedAndFileKept) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    WriteFileBytes(path, "[window]\ntop=3\n");
+    Profile profile(path);
+    EXPECT_FALSE(profile.WriteProfileString("Recent File List", "File1", "/a\n[window]\ntop=9"));
+    EXPECT_FALSE(profile.WriteProfileString("Recent File List", "File1", "/a\rb"));
+    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=3\n");
+}
+
+TEST(ProfileTest, WriteThatCannotReachTheFolderFails) {
+    TempDir dir;
+    WriteFileBytes(dir.File("blocker"), "a file where the folder should be");
+    Profile profile(dir.File("blocker/quillmark.ini"));
+    EXPECT_FALSE(profile.WriteProfileInt("window", "lft", 1));
+    EXPECT_EQ(ReadFileBytes(dir.File("blocker")), "a file where the folder should be");
+}
+
+TEST(ProfileTest, DamagedFileGivesDefaultsAndIsKeptAsideOnFirstWrite) {
+    const struct {
+        const char* pszName;
+        std::string bytes;
+    } kCases[] = {
+        {"NUL byte", std::string("[window]\nlft=1\0\n", 16)},
+        {"stray line", "[window]\nlft=1\nthis is not a setting\n"},
+        {"unclosed section", "[window\nlft=1\n"},
+        {"binary", "\x89PNG\r\n\x1a\n"},
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.pszName);
+        TempDir dir;
+        const std::string path = dir.File("quillmark.ini");
+        WriteFileBytes(path, testCase.bytes);
+        Profile profile(path);
+        EXPECT_TRUE(profile.WasDamaged());
+        EXPECT_EQ(profile.GetProfileInt("window", "lft", 42), 42);
+        EXPECT_EQ(ReadFileBytes(path), testCase.bytes) << "reading must not touch the file";
+
+        ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
+        EXPECT_EQ(ReadFileBytes(path + ".damaged"), testCase.bytes);
+        EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+        EXPECT_FALSE(profile.WasDamaged());
+    }
+}
+
+TEST(ProfileTest, EarlierDamagedCopyIsNotOverwritten) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    WriteFileBytes(path + ".damaged", "first damage");
+    WriteFileBytes(path, "second damage");
+    Profile profile(path);
+    ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
+    EXPECT_EQ(ReadFileBytes(path + ".damaged"), "first damage");
+    EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
+}
+
+TEST(ProfileTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    fs::create_directory(path);  // unreadable as a file, even for the superuser
+    WriteFileBytes(path + "/inside", "kept");
+    Profile profile(path);
+    EXPECT_TRUE(profile.WasDamaged());
+    EXPECT_EQ(profile.GetProfileString("window", "lft", "d"), CString("d"));
+    ASSERT_TRUE(profile.WriteProfileInt("window", "lft", 3));
+    EXPECT_EQ(ReadFileBytes(path + ".damaged/inside"), "kept");
+    EXPECT_EQ(Profile(path).GetProfileInt("window", "lft", 0), 3);
+}

@@ -1,0 +1,79 @@
+#include <QWidget>
+#include <functional>
+
+#include "ShellFixture.h"
+#include "framework/gui/CDialog.h"
+#include "resources/CommandIds.h"
+#include "support/ModalScript.h"
+#include "support/UserInput.h"
+#include "ui/CLittleHelpDlg.h"
+#include "ui/CQuillmarkMainFrame.h"
+#include "ui/CQuillmarkView.h"
+
+namespace {
+
+class HelpWindowTest : public ShellFixture {
+protected:
+    CLittleHelpDlg* HelpWindow() { return Frame().m_pHelpDlg.get(); }
+
+    CLittleHelpDlg& PressF1() {
+        PressKey(Qt::Key_F1);
+        EXPECT_NE(HelpWindow(), nullptr);
+        return *HelpWindow();
+    }
+};
+
+}  // namespace
+
+TEST_F(HelpWindowTest, F1TwiceShowsOneWindowAndRaisesIt) {
+    Start();
+    CLittleHelpDlg& help = PressF1();
+    EXPECT_TRUE(help.IsWindowVisible());
+    EXPECT_EQ(help.GetWidget()->windowTitle(), QStringLiteral("The Little Help"));
+    EXPECT_EQ(help.m_pOwner, &Frame());
+    PressF1();
+    EXPECT_EQ(HelpWindow(), &help);
+    EXPECT_TRUE(help.IsWindowVisible());
+}
+
+TEST_F(HelpWindowTest, EveryWayOfClosingLetsTheNextF1OpenAFreshWindow) {
+    const struct {
+        const char* pszName;
+        std::function<void(CDialog&)> close;
+    } kWays[] = {
+        {"Thank You", [](CDialog& help) { ClickButton(*help.GetDlgItem(IDOK)); }},
+        {"Enter", [](CDialog& help) { PressEnter(help); }},
+        {"Escape", [](CDialog& help) { PressEscape(help); }},
+        {"close box", [](CDialog& help) { ClickCloseBox(help); }},
+    };
+    Start();
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.pszName);
+        CLittleHelpDlg& help = PressF1();
+        way.close(help);
+        EXPECT_FALSE(help.IsWindowVisible());
+        ProcessEvents();
+        EXPECT_EQ(HelpWindow(), nullptr);
+        EXPECT_TRUE(PressF1().IsWindowVisible());
+        way.close(*HelpWindow());
+        ProcessEvents();
+    }
+}
+
+TEST_F(HelpWindowTest, HelpButtonOfAModalDialogOpensAUsableHelpWindow) {
+    Start();
+    bool bHelpUsable = false;
+    ModalScript script;
+    script.Expect(102, [&](CDialog& dialog) {
+        ClickButton(*dialog.GetDlgItem(ID_USAGE));
+        ASSERT_NE(HelpWindow(), nullptr);
+        bHelpUsable = HelpWindow()->IsWindowVisible() && HelpWindow()->IsWindowEnabled();
+        ClickButton(*HelpWindow()->GetDlgItem(IDOK));
+        ProcessEvents();
+        EXPECT_EQ(HelpWindow(), nullptr) << "Thank You works beside the modal dialog";
+        PressEscape(dialog);
+    });
+    CDialog createClass(102, &ActiveView());
+    createClass.DoModal();
+    EXPECT_TRUE(bHelpUsable);
+}

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "DocumentFiles.h"
+#include "ShellFixture.h"
+#include "ShownDialogHandler.h"
+#include "document/CQuillmarkDoc.h"
+#include "document/DefaultTemplates.h"
+#include "framework/gui/CButton.h"
+#include "resources/CommandIds.h"
+#include "support/UserInput.h"
+#include "ui/CQuillmarkView.h"
+
+namespace {
+
+constexpr int IDC_HFILE_HEADER = 1000;
+constexpr int IDC_CPPFILE_HEADER = 1001;
+constexpr int IDC_GENERATE_CLASS = 1002;
+constexpr int IDC_DEFAULTS = 1004;
+
+using ViewTest = ShellFixture;
+
+void ClickViewButton(CQuillmarkView& view, int nIDC) { ClickButton(*view.GetDlgItem(nIDC)); }
+
+}  // namespace
+
+TEST_F(ViewTest, TypingMarksTheDocumentButFillingDoesNot) {
+    Start();
+    CQuillmarkView& view = ActiveView();
+    view.UpdateData(FALSE);
+    EXPECT_FALSE(view.GetDocument()->IsModified());
+    TypeInto(view, IDC_HFILE_HEADER, "a");
+    EXPECT_TRUE(view.GetDocument()->IsModified());
+    EXPECT_EQ(view.m_pFileInfo->m_strHFileHeader.view(), DefaultTemplates::kHFileHeader)
+        << "typed text reaches the document only at the next exchange";
+}
+
+TEST_F(ViewTest, DefaultsPutTheDefaultTemplatesBackAndMarkTheDocument) {
+    WriteDocument(File("own"), "// mine\r\n", "// also mine\r\n");
+    Start(File("own"));
+    CQuillmarkView& view = ActiveView();
+    EXPECT_FALSE(view.GetDocument()->IsModified());
+    ClickViewButton(view, IDC_DEFAULTS);
+    EXPECT_TRUE(view.GetDocument()->IsModified());
+    EXPECT_EQ(view.m_pFileInfo->m_strHFileHeader.view(), DefaultTemplates::kHFileHeader);
+    EXPECT_EQ(view.m_pFileInfo->m_strCppFileHeader.view(), DefaultTemplates::kCppFileHeader);
+    EXPECT_TRUE(BoxText(view, IDC_HFILE_HEADER).startsWith(QStringLiteral("////")));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("own")).size(), 734u);
+
+    // On a document that is not modified, even when it holds the defaults already.
+    ClickViewButton(view, IDC_DEFAULTS);
+    EXPECT_TRUE(view.GetDocument()->IsModified());
+}
+
+TEST_F(ViewTest, CreateClassTakesTheBoxesIntoTheDocument) {
+    Start();
+    CQuillmarkView& view = ActiveView();
+    const ClassDescription before = view.m_desc;
+    TypeInto(view, IDC_CPPFILE_HEADER, "// typed");
+    ClickViewButton(view, IDC_GENERATE_CLASS);
+    EXPECT_TRUE(view.m_pFileInfo->m_strCppFileHeader.view().ends_with("// typed"));
+}
+
+TEST_F(ViewTest, EachWindowHasItsOwnClassDescription) {
+    Start();
+    CQuillmarkView& first = ActiveView();
+    first.m_desc.m_spec.m_strClassName = "CShape";
+    Command(ID_WINDOW_NEW);
+    EXPECT_NE(&ActiveView(), &first);
+    EXPECT_EQ(ActiveView().m_desc.m_spec.m_strClassName, CString(""));
+}
+
+TEST_F(ViewTest, Windows1252DocumentShowsItsCharactersAndSavesBackByteIdentical) {
+    // "é" and "€" in Windows-1252, a lone byte 0x81 that it leaves undefined, CR LF lines.
+    const std::string strH = "// caf\xE9\r\n// \x80 5\r\n";
+    const std::string strCpp = "// \x81 end";
+    const std::string bytes = DocumentBytes(strH, strCpp);
+    WriteFileBytes(File("legacy"), bytes);
+    Start(File("legacy"));
+    CQuillmarkView& view = ActiveView();
+    EXPECT_EQ(BoxText(view, IDC_HFILE_HEADER), QString::fromUtf8("// café\n// € 5\n"));
+    EXPECT_EQ(BoxText(view, IDC_CPPFILE_HEADER), QString::fromUtf8("// \u0081 end"));
+
+    AnswerFileDialog(File("copy"));
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadFileBytes(File("copy")), bytes);
+
+    // What Windows-1252 can take stays Windows-1252.
+    TypeInto(view, IDC_CPPFILE_HEADER, QString::fromUtf8("ü"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("copy")), DocumentBytes(strH, strCpp + "\xFC"));
+}
+
+TEST_F(ViewTest, CharacterWindows1252CannotTakeTurnsTheDocumentIntoUtf8) {
+    WriteDocument(File("legacy"), "// caf\xE9\r\n", "// cpp");
+    Start(File("legacy"));
+    Command(ID_WINDOW_NEW);  // a second view of the document keeps its encoding too
+    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, QString::fromUtf8(" →"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("legacy")),
+              DocumentBytes("// caf\xC3\xA9\r\n", "// cpp \xE2\x86\x92"));
+}
+
+TEST_F(ViewTest, Utf8DocumentStaysUtf8) {
+    WriteDocument(File("modern"), "// caf\xC3\xA9\r\n", "");
+    Start(File("modern"));
+    EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), QString::fromUtf8("// café\n"));
+    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, QString::fromUtf8("ü"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("modern")), DocumentBytes("// caf\xC3\xA9\r\n", "\xC3\xBC"));
+}
+
+TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
+    Start();
+    const std::string pdf = File("printed.pdf");
+    ShownDialogHandler<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
+        // To a PDF file, whatever printers the machine has.
+        auto* pPrinters = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(pPrinters, nullptr);
+        const int nToFile = pPrinters->findText(QStringLiteral("Print to File (PDF)"));
+        ASSERT_GE(nToFile, 0);
+        pPrinters->setCurrentIndex(nToFile);
+        auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(pFileName, nullptr);
+        pFileName->setText(QString::fromStdString(pdf));
+        dialog.accept();
+    });
+    PressKey(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(printDialog.WasShown());
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
