@@ -7,8 +7,9 @@
 # temporary folder, from the mirror that this machine's apt uses (MIRROR overrides it). Inside
 # it: apt-get install of the package, nothing else first, so that the package's own dependencies
 # must bring everything the programs need; then quillmark-gen --version and a real generation;
-# then Xvfb, and quillmark until its main window is shown, with a screenshot of it next to the
-# package (fresh-install.png). Needs root and the network to the mirror; takes minutes.
+# then Xvfb, and quillmark until its main window and About box are shown, with pictures of both
+# next to the package (fresh-install-main.png, fresh-install-about.png). Needs root and the
+# network to the mirror; takes a minute or two.
 set -euo pipefail
 
 readonly SUITE=${SUITE:-bookworm}
@@ -114,11 +115,6 @@ for file in /usr/share/applications/quillmark.desktop \
 done
 echo "desktop entry, icons and man pages in place"
 
-if ! [[ -x /usr/bin/quillmark ]]; then
-  echo "== no quillmark in this package: the desktop program is not tried"
-  exit 0
-fi
-
 step "quillmark under Xvfb"
 apt-get install -y -qq --no-install-recommends xvfb xauth xdotool x11-apps netpbm >/dev/null
 # xvfb-run starts the server, waits until it is ready and stops it afterwards.
@@ -127,12 +123,14 @@ xvfb-run --server-num=42 --server-args="-screen 0 1024x768x24" bash -euo pipefai
   quillmark=$!
   status=0
   # The About box opens at every start, once the main window is up: the event loop runs.
-  if window=$(timeout 60 xdotool search --sync --onlyvisible --name "About Quillmark" | head -1)
+  picture() { xwd -id "$1" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"; }
+  if about=$(timeout 60 xdotool search --sync --onlyvisible --name "^About Quillmark$" | head -1)
   then
-    echo "window $window: $(xdotool getwindowname "$window")"
-    xdotool search --onlyvisible --name "C\+\+ Quillmark" getwindowname %@
-    sleep 1  # only for the picture: let both windows paint
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >fresh-install.png
+    main=$(xdotool search --onlyvisible --name "^C\+\+ Quillmark" | head -1)
+    echo "windows: \"$(xdotool getwindowname "$main")\", \"$(xdotool getwindowname "$about")\""
+    sleep 1  # only for the pictures: let both windows paint
+    picture "$main" fresh-install-main.png
+    picture "$about" fresh-install-about.png
     kill -0 "$quillmark" || { echo "quillmark ended on its own"; status=1; }
   else
     echo "no About box within 60 seconds"
@@ -145,8 +143,9 @@ EOF
 
 chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
   /bin/bash /root/check.sh
-if [[ -f $ROOT/root/fresh-install.png ]]; then
-  cp "$ROOT/root/fresh-install.png" "$(dirname "$PACKAGE")/fresh-install.png"
-  echo "== screenshot: $(dirname "$PACKAGE")/fresh-install.png"
-fi
+for picture in "$ROOT"/root/fresh-install-*.png; do
+  [[ -f $picture ]] || continue
+  cp "$picture" "$(dirname "$PACKAGE")/"
+  echo "== picture: $(dirname "$PACKAGE")/$(basename "$picture")"
+done
 echo "== the package installs and runs on a fresh $SUITE"
