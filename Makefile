@@ -10,7 +10,7 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the project needs to build, test, benchmark and fuzz.
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang libx11-dev python3
+            libbenchmark-dev clang libx11-dev python3 desktop-file-utils groff-base
 
 .PHONY: deps configure build test test-asan fuzz bench-document screenshots bench-gui app bench-startup \
         package package-test icons clean
