@@ -95,7 +95,7 @@ version=$(quillmark-gen --version)
 echo "$version"
 [[ $version == "quillmark-gen $(dpkg-query -W -f='${Version}' quillmark)" ]]
 
-step "quillmark-gen: a class with members into a new folder"
+step "quillmark-gen: a class with a data member"
 mkdir -p gen
 cat >gen/Shape.json <<'JSON'
 {"spec": {"className": "CShape", "baseClassName": "CObject", "fileName": "gen/Shape"},
