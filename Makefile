@@ -10,10 +10,11 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the project needs to build, test, benchmark and fuzz.
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang libx11-dev python3 desktop-file-utils groff-base
+            libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3 desktop-file-utils \
+            groff-base
 
-.PHONY: deps configure build test test-asan fuzz bench-document screenshots bench-gui app bench-startup \
-        package package-test icons clean
+.PHONY: deps configure build test test-asan demo bench fuzz bench-document screenshots bench-gui app \
+        bench-startup package package-test icons clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -38,6 +39,16 @@ test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
+demo: build
+	mkdir -p out
+	$(BUILD)/src/cli/quillmark-gen --yes -c CShape -b CObject -o out/Shape
+	@echo "Wrote out/Shape.h and out/Shape.cpp. out/Shape.h:"
+	@cat out/Shape.h
+
+bench: build
+	bench/run.sh $(BUILD)
 
 # Saving and opening a document with two 50 MB templates, against cp of the same file.
 bench-document: build

@@ -21,6 +21,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 readonly sizes=(16 32 48 64 128 256)
 expected=(bin/quillmark bin/quillmark-gen share/applications/quillmark.desktop
+          share/quillmark/description.schema.json
           share/icons/hicolor/scalable/apps/quillmark.svg
           share/man/man1/quillmark.1.gz share/man/man1/quillmark-gen.1.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/quillmark.png"); done

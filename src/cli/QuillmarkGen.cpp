@@ -6,43 +6,48 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <optional>
 #include <string>
 
 #include "cli/DescriptionReader.h"
+#include "cli/DescriptionWriter.h"
+#include "cli/GenOptions.h"
+#include "cli/PreviewRun.h"
 #include "cli/TerminalMessageBoxService.h"
+#include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
-#include "framework/core/CArchive.h"
-#include "framework/core/CArchiveException.h"
-#include "framework/core/CFile.h"
-#include "framework/core/CFileException.h"
+#include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
-#include "generation/HeaderTemplates.h"
 #include "generation/PlaceholderValues.h"
 
 namespace {
 
-// What the command line asks for.
-struct GenOptions {
-    std::string strDescription;  // a path, "-" for standard input, or empty
-    std::optional<std::string> className;
-    std::optional<std::string> baseClassName;
-    std::optional<std::string> fileName;
-    std::string strTemplates;  // a template document, or empty for the default templates
-    bool bYes = false;
-    bool bNo = false;
+constexpr const char* kStandardInput = "-";
 
-    bool NamesAny() const { return className || baseClassName || fileName; }
-};
-
+// A fault of the command line or of a description, reported with the program's name.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// A template document that cannot be read has had its message shown by the document code.
+class TemplatesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The usage line shows the repeatable description as "[DESCRIPTION]...".
+class GenFormatter : public CLI::Formatter {
+public:
+    std::string make_option_usage(const CLI::Option* opt) const override {
+        if (!opt->get_positional()) return CLI::Formatter::make_option_usage(opt);
+        return "[" + opt->get_name() + "]...";
+    }
+};
+
 void AddOptions(CLI::App& app, GenOptions& options) {
-    app.add_option("DESCRIPTION", options.strDescription,
-                   "JSON class description file, - for standard input");
+    app.formatter(std::make_shared<GenFormatter>());
+    app.add_option("DESCRIPTION", options.descriptions,
+                   "JSON class description files, - for standard input; one run each");
     app.add_option("-c,--class", options.className, "class name, over the description's");
     app.add_option("-b,--base", options.baseClassName, "base class name, over the description's");
     app.add_option("-o,--file", options.fileName,
@@ -51,10 +56,16 @@ void AddOptions(CLI::App& app, GenOptions& options) {
                    "template document whose two header templates to use");
     CLI::Option* yes = app.add_flag("-y,--yes", options.bYes, "answer Yes to every Replace it?");
     app.add_flag("-n,--no", options.bNo, "answer No to every Replace it?")->excludes(yes);
+    app.add_flag("--dry-run", options.bDryRun,
+                 "write nothing; print the two texts, each after a line ==> PATH <==");
+    app.add_flag("--diff", options.bDiff,
+                 "print a unified diff before each Replace it?; with --dry-run, the diffs only");
+    app.add_option("--line-ends", options.strLineEnds, "line ends of the generated files")
+        ->check(CLI::IsMember({"lf", "crlf"}));
+    app.add_flag("--print-description", options.bPrintDescription,
+                 "print the effective description as JSON and write nothing");
     app.set_version_flag("--version", "quillmark-gen " + VersionValue().str());
 }
-
-constexpr const char* kStandardInput = "-";
 
 // How messages name a description.
 std::string DescriptionName(const std::string& strPath) {
@@ -71,66 +82,81 @@ std::string ReadAll(const std::string& strPath) {
     }
     const int error = !file ? errno : std::ferror(file) ? errno : 0;
     if (file && !bStandardInput) std::fclose(file);
-    if (error != 0) {
-        throw UsageError(DescriptionName(strPath) + ": cannot be read: " + std::strerror(error));
-    }
+    if (error != 0) throw UsageError("cannot be read: " + std::string(std::strerror(error)));
     return bytes;
 }
 
-ClassDescription LoadDescription(const GenOptions& options) {
+// The description of one run: the file's (none for names alone), with the options' names.
+ClassDescription LoadDescription(const std::string& strPath, const GenOptions& options) {
     ClassDescription desc;
     bool bHasBaseClassFlag = false;
-    if (!options.strDescription.empty()) {
+    if (!strPath.empty()) {
         try {
-            const DescriptionReader reader(ReadAll(options.strDescription));
+            const DescriptionReader reader(ReadAll(strPath));
             desc = reader.GetDescription();
             bHasBaseClassFlag = reader.HasBaseClassFlag();
         } catch (const DescriptionError& e) {
-            throw UsageError(DescriptionName(options.strDescription) + ": " + e.what());
+            throw UsageError(DescriptionName(strPath) + ": " + e.what());
+        } catch (const UsageError& e) {
+            throw UsageError(DescriptionName(strPath) + ": " + e.what());
         }
     }
     if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
     if (options.baseClassName) desc.m_spec.m_strBaseClassName = CString(*options.baseClassName);
     if (options.fileName) desc.m_spec.m_strFileName = CString(*options.fileName);
     // There is no options dialog to set it, so it follows the base class name of the run.
-    if (!bHasBaseClassFlag)
+    if (!bHasBaseClassFlag) {
         desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
+    }
     return desc;
 }
 
-// A template document read as the desktop program opens one: both texts or nothing, and an
-// empty file holds two empty templates.
-CQuillmarkFileInfo ReadTemplateDocument(const std::string& strPath) {
-    try {
-        CFile file{CString(strPath)};
-        CQuillmarkFileInfo templates;
-        if (file.GetLength() != 0) {
-            CArchive ar(file);
-            templates.Serialize(ar);
-        }
-        return templates;
-    } catch (const CFileException& e) {
-        throw UsageError(strPath + ": cannot be read: " + std::strerror(e.GetOsError()));
-    } catch (const CArchiveException&) {
-        throw UsageError(strPath +
-                         ": not a template document: it ends before its two texts are complete");
-    } catch (const std::bad_alloc&) {
-        throw UsageError(strPath + ": not enough memory to read it");
-    }
-}
-
 CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
-    if (!options.strTemplates.empty()) return ReadTemplateDocument(options.strTemplates);
-    CQuillmarkFileInfo templates;
-    templates.m_strHFileHeader = CString(kDefaultHFileHeader);
-    templates.m_strCppFileHeader = CString(kDefaultCppFileHeader);
-    return templates;
+    if (options.strTemplates.empty()) {
+        CQuillmarkFileInfo templates;
+        templates.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
+        templates.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
+        return templates;
+    }
+    CQuillmarkDoc doc;
+    if (!doc.OnOpenDocument(CString(options.strTemplates))) throw TemplatesError("not opened");
+    return doc.m_fileInfo;
 }
 
 TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
     if (options.bYes) return TerminalMessageBoxService::Answer::kYes;
     if (options.bNo) return TerminalMessageBoxService::Answer::kNo;
     return TerminalMessageBoxService::Answer::kAsk;
+}
+
+// One description's run; its exit status.
+int RunOne(const std::string& strPath, const GenOptions& options,
+           const CQuillmarkFileInfo& templates) {
+    try {
+        ClassDescription desc = LoadDescription(strPath, options);
+        if (options.bPrintDescription) {
+            std::cout << DescriptionToJson(desc) << std::flush;
+            return QuillmarkGen::kSucceeded;
+        }
+        const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
+                                              : desc.Generate(&templates);
+        return bDone ? QuillmarkGen::kSucceeded : QuillmarkGen::kRunFailed;
+    } catch (const UsageError& e) {
+        std::cerr << "quillmark-gen: " << e.what() << '\n';
+        return QuillmarkGen::kUsageError;
+    } catch (const DescriptionError& e) {  // a description that JSON cannot hold
+        std::cerr << "quillmark-gen: " << e.what() << '\n';
+        return QuillmarkGen::kUsageError;
+    }
+}
+
+void RefuseCombinations(const GenOptions& options) {
+    if (options.descriptions.size() > 1 && options.NamesAny()) {
+        throw UsageError("-c, -b and -o name one class: give one description with them");
+    }
+    if (options.descriptions.size() > 1 && options.bPrintDescription) {
+        throw UsageError("--print-description prints one description: give one");
+    }
 }
 
 }  // namespace
@@ -145,18 +171,26 @@ int QuillmarkGen::Run(int argc, char** argv) {
         const int status = app.exit(e);
         return status == 0 ? kSucceeded : kUsageError;
     }
-    if (options.strDescription.empty() && !options.NamesAny()) {
+    if (options.descriptions.empty() && !options.NamesAny()) {
         std::cerr << app.help();
         return kUsageError;
     }
 
     TerminalMessageBoxService messageBoxes(AnswerOf(options));
     try {
-        ClassDescription desc = LoadDescription(options);
+        RefuseCombinations(options);
         const CQuillmarkFileInfo templates = LoadTemplates(options);
-        return desc.Generate(&templates) ? kSucceeded : kRunFailed;
+        if (options.descriptions.empty()) return RunOne("", options, templates);
+        int status = kSucceeded;
+        for (const std::string& strPath : options.descriptions) {
+            if (options.descriptions.size() > 1) messageBoxes.SetHeading(strPath + ":");
+            status = std::max(status, RunOne(strPath, options, templates));
+        }
+        return status;
     } catch (const UsageError& e) {
         std::cerr << "quillmark-gen: " << e.what() << '\n';
+        return kUsageError;
+    } catch (const TemplatesError&) {
         return kUsageError;
     } catch (const std::bad_alloc&) {
         AfxMessageBox("No Memory");

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <string>
 
 TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
     : m_answer(answer), m_pPrevious(MessageBoxService::Install(this)) {}
@@ -11,6 +10,10 @@ TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
 TerminalMessageBoxService::~TerminalMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
 
 int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
+    if (!m_strHeading.empty()) {
+        std::fprintf(stderr, "%s\n", m_strHeading.c_str());
+        m_strHeading.clear();
+    }
     std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/MessageBoxService.h"
 
 // The message boxes of quillmark-gen: every text goes to standard error as it stands, followed
@@ -14,6 +16,9 @@ public:
     TerminalMessageBoxService(const TerminalMessageBoxService&) = delete;
     TerminalMessageBoxService& operator=(const TerminalMessageBoxService&) = delete;
 
+    // A line printed before the next message, if one comes; for telling runs apart.
+    void SetHeading(const std::string& strHeading) { m_strHeading = strHeading; }
+
     int Show(const CString& strText, UINT nType) override;
     void Beep() override {}
 
@@ -21,5 +26,6 @@ private:
     bool AskOnTerminal() const;
 
     Answer m_answer;
+    std::string m_strHeading;
     MessageBoxService* m_pPrevious;
 };

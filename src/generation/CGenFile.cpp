@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cassert>
 #include <cerrno>
 
 #include "framework/core/CFileException.h"
@@ -20,16 +21,17 @@ const char* RefuseDirectory(const char* pszPath) {
 
 }  // namespace
 
-CGenFile::CGenFile(const char* pszPath) : m_writer(RefuseDirectory(pszPath)) {}
+CGenFile::CGenFile(const char* pszPath) { m_writer.emplace(RefuseDirectory(pszPath)); }
 
 void CGenFile::CommitBoth(CGenFile& first, CGenFile& second) {
+    assert(first.m_writer && second.m_writer);
     first.WriteText();
     second.WriteText();
-    first.m_writer.Commit();
-    second.m_writer.Commit();
+    first.m_writer->Commit();
+    second.m_writer->Commit();
 }
 
 void CGenFile::WriteText() {
-    m_writer.Write(m_strText.view());
-    m_writer.Finish();
+    m_writer->Write(m_strText.view());
+    m_writer->Finish();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CString.h"
 
@@ -14,6 +16,9 @@ public:
     // which no file can replace.
     explicit CGenFile(const char* pszPath);
 
+    // A text that is only looked at: no file, and never committed.
+    CGenFile() = default;
+
     CGenFile(const CGenFile&) = delete;
     CGenFile& operator=(const CGenFile&) = delete;
 
@@ -21,6 +26,7 @@ public:
     // their targets, first then second. Throws CFileException on the first failure; when a
     // write fails, neither target has changed. Existing targets keep their permissions, and a
     // target that is a symbolic link is replaced at the file it points to.
+    // REQUIRES: both were constructed with a path.
     static void CommitBoth(CGenFile& first, CGenFile& second);
 
     CString m_strText;
@@ -28,5 +34,5 @@ public:
 private:
     void WriteText();
 
-    AtomicFileWriter m_writer;
+    std::optional<AtomicFileWriter> m_writer;
 };

@@ -132,7 +132,8 @@ BOOL ClassDescription::ComposeHeader(CGenFile& file) const {
     if (m_spec.m_bPublicFunctions) out += "// Operations:\r\n";
     if (m_spec.m_bVirtualPublicFunctions) out += "// Virtual operations:\r\n";
     if (m_spec.m_bPublicData) {
-        out += "public:\r\n// Public Members:\r\n" + GetMemberDeclarations(kProtectionPublic);
+        out += "public:\r\n// Public Members:\r\n";
+        out += GetMemberDeclarations(kProtectionPublic);
     }
 
     const BOOL bImplementationLabel = m_spec.m_bImplFunctions || m_spec.m_bVirtualImplFunctions;
@@ -142,10 +143,12 @@ BOOL ClassDescription::ComposeHeader(CGenFile& file) const {
     out += DeclarationMacro(*this, bImplementationLabel);
 
     if (m_spec.m_bProtectedData) {
-        out += "protected:\r\n// Members:\r\n" + GetMemberDeclarations(kProtectionProtected);
+        out += "protected:\r\n// Members:\r\n";
+        out += GetMemberDeclarations(kProtectionProtected);
     }
     if (m_spec.m_bPrivateData) {
-        out += "private:\r\n// Members:\r\n" + GetMemberDeclarations(kProtectionPrivate);
+        out += "private:\r\n// Members:\r\n";
+        out += GetMemberDeclarations(kProtectionPrivate);
     }
     out += LocalTypedefs(*this);
     if (m_options.m_nMfcKind != kMfcNone && m_options.m_bMessageMap) {

@@ -44,10 +44,9 @@ const char* Declarator(int nKind) {
     }
 }
 
-// The type as declared, with the const words the kind and flag ask for, and a tab after it.
-CString TypePart(const DataMember& member) {
+// Appends the type as declared, with the const words the kind and flag ask for, and a tab.
+void AppendTypePart(CString& text, const DataMember& member) {
     const int nKind = member.m_nKind;
-    CString text;
     if ((member.m_bConst && nKind == kKindData) || nKind == kKindConstPointer ||
         nKind == kKindConstReference) {
         text += ConstWord();
@@ -59,7 +58,25 @@ CString TypePart(const DataMember& member) {
         text += ConstWord();
     }
     text += '\t';
-    return text;
+}
+
+// The declarations and definitions are appended in place: a list of many members then costs
+// no temporary text per member.
+void AppendDeclaration(CString& text, const DataMember& member) {
+    if (member.m_bStatic) text += StaticWord();
+    AppendTypePart(text, member);
+    text += member.m_strName;
+}
+
+void AppendStaticDefinition(CString& text, const DataMember& member, const char* pszClassName) {
+    AppendTypePart(text, member);
+    text += pszClassName;
+    text += "::";
+    text += member.m_strName;
+    if (!member.m_strInit.IsEmpty()) {
+        text += " = ";
+        text += member.m_strInit;
+    }
 }
 
 // A per-member piece with "<MemberName>" filled in.
@@ -86,21 +103,13 @@ private:
 
 CString DataMember::GetDeclaration() const {
     CString text;
-    if (m_bStatic) text += StaticWord();
-    text += TypePart(*this);
-    text += m_strName;
+    AppendDeclaration(text, *this);
     return text;
 }
 
 CString DataMember::GetStaticDefinition(const char* pszClassName) const {
-    CString text = TypePart(*this);
-    text += pszClassName;
-    text += "::";
-    text += m_strName;
-    if (!m_strInit.IsEmpty()) {
-        text += " = ";
-        text += m_strInit;
-    }
+    CString text;
+    AppendStaticDefinition(text, *this, pszClassName);
     return text;
 }
 
@@ -110,7 +119,7 @@ CString ClassDescription::GetMemberDeclarations(int nProtection) const {
         const DataMember& member = m_members[i];
         if (member.m_nProtection != nProtection) continue;
         text += '\t';
-        text += member.GetDeclaration();
+        AppendDeclaration(text, member);
         text += kStatementEnd;
     }
     return text;
@@ -122,7 +131,7 @@ CString ClassDescription::GetStaticDefinitions() const {
     for (int i = 0; i < m_members.GetSize(); ++i) {
         const DataMember& member = m_members[i];
         if (!member.m_bStatic) continue;
-        text += member.GetStaticDefinition(m_spec.m_strClassName.GetString());
+        AppendStaticDefinition(text, member, m_spec.m_strClassName.GetString());
         text += kStatementEnd;
     }
     text += kRule;

@@ -6,9 +6,7 @@ constexpr UINT IDD_LITTLE_HELP = 107;
 
 }  // namespace
 
-CLittleHelpDlg::CLittleHelpDlg(CWnd* pOwner) : m_pOwner(pOwner) {
-    Create(IDD_LITTLE_HELP, pOwner);
-}
+CLittleHelpDlg::CLittleHelpDlg(CWnd* pOwner) : m_pOwner(pOwner) { Create(IDD_LITTLE_HELP, pOwner); }
 
 BOOL CLittleHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -61,6 +61,7 @@ void CQuillmarkView::OnGenerateClass() {
     RunCreateClassDialog();
 }
 
+// Where the Create Class dialog (CClassDlg) is wired in; see the header.
 void CQuillmarkView::RunCreateClassDialog() {}
 
 void CQuillmarkView::OnDefaults() {
@@ -107,8 +108,8 @@ TemplateTextCodec::Encoding CQuillmarkView::DocumentEncoding() {
         if (pSibling && pSibling->m_encoding) return *(m_encoding = pSibling->m_encoding);
     }
     const CQuillmarkFileInfo& fileInfo = GetDocument()->m_fileInfo;
-    m_encoding = TemplateTextCodec::EncodingOf(fileInfo.m_strHFileHeader,
-                                               fileInfo.m_strCppFileHeader);
+    m_encoding =
+        TemplateTextCodec::EncodingOf(fileInfo.m_strHFileHeader, fileInfo.m_strCppFileHeader);
     return *m_encoding;
 }
 

@@ -45,6 +45,9 @@ until_gone() {
         _ "$1" || fail "window \"$1\" did not close"
 }
 
+# Under the leak sanitizer, leaks of system libraries are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
+
 readonly document="$work/house style"
 export XDG_CONFIG_HOME="$work/config"
 QT_QPA_PLATFORM=xcb "$quillmark" >"$work/quillmark.log" 2>&1 &
@@ -69,8 +72,13 @@ window '^C\+\+ Quillmark - \[house style\]$' >/dev/null || fail "the document wa
 xdotool windowfocus --sync "$main" key alt+f
 xdotool key x
 timeout "$limit" tail --pid="$app_pid" -f /dev/null || fail "quillmark did not exit"
-wait "$app_pid" || fail "quillmark exited with status $?"
+status=0
+wait "$app_pid" || status=$?
 app_pid=
+if [[ $status -ne 0 ]]; then
+    cat "$work/quillmark.log" >&2
+    fail "quillmark exited with status $status"
+fi
 
 # 241 bytes of the default .h template and the 6 typed, then the 489 of the .cpp template.
 [[ -f $document ]] || fail "no saved file"

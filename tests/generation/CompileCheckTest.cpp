@@ -11,7 +11,6 @@
 
 #include "GenerationTestSupport.h"
 #include "document/CQuillmarkFileInfo.h"
-#include "generation/HeaderTemplates.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 
@@ -126,9 +125,7 @@ std::pair<int, std::string> Compile(const std::string& strArguments) {
 
 TEST(CompileCheckTest, GeneratedFilesCompile) {
     TempDir dir;
-    CQuillmarkFileInfo templates;
-    templates.m_strHFileHeader = CString(kDefaultHFileHeader);
-    templates.m_strCppFileHeader = CString(kDefaultCppFileHeader);
+    const CQuillmarkFileInfo templates = DefaultFileInfo();
     ScriptedMessageBoxService boxes;
     std::string sources;
     for (const CompileCase& c : kCases) {

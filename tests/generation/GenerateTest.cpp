@@ -8,7 +8,6 @@
 #include "Faults.h"
 #include "GenerationTestSupport.h"
 #include "document/CQuillmarkFileInfo.h"
-#include "generation/HeaderTemplates.h"
 #include "model/ClassDescription.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -21,13 +20,6 @@ const char* const kIdentical = "Names of the class and his father are identical.
 const char* const kWithoutName = "What want You do\nwith the class without name?\nThink again!";
 const char* const kInvalidTail = "\" isn't definitly valid class name.\nThink again!";
 const char* const kReplaceTail = "\nThis file exist.\nReplace it?";
-
-CQuillmarkFileInfo DefaultTemplates() {
-    CQuillmarkFileInfo info;
-    info.m_strHFileHeader = CString(kDefaultHFileHeader);
-    info.m_strCppFileHeader = CString(kDefaultCppFileHeader);
-    return info;
-}
 
 size_t EntriesIn(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
@@ -59,7 +51,7 @@ protected:
 
     ReproducibleClock m_clock;
     TempDir m_dir;
-    CQuillmarkFileInfo m_templates = DefaultTemplates();
+    CQuillmarkFileInfo m_templates = DefaultFileInfo();
     ScriptedMessageBoxService m_boxes;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,13 @@ ClassDescription WorkedExample() {
     desc.m_spec.m_strClassName = "CShape";
     desc.m_spec.m_strBaseClassName = "CObject";
     return desc;
+}
+
+CQuillmarkFileInfo DefaultFileInfo() {
+    CQuillmarkFileInfo info;
+    info.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
+    info.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
+    return info;
 }
 
 DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
@@ -47,8 +55,7 @@ template <typename Compose>
 std::string ComposeInto(ClassDescription& desc, Compose compose) {
     desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
                                       desc.m_spec.m_bPrivateData);
-    TempDir dir;
-    CGenFile file(dir.File("Shape").c_str());
+    CGenFile file;
     EXPECT_EQ(compose(file), TRUE);
     return file.m_strText.str();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/CQuillmarkFileInfo.h"
 #include "model/ClassDescription.h"
 
 // The class of the documented examples: CShape derived from CObject, every flag and option at
@@ -11,6 +12,9 @@ ClassDescription WorkedExample();
 // The worked example with the four members of the member-text example: m_nCount, m_pszName,
 // m_lTotal and m_dbScale.
 ClassDescription MembersExample();
+
+// The two default templates of a new document.
+CQuillmarkFileInfo DefaultFileInfo();
 
 DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
                       BOOL bConst, BOOL bStatic, const char* pszInit);

@@ -143,6 +143,11 @@ void PressTab(CDialog& dialog) {
     if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, Qt::Key_Tab);
 }
 
+void PressKey(CDialog& dialog, ArrowKey key) {
+    constexpr Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, kKeys[key]);
+}
+
 void PressMnemonic(CDialog& dialog, char chLetter) {
     if (QWidget* pTarget = KeyTarget(dialog)) {
         if (QWindow* pWindow = WindowOf(pTarget))

@@ -26,6 +26,9 @@ void DoubleClickListRow(CListBox& list, int nRow);
 void PressEnter(CDialog& dialog);
 void PressEscape(CDialog& dialog);
 void PressTab(CDialog& dialog);
+// An arrow key.
+enum ArrowKey { KeyUp, KeyDown, KeyLeft, KeyRight };
+void PressKey(CDialog& dialog, ArrowKey key);
 // Alt + chLetter: the mnemonic of a control's text.
 void PressMnemonic(CDialog& dialog, char chLetter);
 // The close box of the dialog's title bar.

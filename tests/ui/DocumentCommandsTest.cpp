@@ -37,9 +37,8 @@ TEST_F(DocumentCommandsTest, NewDocumentsCountUpAndNewWindowNumbersTheFrames) {
     EXPECT_EQ(FrameTitles(Frame()), (std::vector<std::string>{"Quillmark1", "Quillmark2"}));
     Command(ID_WINDOW_NEW);
     Command(ID_WINDOW_NEW);
-    EXPECT_EQ(FrameTitles(Frame()),
-              (std::vector<std::string>{"Quillmark1", "Quillmark2:1", "Quillmark2:2",
-                                        "Quillmark2:3"}));
+    EXPECT_EQ(FrameTitles(Frame()), (std::vector<std::string>{"Quillmark1", "Quillmark2:1",
+                                                              "Quillmark2:2", "Quillmark2:3"}));
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark2:3"));
 
     // Closing one frame of several asks nothing, even for a modified document.
@@ -194,8 +193,8 @@ TEST_F(DocumentCommandsTest, ExitAsksForEveryModifiedDocumentAndCancelKeepsAll) 
     m_messages.QueueAnswer(IDNO);
     m_messages.QueueAnswer(IDCANCEL);
     Command(ID_APP_EXIT);
-    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"Save changes to Quillmark1?",
-                                                        "Save changes to Quillmark3?"}));
+    EXPECT_EQ(m_messages.Texts(),
+              (std::vector<CString>{"Save changes to Quillmark1?", "Save changes to Quillmark3?"}));
     EXPECT_EQ(ChildCount(), 3);
     EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
 

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -50,8 +51,9 @@ TEST_F(HelpWindowTest, EveryWayOfClosingLetsTheNextF1OpenAFreshWindow) {
     for (const auto& way : kWays) {
         SCOPED_TRACE(way.pszName);
         CLittleHelpDlg& help = PressF1();
-        way.close(help);
-        EXPECT_FALSE(help.IsWindowVisible());
+        const QPointer<QWidget> pWindow = help.GetWidget();
+        way.close(help);  // the window may be deleted from here on
+        EXPECT_TRUE(!pWindow || !pWindow->isVisible());
         ProcessEvents();
         EXPECT_EQ(HelpWindow(), nullptr);
         EXPECT_TRUE(PressF1().IsWindowVisible());

@@ -137,20 +137,17 @@ TEST_F(MainFrameTest, RecentFileEntryOpensItsDocumentMaximised) {
 
 TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     Start();
-    EXPECT_EQ(MenuTexts("&File"),
-              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close",
-                                        "&Save\tCtrl+S", "Save &As...", "", "Recent File", "",
-                                        "E&xit"}));
+    EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{
+                                      "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
+                                      "Save &As...", "", "Recent File", "", "E&xit"}));
     Command(ID_WINDOW_NEW);
     EXPECT_EQ(MenuTexts("&Window"),
               (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "",
                                         "&1 Quillmark1:1", "&2 Quillmark1:2"}));
     Command(ID_FILE_CLOSE);
-    EXPECT_EQ(MenuTexts("&File"),
-              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "", "Recent File", "",
-                                        "E&xit"}));
-    EXPECT_EQ(MenuTexts("&Help"),
-              (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
+    EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "",
+                                                            "Recent File", "", "E&xit"}));
+    EXPECT_EQ(MenuTexts("&Help"), (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
 }
 
@@ -195,8 +192,8 @@ TEST_F(MainFrameTest, ToolbarHasNewOpenSaveAndHelpAndBothBarsToggle) {
     EXPECT_FALSE(buttons[2]->isEnabled()) << "Save follows the document";
 
     for (const UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
-        QWidget* pBar = nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(pToolBar)
-                                               : Window()->statusBar();
+        QWidget* pBar =
+            nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(pToolBar) : Window()->statusBar();
         Command(nID);
         EXPECT_FALSE(pBar->isVisible());
         EXPECT_FALSE(Frame().GetCommandAction(nID)->isChecked());

@@ -52,7 +52,8 @@ void ShellFixture::Start(const std::string& strCmdLine, std::function<void(CDial
             return TRUE;
         });
     ModalScript script;
-    script.Expect(100, onAbout ? std::move(onAbout) : [](CDialog& about) { PressEnter(about); });
+    script.Expect(
+        100, onAbout ? std::move(onAbout) : [](CDialog& about) { PressEnter(about); });
     ASSERT_TRUE(m_pApp->InitInstance());
 }
 

@@ -31,8 +31,7 @@ protected:
 
     // Runs InitInstance with the command line strCmdLine; the About box gets onAbout (by
     // default: Enter, its OK button).
-    void Start(const std::string& strCmdLine = "",
-               std::function<void(CDialog&)> onAbout = nullptr);
+    void Start(const std::string& strCmdLine = "", std::function<void(CDialog&)> onAbout = nullptr);
     // Closes the main window as the close box does, then runs ExitInstance.
     void CloseAndExit();
 

@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <filesystem>
 
 #include "DocumentFiles.h"

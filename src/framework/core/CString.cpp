@@ -64,6 +64,13 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
+char* CString::GetBuffer(int nMinBufLength) {
+    if (nMinBufLength > GetLength()) m_text.resize(static_cast<size_t>(nMinBufLength));
+    return m_text.data();
+}
+
+void CString::ReleaseBuffer(int nNewLength) { m_text.resize(Clamp(nNewLength, m_text.size())); }
+
 BOOL CString::LoadString(UINT nID) {
     const char* text = StringTable::Find(nID);
     if (!text) return FALSE;

@@ -46,6 +46,12 @@ public:
     CString& operator+=(const char* psz);
     CString& operator+=(char ch);
 
+    // In-place editing, as with the platform's buffer functions. GetBuffer makes the text at
+    // least nMinBufLength bytes long (added bytes are NUL) and returns its first byte, valid
+    // until the string next changes; ReleaseBuffer then sets the length to nNewLength bytes.
+    char* GetBuffer(int nMinBufLength);
+    void ReleaseBuffer(int nNewLength);
+
     // Replaces the text with string nID of the string table. Returns FALSE, leaving the
     // text unchanged, when no text has that number.
     BOOL LoadString(UINT nID);

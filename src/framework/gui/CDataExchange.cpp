@@ -9,43 +9,50 @@
 
 namespace {
 
-// The control object of nIDC; the window's templates name every control its exchange uses.
+// The control object of nIDC. The template names every control an exchange uses; should it
+// not, the exchange of that control does nothing.
 template <class Control>
-Control& Item(CDataExchange* pDX, int nIDC) {
+Control* Item(CDataExchange* pDX, int nIDC) {
     CWnd* pItem = pDX->m_pDlgWnd->GetDlgItem(nIDC);
     assert(pItem && "DoDataExchange names a control the template does not have");
-    return static_cast<Control&>(*pItem);
+    return static_cast<Control*>(pItem);
 }
 
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-    CWnd& item = Item<CWnd>(pDX, nIDC);
-    rControl.Attach(item.GetWidget());
+    CWnd* pItem = Item<CWnd>(pDX, nIDC);
+    if (!pItem) return;
+    rControl.Attach(pItem->GetWidget());
     rControl.SetOwner(pDX->m_pDlgWnd);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& rValue) {
-    CWnd& item = Item<CWnd>(pDX, nIDC);
+    CWnd* pItem = Item<CWnd>(pDX, nIDC);
+    if (!pItem) return;
     if (pDX->m_bSaveAndValidate) {
-        item.GetWindowText(rValue);
+        pItem->GetWindowText(rValue);
     } else {
-        item.SetWindowText(rValue);
+        pItem->SetWindowText(rValue);
     }
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& rValue) {
-    auto& button = Item<CButton>(pDX, nIDC);
+    CButton* pButton = Item<CButton>(pDX, nIDC);
+    if (!pButton) return;
     if (pDX->m_bSaveAndValidate) {
-        rValue = button.GetCheck() == BST_CHECKED ? TRUE : FALSE;
+        rValue = pButton->GetCheck() == BST_CHECKED ? TRUE : FALSE;
     } else {
-        button.SetCheck(rValue ? BST_CHECKED : BST_UNCHECKED);
+        pButton->SetCheck(rValue ? BST_CHECKED : BST_UNCHECKED);
     }
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue) {
-    const std::vector<CButton*> group = pDX->m_pDlgWnd->m_pControls->RadioGroup(nIDC);
+    const DialogControls* pControls = pDX->m_pDlgWnd->m_pControls.get();
+    const std::vector<CButton*> group =
+        pControls ? pControls->RadioGroup(nIDC) : std::vector<CButton*>();
     assert(!group.empty() && "DDX_Radio names the first radio button of a group");
+    if (group.empty()) return;
     if (pDX->m_bSaveAndValidate) {
         rValue = -1;
         for (size_t i = 0; i < group.size() && rValue < 0; ++i) {
@@ -59,19 +66,23 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& rValue) {
-    auto& combo = Item<CComboBox>(pDX, nIDC);
+    CComboBox* pCombo = Item<CComboBox>(pDX, nIDC);
+    if (!pCombo) return;
     if (pDX->m_bSaveAndValidate) {
-        rValue = combo.GetCurSel();
+        rValue = pCombo->GetCurSel();
     } else {
-        combo.SetCurSel(rValue);
+        pCombo->SetCurSel(rValue);
     }
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& rValue) {
-    auto& combo = Item<CComboBox>(pDX, nIDC);
+    CComboBox* pCombo = Item<CComboBox>(pDX, nIDC);
+    if (!pCombo) return;
     if (pDX->m_bSaveAndValidate) {
-        combo.GetWindowText(rValue);
+        pCombo->GetWindowText(rValue);
         return;
     }
-    if (rValue.IsEmpty() || combo.SelectString(-1, rValue) == CB_ERR) combo.SetWindowText(rValue);
+    if (rValue.IsEmpty() || pCombo->SelectString(-1, rValue) == CB_ERR) {
+        pCombo->SetWindowText(rValue);
+    }
 }

@@ -74,7 +74,7 @@ INT_PTR CDialog::DoModal() {
     SetOwner(m_pParentWnd ? m_pParentWnd : ActiveWindow());
     QWidget* pOwnerWindow =
         GetOwner() && GetOwner()->GetWidget() ? GetOwner()->GetWidget()->window() : nullptr;
-    BuildWindow(pOwnerWindow);
+    if (!BuildWindow(pOwnerWindow)) return -1;
     QDialog* pDialog = Dialog();
     // Modal to the owner's window and the windows above it, not to the whole program.
     pDialog->setWindowModality(Qt::WindowModal);
@@ -91,7 +91,7 @@ INT_PTR CDialog::DoModal() {
             [this] {
                 if (!g_modalHook) return;
                 ModalHook hook = g_modalHook;
-                hook(*this);
+                GuardedCall([&] { hook(*this); });
             },
             Qt::QueuedConnection);
         QEventLoop loop;
@@ -115,7 +115,7 @@ BOOL CDialog::Create(const DialogTemplate& rTemplate, CWnd* pParentWnd) {
     if (pParentWnd) m_pParentWnd = pParentWnd;
     SetOwner(m_pParentWnd ? m_pParentWnd : g_pMainWnd);
     // Without a Qt parent, so that no modal dialog ever blocks it.
-    BuildWindow(nullptr);
+    if (!BuildWindow(nullptr)) return FALSE;
     m_bEnded = FALSE;
     const BOOL bFrameworkFocus = OnInitDialog();
     if ((rTemplate.nStyle & WS_VISIBLE) && IsWindow()) {
@@ -176,7 +176,7 @@ const MessageMap* CDialog::GetMessageMap() const {
 }
 
 QDialog* CDialog::CreateDialogWindow(QWidget* pQtParent) {
-    assert(m_pTemplate && "a dialog needs a template");
+    if (!m_pTemplate) return nullptr;
     auto* pWindow = new Window(*this, pQtParent);
     pWindow->setWindowFlags(WindowFlagsFor(m_pTemplate->nStyle));
     Attach(pWindow);
@@ -188,14 +188,16 @@ QDialog* CDialog::CreateDialogWindow(QWidget* pQtParent) {
 
 QDialog* CDialog::Dialog() const { return static_cast<QDialog*>(GetWidget()); }
 
-void CDialog::BuildWindow(QWidget* pQtParent) {
+bool CDialog::BuildWindow(QWidget* pQtParent) {
     QDialog* pDialog = CreateDialogWindow(pQtParent);
+    if (!pDialog) return false;
     Attach(pDialog);
     // Qt's own ways of ending a dialog (a file dialog's buttons) end this dialog.
     QObject::connect(pDialog, &QDialog::finished, pDialog, [this](int nResult) {
         EndDialog(nResult == QDialog::Accepted ? IDOK : IDCANCEL);
     });
     PlaceAtTemplatePosition();
+    return true;
 }
 
 void CDialog::PlaceAtTemplatePosition() {

@@ -34,6 +34,7 @@ public:
 
     // Builds the window, runs OnInitDialog, shows it and handles events until EndDialog;
     // returns EndDialog's result (IDOK, IDCANCEL or another one) and destroys the window.
+    // -1 when the window cannot be built (no template).
     virtual INT_PTR DoModal();
 
     // Builds the window of template nIDTemplate modelessly, with pParentWnd as owner
@@ -81,8 +82,8 @@ protected:
 
     const MessageMap* GetMessageMap() const override;
 
-    // Creates the (hidden) window; the default builds it from the template. pQtParent is
-    // the owner's window, or nullptr.
+    // Creates the (hidden) window; the default builds it from the template (nullptr without
+    // one). pQtParent is the owner's window, or nullptr.
     virtual QDialog* CreateDialogWindow(QWidget* pQtParent);
 
     // The owner DoModal will use; nullptr for the active window.
@@ -92,7 +93,7 @@ private:
     class Window;
 
     QDialog* Dialog() const;
-    void BuildWindow(QWidget* pQtParent);
+    bool BuildWindow(QWidget* pQtParent);
     void PlaceAtTemplatePosition();
     void SetInitialFocus(BOOL bFrameworkFocus);
 

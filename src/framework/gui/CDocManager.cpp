@@ -100,7 +100,8 @@ CDocument* CDocManager::OpenDocumentFile(const CString& strPath) {
     const CString strFullPath = AbsolutePath(strPath);
     for (CDocument* pDocument : GetDocuments()) {
         if (pDocument->GetPathName() != strFullPath) continue;
-        if (const auto frames = FramesOf(*pDocument); !frames.empty()) frames.front()->MDIActivate();
+        if (const auto frames = FramesOf(*pDocument); !frames.empty())
+            frames.front()->MDIActivate();
         return pDocument;
     }
     CDocument* pDocument = OpenDocument(*m_templates.front(), &strFullPath);
@@ -176,7 +177,8 @@ void CDocManager::OnCloseFrame(CMDIChildWnd& frame) {
 
 BOOL CDocManager::SaveModified(CDocument& document) {
     if (!document.IsModified()) return TRUE;
-    switch (AfxMessageBox(FormatString1(AFX_IDP_ASK_TO_SAVE, document.GetTitle()), MB_YESNOCANCEL)) {
+    switch (
+        AfxMessageBox(FormatString1(AFX_IDP_ASK_TO_SAVE, document.GetTitle()), MB_YESNOCANCEL)) {
         case IDCANCEL:
             return FALSE;
         case IDYES:
@@ -263,6 +265,6 @@ BOOL CDocManager::PromptFileName(CString& rName, UINT nIDTitle, BOOL bOpen) {
     strTitle.LoadString(nIDTitle);
     if (m_prompt) return m_prompt(rName, strTitle, bOpen);
     CMDIFrameWnd* pMainFrame = m_app.GetMainFrame();
-    return PromptWithFileDialog(pMainFrame ? pMainFrame->GetMainWindow() : nullptr, rName,
-                                strTitle, bOpen);
+    return PromptWithFileDialog(pMainFrame ? pMainFrame->GetMainWindow() : nullptr, rName, strTitle,
+                                bOpen);
 }

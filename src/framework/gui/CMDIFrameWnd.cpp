@@ -21,6 +21,7 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CView.h"
 #include "framework/gui/CWinApp.h"
+#include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "framework/gui/ResourceImages.h"
 #include "framework/gui/WindowPlacementRecord.h"
@@ -32,8 +33,8 @@ namespace {
 
 // Commands that act on the active document frame: without one they are disabled.
 constexpr UINT kDocumentCommands[] = {
-    ID_FILE_CLOSE,   ID_FILE_SAVE,      ID_FILE_SAVE_AS,     ID_FILE_PRINT,
-    ID_WINDOW_NEW,   ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,
+    ID_FILE_CLOSE, ID_FILE_SAVE,      ID_FILE_SAVE_AS,   ID_FILE_PRINT,
+    ID_WINDOW_NEW, ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
 };
 
 // Commands that have keys but no handler anywhere: always disabled, so their keys reach the
@@ -131,7 +132,7 @@ QAction* CMDIFrameWnd::GetCommandAction(UINT nID) {
     if (strPrompt.LoadString(nID)) pAction->setStatusTip(ToQString(strPrompt));
     pAction->setIconVisibleInMenu(false);
     QObject::connect(pAction, &QAction::triggered, m_pMainWindow,
-                     [this, nID] { OnCmdMsg(nID, BN_CLICKED); });
+                     [this, nID] { SendFromMenu(nID); });
     m_actions.emplace(nID, pAction);
     return pAction;
 }
@@ -197,7 +198,7 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* pFileMenu, QAction* pPlaceholder) {
         pAction->setProperty("recentFile", i);
         pAction->setStatusTip(GetCommandAction(nID)->statusTip());
         QObject::connect(pAction, &QAction::triggered, pFileMenu,
-                         [this, nID] { OnCmdMsg(nID, BN_CLICKED); });
+                         [this, nID] { SendFromMenu(nID); });
         pFileMenu->insertAction(pPlaceholder, pAction);
         bAny = true;
     }
@@ -229,6 +230,11 @@ void CMDIFrameWnd::FillWindowList(QMenu* pWindowMenu) {
             }
         });
     }
+}
+
+// Exceptions must not pass through Qt's event loop: the framework reports them.
+void CMDIFrameWnd::SendFromMenu(UINT nID) {
+    GuardedCall([this, nID] { OnCmdMsg(nID, BN_CLICKED); });
 }
 
 void CMDIFrameWnd::AddControlBar(UINT nID, QWidget* pBar) { m_controlBars[nID] = pBar; }

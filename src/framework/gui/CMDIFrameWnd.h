@@ -99,6 +99,7 @@ private:
     void OnViewStatusBar();
     void OnBarCheck(UINT nID);
 
+    void SendFromMenu(UINT nID);
     std::vector<QMenu*> BuildMenuBar(const MenuResource& menu);
     void ShowMenuBar(const std::vector<QMenu*>& menus);
     void OnMDIActivate();
@@ -111,7 +112,7 @@ private:
     QMdiArea* m_pMdiArea = nullptr;       // owned by the main window
     QIcon m_documentIcon;
     CString m_strTitle;
-    std::map<UINT, QAction*> m_actions;   // owned by the main window
+    std::map<UINT, QAction*> m_actions;  // owned by the main window
     std::map<UINT, QWidget*> m_controlBars;
     std::vector<QMenu*> m_frameMenus;     // shown without a document frame
     std::vector<QMenu*> m_documentMenus;  // shown with one

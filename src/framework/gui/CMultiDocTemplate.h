@@ -24,7 +24,7 @@ public:
     // The fields of the document string (string nIDResource, fields separated by "\n").
     enum DocStringIndex {
         windowTitle,
-        docName,      // new documents are titled docName1, docName2, ...
+        docName,  // new documents are titled docName1, docName2, ...
         fileNewName,
         filterName,
         filterExt,

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QPixmap>
 #include <span>
 #include <vector>
-
-#include <QPixmap>
 
 #include "framework/gui/CWnd.h"
 

@@ -16,6 +16,7 @@
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/DialogControls.h"
+#include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "resources/DialogTemplate.h"
 
@@ -210,9 +211,12 @@ LRESULT CWnd::SendMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
     if (!m_pWidget) return FALSE;
-    // Queued on the widget: when the widget goes first, Qt drops the call.
+    if (!m_pPostedMessages) m_pPostedMessages = std::make_unique<QObject>();
     QMetaObject::invokeMethod(
-        m_pWidget, [this, nMessage, wParam, lParam] { OnWndMsg(nMessage, wParam, lParam); },
+        m_pPostedMessages.get(),
+        [this, nMessage, wParam, lParam] {
+            if (m_pWidget) GuardedCall([&] { OnWndMsg(nMessage, wParam, lParam); });
+        },
         Qt::QueuedConnection);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "framework/gui/CCmdTarget.h"
 
 class CDataExchange;
+class QObject;
 class QWidget;
 class DialogControls;
 struct DialogTemplate;
@@ -83,7 +84,8 @@ public:
 
     // Window messages of the program's own (ON_MESSAGE lines of the map). SendMessage runs
     // the handler now; PostMessage queues it for the event loop and returns FALSE when there
-    // is no window to post to. A message still queued when the window goes is dropped.
+    // is no window to post to. A message still queued when the window or this object goes is
+    // dropped.
     LRESULT SendMessage(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -104,6 +106,7 @@ private:
     QPointer<QWidget> m_pWidget;
     CWnd* m_pOwnerWnd = nullptr;
     std::unique_ptr<DialogControls> m_pControls;
+    std::unique_ptr<QObject> m_pPostedMessages;  // receives PostMessage's calls; goes with us
     int m_nTransferDepth = 0;
     BOOL m_bNotifyDuringTransfer = TRUE;
 };

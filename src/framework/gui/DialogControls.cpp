@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
+#include <functional>
 
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
@@ -28,6 +30,7 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "resources/DialogTemplate.h"
 
@@ -38,13 +41,27 @@ constexpr int kListTabStopDialogUnits = 32;
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
 
 // An automatic radio button: a click checks it (a checked one stays checked); the dialog
-// clears the rest of its group.
+// clears the rest of its group. The arrow keys move to the previous or next button of the
+// group in template order and click it.
 class AutoRadioButton final : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    std::function<void(int nStep)> m_onArrow;
+
 protected:
     void nextCheckState() override { setChecked(true); }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        const int key = pEvent->key();
+        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
+            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+             key != Qt::Key_Right)) {
+            QRadioButton::keyPressEvent(pEvent);
+            return;
+        }
+        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+    }
 };
 
 // Draws list rows with their tabs expanded at fixed tab stops.
@@ -111,14 +128,19 @@ private:
 };
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
-// report it only after a delay.
+// report it only after a delay. A mnemonic that several controls share only moves the focus,
+// one control at each press.
 class MnemonicClicker final : public QObject {
 public:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() != QEvent::Shortcut) return false;
         auto* pButton = static_cast<QAbstractButton*>(pWatched);
+        if (static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) {
+            pButton->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
         if (!qobject_cast<QPushButton*>(pButton)) pButton->setFocus(Qt::ShortcutFocusReason);
-        if (!static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) pButton->click();
+        pButton->click();
         return true;
     }
 };
@@ -365,8 +387,15 @@ void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {
     const DialogControl& control = *item.pControl;
     QWidget* pWidget = item.pWidget;
     const int nID = control.nID;
-    auto notify = [pWnd, nID](UINT nCode) { pWnd->OnControlNotify(nID, nCode); };
+    auto notify = [pWnd, nID](UINT nCode) {
+        GuardedCall([&] { pWnd->OnControlNotify(nID, nCode); });
+    };
 
+    if (control.kind == ControlKind::AutoRadioButton) {
+        static_cast<AutoRadioButton*>(pWidget)->m_onArrow = [this, nIndex](int nStep) {
+            MoveInRadioGroup(nIndex, nStep);
+        };
+    }
     if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
         const bool bRadio = control.kind == ControlKind::AutoRadioButton;
         QObject::connect(pButton, &QAbstractButton::clicked, pButton,
@@ -455,6 +484,30 @@ QWidget* DialogControls::FirstTabStop() const {
         }
     }
     return nullptr;
+}
+
+void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
+    std::vector<QAbstractButton*> group;
+    size_t nPosition = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        if (item.nGroup != m_items[nFrom].nGroup ||
+            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
+            continue;
+        }
+        if (i == nFrom) nPosition = group.size();
+        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
+    }
+    const auto count = static_cast<int>(group.size());
+    for (int step = 1; step < count; ++step) {
+        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
+        QAbstractButton* pNext = group[static_cast<size_t>(next)];
+        if (pNext->isEnabled() && pNext->isVisible()) {
+            pNext->setFocus(Qt::TabFocusReason);
+            pNext->click();
+            return;
+        }
+    }
 }
 
 void DialogControls::CheckRadioInGroup(const Item& clicked) {

@@ -56,6 +56,9 @@ private:
     int RoomToTheRight(const Item& item) const;
     void LinkLabelsToBuddies();
     void SetTabOrder();
+    // The arrow keys on radio button nFrom: the previous (-1) or next (1) enabled button of
+    // its group, wrapping around, takes the focus and is clicked.
+    void MoveInRadioGroup(size_t nFrom, int nStep);
     // Clears the other radio buttons of pClicked's group, as an automatic radio button does.
     void CheckRadioInGroup(const Item& clicked);
 

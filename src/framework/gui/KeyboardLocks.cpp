@@ -17,8 +17,8 @@ bool IndicatorOn(Display* pDisplay, const char* pszName) {
 }  // namespace
 
 KeyboardLocks KeyboardLocks::Query() {
-    const auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                               : nullptr;
+    const auto* pX11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* pDisplay = pX11 ? pX11->display() : nullptr;
     if (!pDisplay) return {};
     return {IndicatorOn(pDisplay, "Caps Lock"), IndicatorOn(pDisplay, "Num Lock")};

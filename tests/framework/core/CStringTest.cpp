@@ -43,3 +43,16 @@ TEST(CStringTest, LoadStringReportsMissingNumbers) {
     EXPECT_TRUE(text.LoadString(61220));
     EXPECT_EQ(text, "2.0.000");
 }
+
+TEST(CStringTest, BufferEditsInPlace) {
+    CString text("abcdef");
+    char* p = text.GetBuffer(0);  // never shorter than the text
+    p[0] = 'X';
+    text.ReleaseBuffer(3);
+    EXPECT_EQ(text, "Xbc");
+    p = text.GetBuffer(5);
+    EXPECT_EQ(std::string(p, 5), std::string("Xbc\0\0", 5));
+    p[3] = 'd';
+    text.ReleaseBuffer(4);
+    EXPECT_EQ(text, "Xbcd");
+}

@@ -24,6 +24,19 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t) noexcept { std::free(p); }
+// The nothrow forms too (SimpleIni allocates with them), for the same reason.
+void* operator new(size_t nBytes, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(nBytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t nBytes, const std::nothrow_t& tag) noexcept {
+    return operator new(nBytes, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 LargestAllocation::LargestAllocation() {
     g_nLargest = 0;

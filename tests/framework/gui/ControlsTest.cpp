@@ -10,12 +10,7 @@
 
 namespace {
 
-class ControlsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ShowModeless(m_dlg, EveryControlTemplate()); }
-
-    CEveryControlDlg m_dlg;
-};
+using ControlsTest = EveryControlTest;
 
 TEST_F(ControlsTest, ListBoxOperationsReportFailuresAsTheirResults) {
     CListBox& list = m_dlg.m_list;

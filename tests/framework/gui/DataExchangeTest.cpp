@@ -7,18 +7,9 @@
 
 namespace {
 
-class DataExchangeTest : public ::testing::Test {
+class DataExchangeTest : public EveryControlTest {
 protected:
-    void SetUp() override { ShowModeless(m_dlg, EveryControlTemplate()); }
-
     CButton& Radio(int nID) { return *static_cast<CButton*>(m_dlg.GetDlgItem(nID)); }
-    CString Text(CWnd& wnd) {
-        CString str;
-        wnd.GetWindowText(str);
-        return str;
-    }
-
-    CEveryControlDlg m_dlg;
 };
 
 TEST_F(DataExchangeTest, TextAndCheckGoBothWays) {
@@ -26,7 +17,7 @@ TEST_F(DataExchangeTest, TextAndCheckGoBothWays) {
     m_dlg.m_strMultiLine = "line 1\r\nline 2";
     m_dlg.m_bCheck = TRUE;
     m_dlg.UpdateData(FALSE);
-    EXPECT_EQ(Text(m_dlg.m_edit), "CShape");
+    EXPECT_EQ(WindowText(m_dlg.m_edit), "CShape");
     EXPECT_EQ(m_dlg.m_chkCheck.GetCheck(), BST_CHECKED);
     EXPECT_EQ(m_dlg.m_editMultiLine.GetLineLength(1), 6);
 
@@ -65,7 +56,7 @@ TEST_F(DataExchangeTest, ComboIndexGoesBothWays) {
     m_dlg.m_nDropDownList = 2;
     m_dlg.UpdateData(FALSE);
     EXPECT_EQ(m_dlg.m_comboDropDownList.GetCurSel(), 2);
-    EXPECT_EQ(Text(m_dlg.m_comboDropDownList), "Reference");
+    EXPECT_EQ(WindowText(m_dlg.m_comboDropDownList), "Reference");
 
     m_dlg.m_comboDropDownList.SetCurSel(0);
     m_dlg.UpdateData(TRUE);
@@ -97,7 +88,7 @@ TEST_F(DataExchangeTest, ComboStringSelectsTheFirstItemBeginningWithTheTextIgnor
         m_dlg.UpdateData(FALSE);
         EXPECT_EQ(m_dlg.m_comboDropDown.GetCurSel(),
                   c.nSelectedAfter < 0 ? CB_ERR : c.nSelectedAfter);
-        EXPECT_EQ(Text(m_dlg.m_comboDropDown), c.pszShown);
+        EXPECT_EQ(WindowText(m_dlg.m_comboDropDown), c.pszShown);
         m_dlg.UpdateData(TRUE);
         EXPECT_EQ(m_dlg.m_strDropDown, c.pszShown);
     }

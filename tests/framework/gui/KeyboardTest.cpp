@@ -107,3 +107,41 @@ TEST(KeyboardTest, TabFollowsTemplateOrderAndTheFirstTabStopStartsWithTheFocus) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardTest, ArrowKeysMoveThroughARadioGroupInTemplateOrderAndClick) {
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        CWnd& first = *d.GetDlgItem(every::kRadioFirst);
+        ClickButton(first);
+        d.m_received.clear();
+        PressKey(d, KeyDown);  // to "T&wo", although it is drawn above "&One"
+        EXPECT_TRUE(HasFocus(*d.GetDlgItem(every::kRadioSecond)));
+        PressKey(d, KeyUp);
+        PressKey(d, KeyUp);  // wraps around to "Th&ree"
+        EXPECT_TRUE(HasFocus(*d.GetDlgItem(every::kRadioThird)));
+        EXPECT_EQ(static_cast<CButton&>(first).GetCheck(), BST_UNCHECKED);
+        d.EndDialog(IDOK);
+    });
+    const std::vector<std::pair<UINT, UINT>> expected = {{every::kRadioSecond, BN_CLICKED},
+                                                         {every::kRadioFirst, BN_CLICKED},
+                                                         {every::kRadioThird, BN_CLICKED}};
+    EXPECT_EQ(dialog.m_received, expected);
+    EXPECT_EQ(dialog.m_nRadio, -1);  // ended without a transfer
+}
+
+TEST(KeyboardTest, AMnemonicTwoControlsShareMovesTheFocusBetweenThemWithoutClicking) {
+    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before edit 1015) share "c".
+    CDialog dialog(102);
+    ShowModeless(dialog, *dialog.GetTemplate());
+    dialog.GetDlgItem(1016)->SetFocus();
+    PressMnemonic(dialog, 'c');
+    const bool bFirstOnButton = HasFocus(*dialog.GetDlgItem(IDOK));
+    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(1015)));
+    PressMnemonic(dialog, 'c');
+    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? 1015 : IDOK)));
+    EXPECT_TRUE(dialog.IsWindowVisible());  // "&Create Files" was not pressed
+}
+
+}  // namespace

@@ -100,6 +100,12 @@ void CEveryControlDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_CBIndex(pDX, every::kDropDownList, m_nDropDownList);
 }
 
+CString WindowText(const CWnd& wnd) {
+    CString str;
+    wnd.GetWindowText(str);
+    return str;
+}
+
 void ShowModeless(CDialog& dialog, const DialogTemplate& rTemplate, CWnd* pParent) {
     ASSERT_TRUE(dialog.Create(rTemplate, pParent));
     dialog.GetWidget()->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,17 @@ inline constexpr int kOpen = 3001;
 
 const DialogTemplate& NestingTemplate();
 
+// The whole window text of wnd.
+CString WindowText(const CWnd& wnd);
+
 // Creates dialog modelessly from rTemplate and shows it, for tests that look at a running
 // dialog without a modal loop.
 void ShowModeless(CDialog& dialog, const DialogTemplate& rTemplate, CWnd* pParent = nullptr);
+
+// A test on a shown CEveryControlDlg, m_dlg.
+class EveryControlTest : public ::testing::Test {
+protected:
+    void SetUp() override { ShowModeless(m_dlg, EveryControlTemplate()); }
+
+    CEveryControlDlg m_dlg;
+};

@@ -25,12 +25,6 @@ class EditTextTest : public ::testing::Test {
 protected:
     void SetUp() override { ShowModeless(m_dlg, EveryControlTemplate()); }
 
-    CString Text(CWnd& wnd) {
-        CString str;
-        wnd.GetWindowText(str);
-        return str;
-    }
-
     CEveryControlDlg m_dlg;
 };
 
@@ -39,18 +33,18 @@ TEST_F(EditTextTest, AnUneditedTextComesBackByteForByte) {
                              "utf-8 \xE2\x82\xAC\r\n"};
     for (const CString& text : cases) {
         m_dlg.m_editMultiLine.SetWindowText(text);
-        EXPECT_EQ(Text(m_dlg.m_editMultiLine), text);
+        EXPECT_EQ(WindowText(m_dlg.m_editMultiLine), text);
     }
 }
 
 TEST_F(EditTextTest, AnEditedTextKeepsItsEncodingAndGetsCrLfLineEnds) {
     m_dlg.m_editMultiLine.SetWindowText("caf\xE9\r\n");
     TypeText(m_dlg.m_editMultiLine, "x");
-    EXPECT_EQ(Text(m_dlg.m_editMultiLine), "xcaf\xE9\r\n");
+    EXPECT_EQ(WindowText(m_dlg.m_editMultiLine), "xcaf\xE9\r\n");
 
     m_dlg.m_edit.SetWindowText("caf\xC3\xA9");
     TypeText(m_dlg.m_edit, "s");
-    EXPECT_EQ(Text(m_dlg.m_edit), "caf\xC3\xA9s");
+    EXPECT_EQ(WindowText(m_dlg.m_edit), "caf\xC3\xA9s");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What quillmark-gen's command line asks for.
+struct GenOptions {
+    std::vector<std::string> descriptions;  // paths, "-" for standard input
+    std::optional<std::string> className;
+    std::optional<std::string> baseClassName;
+    std::optional<std::string> fileName;
+    std::string strTemplates;  // a template document, or empty for the default templates
+    bool bYes = false;
+    bool bNo = false;
+    bool bDryRun = false;
+    bool bDiff = false;
+    std::string strLineEnds = "crlf";  // "crlf" or "lf"
+    bool bPrintDescription = false;
+
+    bool NamesAny() const { return className || baseClassName || fileName; }
+    bool LfLineEnds() const { return strLineEnds == "lf"; }
+    // The texts are built before anything is asked, to be shown, compared or converted.
+    bool Previews() const { return bDryRun || bDiff || LfLineEnds(); }
+};

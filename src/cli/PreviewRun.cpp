@@ -1,0 +1,91 @@
+#include "cli/PreviewRun.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "cli/UnifiedDiff.h"
+#include "generation/CGenFile.h"
+#include "generation/GenerationSteps.h"
+
+namespace {
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);  // before a question goes to standard error
+}
+
+// Every CR LF becomes LF.
+void ToLf(CString& strText) {
+    std::string text = strText.str();
+    size_t write = 0;
+    for (size_t read = 0; read < text.size(); ++read) {
+        if (!(text[read] == '\r' && read + 1 < text.size() && text[read + 1] == '\n')) {
+            text[write++] = text[read];
+        }
+    }
+    text.resize(write);
+    strText = CString(std::move(text));
+}
+
+// The text of an existing regular file; none for anything that cannot be compared.
+std::optional<std::string> ExistingText(const CString& strPath) {
+    struct stat status {};
+    if (stat(strPath.GetString(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::ifstream in(strPath.GetString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) return std::nullopt;
+    return bytes.str();
+}
+
+struct Output {
+    CString strPath;
+    CGenFile* pText;
+};
+
+}  // namespace
+
+BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates,
+                     const GenOptions& options) {
+    if (!PrepareRun(desc)) return FALSE;
+    const bool bAsks = !options.bDryRun || options.bYes || options.bNo;
+    return RunReportingFailures([&] {
+        CGenFile hText;
+        CGenFile cppText;
+        const BOOL bComposed = ComposeTexts(desc, templates, hText, cppText);
+        if (options.LfLineEnds()) {
+            ToLf(hText.m_strText);
+            ToLf(cppText.m_strText);
+        }
+        const Output outputs[] = {{HeaderPath(desc.m_spec), &hText},
+                                  {ImplementationPath(desc.m_spec), &cppText}};
+        for (const Output& output : outputs) {
+            const std::optional<std::string> existing = ExistingText(output.strPath);
+            const bool bShowsDiff = options.bDiff && (existing || options.bDryRun);
+            if (bShowsDiff) {
+                Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
+                                  output.strPath.str()));
+            }
+            if (bAsks && !MayReplace(output.strPath)) return FALSE;
+        }
+        if (options.bDryRun) {
+            if (!options.bDiff) {
+                for (const Output& output : outputs) {
+                    Print("==> " + output.strPath.str() + " <==\n" + output.pText->m_strText.str());
+                }
+            }
+            return bComposed;
+        }
+        CGenFile cppFile(outputs[1].strPath.GetString());
+        CGenFile hFile(outputs[0].strPath.GetString());
+        cppFile.m_strText = cppText.m_strText;
+        hFile.m_strText = hText.m_strText;
+        CGenFile::CommitBoth(hFile, cppFile);
+        return bComposed;
+    });
+}
