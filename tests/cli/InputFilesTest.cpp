@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "GenProcess.h"
+#include "support/AddressSpace.h"
 #include "support/LargeTemplateDocument.h"
 #include "support/TempDir.h"
 
@@ -21,13 +22,6 @@ namespace {
 const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
 const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceCanBeLimited = false;  // the sanitizer reserves terabytes at start
-#else
-constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
-
-constexpr std::uint64_t kMegabyte = 1024 * 1024;
 // Up to nCount bytes of strPath from nOffset on, without reading the rest of the file.
 std::string ReadFileRange(const std::string& strPath, std::uint64_t nOffset, size_t nCount) {
     std::ifstream in(strPath, std::ios::binary);

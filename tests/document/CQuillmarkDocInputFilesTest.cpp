@@ -7,12 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "document/CQuillmarkDoc.h"
+#include "support/AddressSpace.h"
 #include "support/LargeTemplateDocument.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceCanBeLimited = false;  // the sanitizer reserves terabytes at start
-#else
-constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
-
-constexpr std::uint64_t kMegabyte = 1024 * 1024;
 constexpr uid_t kNobody = 65534;
 
 // What a failed open left behind, as a child process saw it.
