@@ -85,7 +85,7 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # The package installed on a fresh Debian made with debootstrap, both programs run from it.
-# Needs root and the network to apt's mirror; takes a few minutes.
+# Needs root and the network to apt's mirror; takes a minute or two.
 package-test: package
 	@$(MAKE) --no-print-directory deps PACKAGES=debootstrap
 	packaging/test-fresh-install.sh $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
