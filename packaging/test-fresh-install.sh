@@ -87,7 +87,7 @@ step "apt-get install ./$(ls quillmark_*.deb)"
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends ./quillmark_*.deb >/dev/null
 for program in $(dpkg -L quillmark | grep '^/usr/bin/'); do
-  if ldd "$program" | grep 'not found'; then echo "$program: libraries missing"; exit 1; fi
+  if ldd "$program" 2>/dev/null | grep "not found"; then echo "$program: libraries missing"; exit 1; fi
 done
 
 step "quillmark-gen --version"
