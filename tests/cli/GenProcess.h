@@ -12,6 +12,7 @@ struct GenSetup {
     std::string strWorkDir;                 // the child's current folder; empty: the test's
     rlim_t nFileSizeLimit = RLIM_INFINITY;  // RLIMIT_FSIZE, with SIGXFSZ ignored
     bool bEnforcePermissions = false;       // no permission override even as root
+    bool bErrorIntoOutput = false;          // standard error joins standard output, in order
 };
 
 struct GenResult {
