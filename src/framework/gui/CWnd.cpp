@@ -1,0 +1,234 @@
+#include "framework/gui/CWnd.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVariant>
+#include <QWidget>
+#include <array>
+
+#include "framework/gui/CDataExchange.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogControls.h"
+#include "framework/gui/GuardedCall.h"
+#include "framework/gui/QtText.h"
+#include "resources/DialogTemplate.h"
+
+namespace {
+
+// The bytes last given to SetWindowText and the text the widget then showed, kept on the
+// widget: a text nobody has changed since comes back byte for byte, whatever its encoding
+// and line ends.
+constexpr char kProgramBytesProperty[] = "quillmarkProgramBytes";
+constexpr char kProgramShownProperty[] = "quillmarkProgramShown";
+
+QString WithLineFeeds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString WithCrLf(QString text) {
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+template <class Widget>
+bool Is(const QWidget* pWidget) {
+    return qobject_cast<const Widget*>(pWidget) != nullptr;
+}
+
+template <class Widget>
+Widget* As(QWidget* pWidget) {
+    return static_cast<Widget*>(pWidget);
+}
+
+// How the text of each kind of widget is read and written. Multi-line edits show CR LF as
+// line breaks; the program's change of their text raises no notification.
+struct TextAccess {
+    bool (*matches)(const QWidget*);
+    QString (*get)(QWidget*);
+    void (*set)(QWidget*, const QString&);
+};
+
+const std::array<TextAccess, 7> kTextAccess = {{
+    {Is<QPlainTextEdit>, [](QWidget* p) { return WithCrLf(As<QPlainTextEdit>(p)->toPlainText()); },
+     [](QWidget* p, const QString& text) {
+         const QSignalBlocker programChange(p);
+         As<QPlainTextEdit>(p)->setPlainText(WithLineFeeds(text));
+     }},
+    {Is<QLineEdit>, [](QWidget* p) { return As<QLineEdit>(p)->text(); },
+     [](QWidget* p, const QString& text) { As<QLineEdit>(p)->setText(text); }},
+    {Is<QComboBox>, [](QWidget* p) { return As<QComboBox>(p)->currentText(); },
+     [](QWidget* p, const QString& text) {
+         if (As<QComboBox>(p)->isEditable()) As<QComboBox>(p)->setEditText(text);
+     }},
+    {Is<QAbstractButton>, [](QWidget* p) { return As<QAbstractButton>(p)->text(); },
+     [](QWidget* p, const QString& text) { As<QAbstractButton>(p)->setText(text); }},
+    {Is<QGroupBox>, [](QWidget* p) { return As<QGroupBox>(p)->title(); },
+     [](QWidget* p, const QString& text) { As<QGroupBox>(p)->setTitle(text); }},
+    {Is<QLabel>, [](QWidget* p) { return As<QLabel>(p)->text(); },
+     [](QWidget* p, const QString& text) { As<QLabel>(p)->setText(text); }},
+    {[](const QWidget* p) { return p->isWindow(); }, [](QWidget* p) { return p->windowTitle(); },
+     [](QWidget* p, const QString& text) { p->setWindowTitle(text); }},
+}};
+
+const TextAccess* FindTextAccess(const QWidget* pWidget) {
+    for (const TextAccess& access : kTextAccess) {
+        if (access.matches(pWidget)) return &access;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() = default;
+
+QWidget* CWnd::GetWidget() const { return m_pWidget.data(); }
+
+void CWnd::Attach(QWidget* pWidget) { m_pWidget = pWidget; }
+
+void CWnd::SetWindowText(const CString& strText) {
+    const TextAccess* pAccess = m_pWidget ? FindTextAccess(m_pWidget) : nullptr;
+    if (!pAccess) return;
+    pAccess->set(m_pWidget, ToQString(strText));
+    m_pWidget->setProperty(kProgramBytesProperty,
+                           QByteArray(strText.GetString(), strText.GetLength()));
+    m_pWidget->setProperty(kProgramShownProperty, pAccess->get(m_pWidget));
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    const TextAccess* pAccess = m_pWidget ? FindTextAccess(m_pWidget) : nullptr;
+    if (!pAccess) {
+        rString.Empty();
+        return;
+    }
+    const QString text = pAccess->get(m_pWidget);
+    const QVariant programBytes = m_pWidget->property(kProgramBytesProperty);
+    if (!programBytes.isValid()) {
+        rString = ToCString(text);
+        return;
+    }
+    const QByteArray bytes = programBytes.toByteArray();
+    const CString strProgram(bytes.constData(), static_cast<int>(bytes.size()));
+    if (m_pWidget->property(kProgramShownProperty).toString() == text) {
+        rString = strProgram;
+    } else {
+        rString = ToCString(text, !IsValidUtf8(strProgram));
+    }
+}
+
+int CWnd::GetWindowTextLength() const {
+    CString strText;
+    GetWindowText(strText);
+    return strText.GetLength();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    if (!m_pWidget) return FALSE;
+    const BOOL bWasDisabled = !m_pWidget->isEnabled();
+    m_pWidget->setEnabled(bEnable != FALSE);
+    return bWasDisabled;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    if (!m_pWidget) return FALSE;
+    const BOOL bWasVisible = !m_pWidget->isHidden();
+    m_pWidget->setVisible(nCmdShow != SW_HIDE);
+    return bWasVisible;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled(); }
+
+BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible(); }
+
+void CWnd::SetFocus() {
+    if (m_pWidget) m_pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    if (!m_pWidget) return;
+    CWnd* pOver = pAlternateOwner ? pAlternateOwner : m_pOwnerWnd;
+    const QWidget* pOverWidget =
+        pOver && pOver->GetWidget() ? pOver->GetWidget()->window() : nullptr;
+    QRect area;
+    if (pOverWidget && pOverWidget->isVisible()) {
+        area = pOverWidget->frameGeometry();
+    } else if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        area = pScreen->availableGeometry();
+    }
+    QRect frame = m_pWidget->frameGeometry();
+    frame.moveCenter(area.center());
+    m_pWidget->move(frame.topLeft());
+}
+
+void CWnd::BringWindowToTop() {
+    if (!m_pWidget) return;
+    m_pWidget->raise();
+    m_pWidget->activateWindow();
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const { return m_pControls ? m_pControls->Find(nID) : nullptr; }
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    ++m_nTransferDepth;
+    struct TransferEnd {
+        int& depth;
+        ~TransferEnd() { --depth; }
+    } transferEnd{m_nTransferDepth};
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::SendCommand(UINT nID) {
+    for (CWnd* pWnd = this; pWnd; pWnd = pWnd->m_pOwnerWnd) {
+        if (pWnd->OnCmdMsg(nID, BN_CLICKED)) return TRUE;
+    }
+    return FALSE;
+}
+
+void CWnd::OnControlNotify(int nID, UINT nCode) {
+    if (IsInTransfer() && !m_bNotifyDuringTransfer) return;
+    const UINT nControlID = static_cast<UINT>(nID);
+    if (nCode == BN_CLICKED) {
+        SendCommand(nControlID);
+    } else {
+        OnCmdMsg(nControlID, nCode);
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    return OnWndMsg(nMessage, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    if (!m_pWidget) return FALSE;
+    if (!m_pPostedMessages) m_pPostedMessages = std::make_unique<QObject>();
+    QMetaObject::invokeMethod(
+        m_pPostedMessages.get(),
+        [this, nMessage, wParam, lParam] {
+            if (m_pWidget) GuardedCall([&] { OnWndMsg(nMessage, wParam, lParam); });
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+void CWnd::OnClose() {}
+
+void CWnd::CreateControls(const DialogTemplate& rTemplate) {
+    QWidget* pWindow = m_pWidget;
+    pWindow->setFont(DialogUnits::TemplateFont(rTemplate));
+    ApplyDialogColors(pWindow);
+    m_pControls = std::make_unique<DialogControls>(rTemplate, pWindow, this);
+    pWindow->resize(m_pControls->Units().ToPixels(rTemplate.cx, rTemplate.cy));
+}
+
+void CWnd::DestroyControls() { m_pControls.reset(); }

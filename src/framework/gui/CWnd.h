@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "framework/core/CString.h"
+#include "framework/gui/CCmdTarget.h"
+
+class CDataExchange;
+class QObject;
+class QWidget;
+class DialogControls;
+struct DialogTemplate;
+
+// A window: the program's side of one Qt widget. CWnd does not own its widget unless a
+// derived class says so (CDialog owns the window it builds); when the widget is destroyed
+// elsewhere, the CWnd simply has no window any more (GetWidget returns nullptr and the
+// operations do nothing).
+//
+// Every window has an owner (for controls: their dialog; for dialogs: the window they were
+// created for). A command that a window does not handle goes to its owner, up the chain of
+// owners; a main frame at the end of the chain handles the program's commands.
+//
+// A window built from a dialog template (CDialog, a form view) has the template's controls,
+// reached by id through GetDlgItem and bound to control objects with DDX_Control. Their
+// notifications go through this window's message map.
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+
+    // The widget this object stands for, or nullptr.
+    QWidget* GetWidget() const;
+    BOOL IsWindow() const { return !m_pWidget.isNull(); }
+    // Makes this object stand for pWidget (not owned), as control objects do.
+    void Attach(QWidget* pWidget);
+
+    CWnd* GetOwner() const { return m_pOwnerWnd; }
+    // pOwner must outlive this window or be replaced before it goes.
+    void SetOwner(CWnd* pOwner) { m_pOwnerWnd = pOwner; }
+    // Controls: the dialog; other windows: the owner.
+    CWnd* GetParent() const { return m_pOwnerWnd; }
+
+    // Text of the window: caption, button or label text, edit contents, a combo box's field.
+    // Multi-line edits show CR LF as line breaks and give their text back with CR LF.
+    void SetWindowText(const CString& strText);
+    void GetWindowText(CString& rString) const;
+    int GetWindowTextLength() const;  // in bytes
+
+    // Both return whether the window was disabled (visible) before.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL ShowWindow(int nCmdShow);  // SW_SHOW or SW_HIDE
+    BOOL IsWindowEnabled() const;
+    // TRUE when the window and all the windows it sits in are shown.
+    BOOL IsWindowVisible() const;
+
+    void SetFocus();
+    // Centres a top-level window over pAlternateOwner, or else over its owner's window, or
+    // else over the screen.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    void BringWindowToTop();
+
+    // The control nID of the template this window was built from, or nullptr.
+    CWnd* GetDlgItem(int nID) const;
+
+    // Data exchange between the controls and the fields named in DoDataExchange: into the
+    // controls with FALSE, out of them with TRUE. Returns TRUE (no exchange can fail).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // TRUE while UpdateData runs.
+    BOOL IsInTransfer() const { return m_nTransferDepth > 0; }
+    // By default a control's notification is handled also when a transfer into the controls
+    // causes it (an edit whose text a transfer changes raises EN_CHANGE). A window that must
+    // not see its own transfers calls this with FALSE: notifications raised while UpdateData
+    // runs are then dropped.
+    void SetNotifyDuringTransfer(BOOL bNotify) { m_bNotifyDuringTransfer = bNotify; }
+
+    // Handles command nID as a menu item, key or button sends it: through this window's map,
+    // else its owner's, up the chain. Returns FALSE when no window handled it.
+    BOOL SendCommand(UINT nID);
+    // A control's notification to this, its dialog: handled by the message map; a click
+    // (BN_CLICKED) nobody here handles goes up the owner chain as a command.
+    void OnControlNotify(int nID, UINT nCode);
+
+    // Window messages of the program's own (ON_MESSAGE lines of the map). SendMessage runs
+    // the handler now; PostMessage queues it for the event loop and returns FALSE when there
+    // is no window to post to. A message still queued when the window or this object goes is
+    // dropped.
+    LRESULT SendMessage(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The close request (the close box). The default does nothing; dialogs cancel.
+    virtual void OnClose();
+
+protected:
+    // Builds rTemplate's controls as children of this window's widget, sets the widget's
+    // font and colours and resizes it to the template's size. rTemplate must outlive the
+    // window; the controls go with DestroyControls or with this object.
+    void CreateControls(const DialogTemplate& rTemplate);
+    void DestroyControls();
+    DialogControls* GetControls() const { return m_pControls.get(); }
+
+private:
+    friend void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue);
+
+    QPointer<QWidget> m_pWidget;
+    CWnd* m_pOwnerWnd = nullptr;
+    std::unique_ptr<DialogControls> m_pControls;
+    std::unique_ptr<QObject> m_pPostedMessages;  // receives PostMessage's calls; goes with us
+    int m_nTransferDepth = 0;
+    BOOL m_bNotifyDuringTransfer = TRUE;
+};

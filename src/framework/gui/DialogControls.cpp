@@ -1,0 +1,520 @@
+#include "framework/gui/DialogControls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
+#include <functional>
+
+#include "framework/gui/CButton.h"
+#include "framework/gui/CComboBox.h"
+#include "framework/gui/CEdit.h"
+#include "framework/gui/CListBox.h"
+#include "framework/gui/CStatic.h"
+#include "framework/gui/CWnd.h"
+#include "framework/gui/GuardedCall.h"
+#include "framework/gui/QtText.h"
+#include "resources/DialogTemplate.h"
+
+namespace {
+
+constexpr int kListTabStopDialogUnits = 32;
+
+bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
+
+// An automatic radio button: a click checks it (a checked one stays checked); the dialog
+// clears the rest of its group. The arrow keys move to the previous or next button of the
+// group in template order and click it.
+class AutoRadioButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    std::function<void(int nStep)> m_onArrow;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        const int key = pEvent->key();
+        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
+            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+             key != Qt::Key_Right)) {
+            QRadioButton::keyPressEvent(pEvent);
+            return;
+        }
+        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+    }
+};
+
+// Draws list rows with their tabs expanded at fixed tab stops.
+class TabStopDelegate final : public QStyledItemDelegate {
+public:
+    TabStopDelegate(int nTabStop, QObject* pParent)
+        : QStyledItemDelegate(pParent), m_nTabStop(nTabStop) {}
+
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QStyle* pStyle = opt.widget ? opt.widget->style() : QApplication::style();
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, opt.widget);
+
+        const QRect textRect =
+            pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setTabStopDistance(m_nTabStop);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        pPainter->save();
+        pPainter->setPen(opt.palette.color(
+            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        pPainter->drawText(textRect, text, textOption);
+        pPainter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // Every row has the height of the first; widths are measured segment by segment,
+        // far cheaper than laying each row out (the list measures every row it holds).
+        if (m_nRowHeight < 0) m_nRowHeight = QStyledItemDelegate::sizeHint(option, index).height();
+        const QString text = index.data(Qt::DisplayRole).toString();
+        return {TabbedWidth(option.fontMetrics, text) + 2 * option.fontMetrics.averageCharWidth(),
+                m_nRowHeight};
+    }
+
+private:
+    int TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
+        int x = 0;
+        const QStringList segments = text.split(u'\t');
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            x += Advance(metrics, segments[i]);
+            if (i + 1 < segments.size()) x = (x / m_nTabStop + 1) * m_nTabStop;
+        }
+        return x;
+    }
+
+    // Rows repeat most of their columns (protections, kinds, types): measure each text once.
+    int Advance(const QFontMetrics& metrics, const QString& segment) const {
+        if (m_advances.size() > kMaxRememberedAdvances) m_advances.clear();
+        auto found = m_advances.constFind(segment);
+        if (found == m_advances.constEnd()) {
+            found = m_advances.insert(segment, metrics.horizontalAdvance(segment));
+        }
+        return *found;
+    }
+
+    static constexpr qsizetype kMaxRememberedAdvances = 4096;
+    int m_nTabStop;
+    mutable int m_nRowHeight = -1;
+    mutable QHash<QString, int> m_advances;
+};
+
+// Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
+// report it only after a delay. A mnemonic that several controls share only moves the focus,
+// one control at each press.
+class MnemonicClicker final : public QObject {
+public:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() != QEvent::Shortcut) return false;
+        auto* pButton = static_cast<QAbstractButton*>(pWatched);
+        if (static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) {
+            pButton->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (!qobject_cast<QPushButton*>(pButton)) pButton->setFocus(Qt::ShortcutFocusReason);
+        pButton->click();
+        return true;
+    }
+};
+
+// "&x" marks a mnemonic and "&&" stands for "&"; a label without a buddy shows the text so.
+QString WithoutMnemonics(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        plain.append(text[i]);
+    }
+    return plain;
+}
+
+QAbstractButton* CreatePushButton(const DialogControl& control, QWidget* pParent) {
+    auto* pButton = new QPushButton(ToQString(control.pszText), pParent);
+    pButton->setAutoDefault(true);
+    pButton->setDefault(control.kind == ControlKind::DefPushButton);
+    return pButton;
+}
+
+QWidget* CreateEdit(const DialogControl& control, QWidget* pParent) {
+    if (!Has(control, ES_MULTILINE)) {
+        auto* pEdit = new QLineEdit(pParent);
+        pEdit->setFrame(Has(control, WS_BORDER));
+        return pEdit;
+    }
+    auto* pEdit = new QPlainTextEdit(pParent);
+    pEdit->setTabChangesFocus(true);
+    pEdit->setLineWrapMode(Has(control, WS_HSCROLL | ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
+                                                                     : QPlainTextEdit::WidgetWidth);
+    pEdit->setHorizontalScrollBarPolicy(Has(control, WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
+    pEdit->setVerticalScrollBarPolicy(Has(control, WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+    if (!Has(control, WS_BORDER)) pEdit->setFrameShape(QFrame::NoFrame);
+    return pEdit;
+}
+
+QWidget* CreateComboBox(const DialogControl& control, QWidget* pParent) {
+    auto* pCombo = new QComboBox(pParent);
+    if (Has(control, CBS_DROPDOWN)) {
+        pCombo->setEditable(true);
+        pCombo->setInsertPolicy(QComboBox::NoInsert);
+        pCombo->setCompleter(nullptr);
+        // Qt selects an item whose text the user has typed when the field loses the focus;
+        // the platform leaves the selection alone until the user picks from the list.
+        QObject::disconnect(pCombo->lineEdit(),
+                            QMetaMethod::fromSignal(&QLineEdit::editingFinished), pCombo,
+                            QMetaMethod());
+    }
+    for (const char* pszItem : control.items) pCombo->addItem(ToQString(pszItem));
+    pCombo->setCurrentIndex(-1);
+    return pCombo;
+}
+
+QWidget* CreateListBox(const DialogControl& control, QWidget* pParent, const DialogUnits& units) {
+    auto* pList = new QListWidget(pParent);
+    pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    pList->setHorizontalScrollBarPolicy(Has(control, WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    pList->setVerticalScrollBarPolicy(Has(control, WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    if (!Has(control, WS_BORDER)) pList->setFrameShape(QFrame::NoFrame);
+    if (Has(control, LBS_USETABSTOPS)) {
+        pList->setItemDelegate(
+            new TabStopDelegate(units.ToPixelsX(kListTabStopDialogUnits), pList));
+    }
+    return pList;
+}
+
+QWidget* CreateStatic(const DialogControl& control, QWidget* pParent) {
+    auto* pLabel = new QLabel(ToQString(control.pszText), pParent);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
+
+QWidget* CreateGroupBox(const DialogControl& control, QWidget* pParent) {
+    auto* pGroup = new QGroupBox(ToQString(control.pszText), pParent);
+    // The frame is drawn around sibling controls; clicks go through to them.
+    pGroup->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return pGroup;
+}
+
+QWidget* CreateIcon(const DialogControl&, QWidget* pParent) {
+    auto* pLabel = new QLabel(pParent);
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = pParent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    pLabel->setPixmap(icon.pixmap(32, 32));
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
+
+QWidget* CreateWidget(const DialogControl& control, QWidget* pParent, const DialogUnits& units) {
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+            return CreatePushButton(control, pParent);
+        case ControlKind::AutoCheckBox:
+            return new QCheckBox(ToQString(control.pszText), pParent);
+        case ControlKind::AutoRadioButton: {
+            auto* pRadio = new AutoRadioButton(ToQString(control.pszText), pParent);
+            pRadio->setAutoExclusive(false);
+            return pRadio;
+        }
+        case ControlKind::Edit:
+            return CreateEdit(control, pParent);
+        case ControlKind::ComboBox:
+            return CreateComboBox(control, pParent);
+        case ControlKind::ListBox:
+            return CreateListBox(control, pParent, units);
+        case ControlKind::Static:
+            return CreateStatic(control, pParent);
+        case ControlKind::GroupBox:
+            return CreateGroupBox(control, pParent);
+        case ControlKind::Icon:
+            return CreateIcon(control, pParent);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CWnd> CreateObject(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+        case ControlKind::AutoCheckBox:
+        case ControlKind::AutoRadioButton:
+            return std::make_unique<CButton>();
+        case ControlKind::Edit:
+            return std::make_unique<CEdit>();
+        case ControlKind::ComboBox:
+            return std::make_unique<CComboBox>();
+        case ControlKind::ListBox:
+            return std::make_unique<CListBox>();
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Icon:
+            return std::make_unique<CStatic>();
+    }
+    return nullptr;
+}
+
+// Labels, check boxes and radio buttons whose text is wider in the desktop's font than in
+// the font the template was laid out for.
+bool WidensToItsText(ControlKind kind) {
+    return kind == ControlKind::Static || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::AutoRadioButton;
+}
+
+bool TakesFocus(ControlKind kind) {
+    return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
+           kind != ControlKind::Icon;
+}
+
+}  // namespace
+
+DialogControls::DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd)
+    : m_rTemplate(rTemplate),
+      m_units(pWindow->font()),
+      m_pMnemonicClicker(std::make_unique<MnemonicClicker>()) {
+    Build(pWindow, pWnd);
+    LinkLabelsToBuddies();
+    SetTabOrder();
+}
+
+DialogControls::~DialogControls() {
+    for (Item& item : m_items) delete item.pWidget.data();
+}
+
+void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
+    size_t nGroup = 0;
+    m_items.reserve(m_rTemplate.controls.size());
+    for (const DialogControl& control : m_rTemplate.controls) {
+        if (Has(control, WS_GROUP) && !m_items.empty()) ++nGroup;
+        QWidget* pWidget = CreateWidget(control, pWindow, m_units);
+        pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
+        if (control.kind == ControlKind::ComboBox) {
+            // The template's height includes the dropped-down list.
+            const int fieldHeight = pWidget->sizeHint().height();
+            pWidget->resize(pWidget->width(), fieldHeight);
+            const int rowHeight = pWidget->fontMetrics().height();
+            static_cast<QComboBox*>(pWidget)->setMaxVisibleItems(
+                std::max(1, (m_units.ToPixelsY(control.cy) - fieldHeight) / rowHeight));
+        }
+        const bool bTabStop = Has(control, WS_TABSTOP);
+        pWidget->setFocusPolicy(!TakesFocus(control.kind) ? Qt::NoFocus
+                                : bTabStop                ? Qt::StrongFocus
+                                                          : Qt::ClickFocus);
+        pWidget->setEnabled(!Has(control, WS_DISABLED));
+        pWidget->setVisible(!Has(control, WS_HIDDEN));
+        if (qobject_cast<QAbstractButton*>(pWidget)) {
+            pWidget->installEventFilter(m_pMnemonicClicker.get());
+        }
+
+        std::unique_ptr<CWnd> pObject = CreateObject(control.kind);
+        pObject->Attach(pWidget);
+        pObject->SetOwner(pWnd);
+        m_items.push_back({&control, pWidget, std::move(pObject), nGroup});
+        ConnectNotifications(m_items.size() - 1, pWnd);
+    }
+    for (Item& item : m_items) {
+        if (item.pControl->kind == ControlKind::GroupBox) item.pWidget->lower();
+    }
+    WidenClippedTexts();
+}
+
+void DialogControls::WidenClippedTexts() {
+    for (Item& item : m_items) {
+        if (!WidensToItsText(item.pControl->kind)) continue;
+        QWidget* pWidget = item.pWidget;
+        const int templateWidth = pWidget->width();
+        if (pWidget->sizeHint().width() <= templateWidth) continue;
+        const int widest = std::max(templateWidth, RoomToTheRight(item));
+        pWidget->resize(widest, pWidget->height());
+        // Still too wide: a narrower cut of the same font, where the machine has one.
+        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+            if (pWidget->sizeHint().width() <= pWidget->width()) break;
+            QFont font = pWidget->font();
+            font.setStretch(stretch);
+            pWidget->setFont(font);
+        }
+        pWidget->resize(std::clamp(pWidget->sizeHint().width(), templateWidth, widest),
+                        pWidget->height());
+    }
+}
+
+int DialogControls::RoomToTheRight(const Item& item) const {
+    const QRect rect = item.pWidget->geometry();
+    int right = m_units.ToPixelsX(m_rTemplate.cx);
+    for (const Item& other : m_items) {
+        const QRect otherRect = other.pWidget->geometry();
+        if (&other == &item || other.pControl->kind == ControlKind::GroupBox) continue;
+        if (otherRect.left() >= rect.right() && otherRect.top() <= rect.bottom() &&
+            otherRect.bottom() >= rect.top()) {
+            right = std::min(right, otherRect.left());
+        }
+    }
+    return right - rect.left();
+}
+
+void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {
+    const Item& item = m_items[nIndex];
+    const DialogControl& control = *item.pControl;
+    QWidget* pWidget = item.pWidget;
+    const int nID = control.nID;
+    auto notify = [pWnd, nID](UINT nCode) {
+        GuardedCall([&] { pWnd->OnControlNotify(nID, nCode); });
+    };
+
+    if (control.kind == ControlKind::AutoRadioButton) {
+        static_cast<AutoRadioButton*>(pWidget)->m_onArrow = [this, nIndex](int nStep) {
+            MoveInRadioGroup(nIndex, nStep);
+        };
+    }
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
+        const bool bRadio = control.kind == ControlKind::AutoRadioButton;
+        QObject::connect(pButton, &QAbstractButton::clicked, pButton,
+                         [this, nIndex, bRadio, notify] {
+                             if (bRadio) CheckRadioInGroup(m_items[nIndex]);
+                             notify(BN_CLICKED);
+                         });
+    } else if (auto* pLine = qobject_cast<QLineEdit*>(pWidget)) {
+        QObject::connect(pLine, &QLineEdit::textChanged, pLine, [notify] { notify(EN_CHANGE); });
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget)) {
+        // The program's changes are made with the widget's signals blocked: only the user's
+        // edits reach here.
+        QObject::connect(pText, &QPlainTextEdit::textChanged, pText,
+                         [notify] { notify(EN_CHANGE); });
+    } else if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
+        QObject::connect(pCombo, &QComboBox::activated, pCombo,
+                         [notify] { notify(CBN_SELCHANGE); });
+        if (QLineEdit* pField = pCombo->lineEdit()) {
+            QObject::connect(pField, &QLineEdit::textEdited, pCombo,
+                             [notify] { notify(CBN_EDITCHANGE); });
+        }
+    } else if (auto* pList = qobject_cast<QListWidget*>(pWidget);
+               pList && Has(control, LBS_NOTIFY)) {
+        QObject::connect(pList, &QListWidget::itemSelectionChanged, pList,
+                         [notify] { notify(LBN_SELCHANGE); });
+        QObject::connect(pList, &QListWidget::itemDoubleClicked, pList,
+                         [notify] { notify(LBN_DBLCLK); });
+    }
+}
+
+void DialogControls::LinkLabelsToBuddies() {
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        auto* pLabel = qobject_cast<QLabel*>(m_items[i].pWidget.data());
+        if (!pLabel || m_items[i].pControl->kind != ControlKind::Static) continue;
+        // A label's mnemonic moves the focus to the next tab stop after it.
+        QWidget* pBuddy = nullptr;
+        for (size_t j = i + 1; j < m_items.size() && !pBuddy; ++j) {
+            if (Has(*m_items[j].pControl, WS_TABSTOP)) pBuddy = m_items[j].pWidget;
+        }
+        if (pBuddy && pLabel->text().contains(u'&')) {
+            pLabel->setBuddy(pBuddy);
+        } else {
+            pLabel->setText(WithoutMnemonics(pLabel->text()));
+        }
+    }
+}
+
+void DialogControls::SetTabOrder() {
+    QWidget* pPrevious = nullptr;
+    for (const Item& item : m_items) {
+        if (item.pWidget->focusPolicy() == Qt::NoFocus) continue;
+        if (pPrevious) QWidget::setTabOrder(pPrevious, item.pWidget);
+        pPrevious = item.pWidget;
+    }
+}
+
+CWnd* DialogControls::Find(int nID) const {
+    for (const Item& item : m_items) {
+        if (item.pControl->nID == nID) return item.pObject.get();
+    }
+    return nullptr;
+}
+
+std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
+    std::vector<CButton*> group;
+    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
+        return item.pControl->nID == nFirstID;
+    });
+    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
+        return group;
+    }
+    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
+        if (it->pControl->kind == ControlKind::AutoRadioButton) {
+            group.push_back(static_cast<CButton*>(it->pObject.get()));
+        }
+    }
+    return group;
+}
+
+QWidget* DialogControls::FirstTabStop() const {
+    for (const Item& item : m_items) {
+        QWidget* pWidget = item.pWidget;
+        if (Has(*item.pControl, WS_TABSTOP) && pWidget && pWidget->isEnabled() &&
+            !pWidget->isHidden()) {
+            return pWidget;
+        }
+    }
+    return nullptr;
+}
+
+void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
+    std::vector<QAbstractButton*> group;
+    size_t nPosition = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        if (item.nGroup != m_items[nFrom].nGroup ||
+            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
+            continue;
+        }
+        if (i == nFrom) nPosition = group.size();
+        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
+    }
+    const auto count = static_cast<int>(group.size());
+    for (int step = 1; step < count; ++step) {
+        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
+        QAbstractButton* pNext = group[static_cast<size_t>(next)];
+        if (pNext->isEnabled() && pNext->isVisible()) {
+            pNext->setFocus(Qt::TabFocusReason);
+            pNext->click();
+            return;
+        }
+    }
+}
+
+void DialogControls::CheckRadioInGroup(const Item& clicked) {
+    for (const Item& item : m_items) {
+        if (&item == &clicked || item.nGroup != clicked.nGroup || !item.pWidget) continue;
+        if (item.pControl->kind == ControlKind::AutoRadioButton) {
+            static_cast<QAbstractButton*>(item.pWidget.data())->setChecked(false);
+        }
+    }
+}

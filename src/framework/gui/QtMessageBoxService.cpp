@@ -1,0 +1,72 @@
+#include "framework/gui/QtMessageBoxService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "framework/gui/CDialog.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/QtText.h"
+
+namespace {
+
+constexpr UINT kAppTitleString = 57344;
+
+struct Answer {
+    QMessageBox::StandardButton button;
+    int nResult;
+};
+
+struct ButtonSet {
+    UINT nType;
+    QMessageBox::Icon icon;
+    std::vector<Answer> answers;  // the first is the default button
+};
+
+const ButtonSet kButtonSets[] = {
+    {MB_OK, QMessageBox::Warning, {{QMessageBox::Ok, IDOK}}},
+    {MB_YESNO, QMessageBox::Question, {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}},
+    {MB_YESNOCANCEL,
+     QMessageBox::Question,
+     {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}},
+};
+
+const ButtonSet& ButtonSetFor(UINT nType) {
+    for (const ButtonSet& set : kButtonSets) {
+        if (set.nType == nType) return set;
+    }
+    return kButtonSets[0];
+}
+
+QWidget* ActiveWindowWidget() {
+    if (QWidget* pModal = QApplication::activeModalWidget()) return pModal;
+    CWnd* pMain = CDialog::GetMainWnd();
+    return pMain ? pMain->GetWidget() : nullptr;
+}
+
+}  // namespace
+
+int QtMessageBoxService::Show(const CString& strText, UINT nType) {
+    const ButtonSet& set = ButtonSetFor(nType);
+    CString strTitle;
+    strTitle.LoadString(kAppTitleString);
+
+    QMessageBox box(set.icon, ToQString(strTitle), ToQString(strText), QMessageBox::NoButton,
+                    ActiveWindowWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    ApplyDialogColors(&box);
+    for (const Answer& answer : set.answers) box.addButton(answer.button);
+    box.setDefaultButton(set.answers.front().button);
+    box.exec();
+
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+    for (const Answer& answer : set.answers) {
+        if (answer.button == chosen) return answer.nResult;
+    }
+    // Closed without a button (only possible where Escape has no button to press).
+    return set.answers.back().nResult;
+}
+
+void QtMessageBoxService::Beep() { QApplication::beep(); }

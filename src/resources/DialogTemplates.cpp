@@ -1,0 +1,33 @@
+#include "resources/DialogTemplates.h"
+
+#include <algorithm>
+
+extern const DialogTemplate g_dlgAbout;
+extern const DialogTemplate g_dlgTemplateForm;
+extern const DialogTemplate g_dlgCreateClass;
+extern const DialogTemplate g_dlgClassOptions;
+extern const DialogTemplate g_dlgLittleHelp;
+extern const DialogTemplate g_dlgMembers;
+extern const DialogTemplate g_dlgMember;
+
+namespace {
+
+const DialogTemplate* const kTemplates[] = {
+    &g_dlgAbout,         // 100
+    &g_dlgTemplateForm,  // 101
+    &g_dlgCreateClass,   // 102
+    &g_dlgClassOptions,  // 106
+    &g_dlgLittleHelp,    // 107
+    &g_dlgMembers,       // 109
+    &g_dlgMember,        // 110
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(UINT nID) {
+    const auto found = std::find_if(std::begin(kTemplates), std::end(kTemplates),
+                                    [nID](const DialogTemplate* p) { return p->nID == nID; });
+    return found == std::end(kTemplates) ? nullptr : *found;
+}
+
+std::span<const DialogTemplate* const> DialogTemplates() { return kTemplates; }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemDelegate>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
+
+#include "TestDialogs.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogUnits.h"
+
+namespace {
+
+using ControlsTest = EveryControlTest;
+
+TEST_F(ControlsTest, ListBoxOperationsReportFailuresAsTheirResults) {
+    CListBox& list = m_dlg.m_list;
+    EXPECT_EQ(list.AddString("first"), 0);
+    EXPECT_EQ(list.AddString("third"), 1);
+    EXPECT_EQ(list.InsertString(1, "second"), 1);
+    EXPECT_EQ(list.InsertString(-1, "fourth"), 3);
+    EXPECT_EQ(list.InsertString(9, "nowhere"), LB_ERR);
+    EXPECT_EQ(list.GetCount(), 4);
+
+    EXPECT_EQ(list.GetItemData(2), 0u);  // a new row's number
+    EXPECT_EQ(list.SetItemData(2, 3), 0);
+    EXPECT_EQ(list.GetItemData(2), 3u);
+    EXPECT_EQ(list.SetItemData(4, 1), LB_ERR);
+    EXPECT_EQ(list.GetItemData(-1), static_cast<DWORD_PTR>(LB_ERR));
+
+    CString strText;
+    EXPECT_EQ(list.GetText(1, strText), 6);
+    EXPECT_EQ(strText, "second");
+    EXPECT_EQ(list.GetText(4, strText), LB_ERR);
+
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(3), 3);
+    EXPECT_EQ(list.DeleteString(1), 3);  // rows left
+    EXPECT_EQ(list.GetCurSel(), 2);      // the selected row moved up with its text
+    EXPECT_EQ(list.DeleteString(2), 2);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);  // the selected row is gone
+    EXPECT_EQ(list.DeleteString(5), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(-1), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(7), LB_ERR);
+
+    list.ResetContent();
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST_F(ControlsTest, ListBoxExpandsTabsAtEvery32DialogUnits) {
+    auto* pList = qobject_cast<QListWidget*>(m_dlg.m_list.GetWidget());
+    const int nTabStop = DialogUnits(m_dlg.GetWidget()->font()).ToPixelsX(32);
+    m_dlg.m_list.AddString("a\tb");
+    m_dlg.m_list.AddString("ab");
+    QStyleOptionViewItem option;
+    option.initFrom(pList);
+    auto width = [&](int nRow) {
+        return pList->itemDelegate()->sizeHint(option, pList->model()->index(nRow, 0)).width();
+    };
+    EXPECT_GT(width(0), nTabStop);
+    EXPECT_LT(width(1), nTabStop);
+}
+
+TEST_F(ControlsTest, ComboBoxFindsPrefixesAfterAStartItemWrappingAround) {
+    CComboBox& combo = m_dlg.m_comboDropDown;  // "char", "int", "Integer", "long"
+    EXPECT_EQ(combo.GetCount(), 4);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);  // the template's items select nothing
+    EXPECT_EQ(combo.FindString(-1, "IN"), 1);
+    EXPECT_EQ(combo.FindString(1, "in"), 2);
+    EXPECT_EQ(combo.FindString(2, "in"), 1);
+    EXPECT_EQ(combo.FindString(-1, "x"), CB_ERR);
+
+    combo.SetCurSel(3);
+    EXPECT_EQ(combo.SelectString(-1, "x"), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), 3);
+    EXPECT_EQ(combo.SelectString(-1, "ch"), 0);
+    CString strItem;
+    EXPECT_EQ(combo.GetLBText(0, strItem), 4);
+    EXPECT_EQ(strItem, "char");
+    EXPECT_EQ(combo.GetLBText(4, strItem), CB_ERR);
+
+    EXPECT_EQ(combo.SetCurSel(9), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(combo.AddString("short"), 4);
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    combo.ResetContent();
+    EXPECT_EQ(combo.AddString("only"), 0);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);  // adding to an empty box selects nothing
+}
+
+TEST_F(ControlsTest, EditLengthsAreInBytesAndPerLine) {
+    m_dlg.m_edit.SetWindowText("caf\xC3\xA9");  // "café" in UTF-8
+    EXPECT_EQ(m_dlg.m_edit.GetWindowTextLength(), 5);
+    EXPECT_EQ(m_dlg.m_edit.GetLineLength(), 5);
+    m_dlg.m_edit.SetWindowText("");
+    EXPECT_EQ(m_dlg.m_edit.GetLineLength(), 0);
+
+    m_dlg.m_editMultiLine.SetWindowText("one\r\nthree");
+    EXPECT_EQ(m_dlg.m_editMultiLine.GetWindowTextLength(), 10);
+    EXPECT_EQ(m_dlg.m_editMultiLine.GetLineLength(0), 3);
+    EXPECT_EQ(m_dlg.m_editMultiLine.GetLineLength(1), 5);
+    EXPECT_EQ(m_dlg.m_editMultiLine.GetLineLength(2), 0);
+}
+
+TEST_F(ControlsTest, EnableAndShowReportThePreviousState) {
+    CWnd& button = m_dlg.m_btnPush;
+    EXPECT_FALSE(button.EnableWindow(FALSE));  // was enabled
+    EXPECT_FALSE(button.IsWindowEnabled());
+    EXPECT_TRUE(button.EnableWindow(TRUE));   // was disabled
+    EXPECT_TRUE(button.ShowWindow(SW_HIDE));  // was visible
+    EXPECT_FALSE(button.IsWindowVisible());
+    EXPECT_FALSE(button.ShowWindow(SW_SHOW));
+    EXPECT_TRUE(button.IsWindowVisible());
+}
+
+TEST_F(ControlsTest, TheCaptionIsTheDialogsWindowText) {
+    CString strCaption;
+    m_dlg.GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, "Every Control");
+    m_dlg.SetWindowText("Add Data Member");
+    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), "Add Data Member");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogColorsTest, DialogsTakeTheColoursSetAtStartUpAndEditsKeepTheirBase) {
+    AfxSetDialogBkColor();
+    CEveryControlDlg dialog;
+    ShowModeless(dialog, EveryControlTemplate());
+    const QPalette& palette = dialog.GetWidget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(dialog.m_chkCheck.GetWidget()->palette().color(QPalette::Window),
+              QColor(192, 192, 192));
+    EXPECT_NE(dialog.m_edit.GetWidget()->palette().color(QPalette::Base), QColor(192, 192, 192));
+    // Disabled controls keep their greyed text.
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TestDialogs.h"
+#include "support/ModalScript.h"
+#include "support/UserInput.h"
+
+namespace {
+
+// Runs a CEveryControlDlg modally with act as the user; returns DoModal's result.
+INT_PTR RunEveryControlDlg(CEveryControlDlg& dialog, std::function<void(CEveryControlDlg&)> act) {
+    ModalScript script;
+    script.Expect(every::kTemplate, [&](CDialog&) { act(dialog); });
+    return dialog.DoModal();
+}
+
+TEST(KeyboardTest, EnterPressesTheDefaultButtonUnlessAPushButtonHasTheFocus) {
+    CEveryControlDlg dialog;
+    EXPECT_EQ(RunEveryControlDlg(dialog,
+                                 [](CEveryControlDlg& d) {
+                                     TypeText(d.m_edit, "CShape");
+                                     PressEnter(d);
+                                 }),
+              IDOK);
+    EXPECT_EQ(dialog.m_strEdit, "CShape");  // OK transferred the controls
+
+    CEveryControlDlg focusOnPush;
+    EXPECT_EQ(RunEveryControlDlg(focusOnPush,
+                                 [](CEveryControlDlg& d) {
+                                     d.m_btnPush.SetFocus();
+                                     PressEnter(d);
+                                     EXPECT_TRUE(d.IsWindowVisible());
+                                     d.EndDialog(IDCANCEL);
+                                 }),
+              IDCANCEL);
+    EXPECT_EQ(focusOnPush.m_received.front(), std::make_pair(UINT(every::kPush), BN_CLICKED));
+}
+
+TEST(KeyboardTest, EnterDoesNothingWhileTheDefaultButtonIsDisabled) {
+    CEveryControlDlg dialog;
+    EXPECT_EQ(RunEveryControlDlg(dialog,
+                                 [](CEveryControlDlg& d) {
+                                     d.GetDlgItem(IDOK)->EnableWindow(FALSE);
+                                     d.m_edit.SetFocus();
+                                     PressEnter(d);
+                                     EXPECT_TRUE(d.IsWindowVisible());
+                                     d.EndDialog(IDCANCEL);
+                                 }),
+              IDCANCEL);
+    EXPECT_TRUE(dialog.m_received.empty());
+}
+
+TEST(KeyboardTest, EscapeAndTheCloseBoxCancelWithoutTransfer) {
+    CEveryControlDlg escaped;
+    EXPECT_EQ(RunEveryControlDlg(escaped,
+                                 [](CEveryControlDlg& d) {
+                                     TypeText(d.m_edit, "typed");
+                                     PressEscape(d);
+                                 }),
+              IDCANCEL);
+    EXPECT_EQ(escaped.m_strEdit, "");
+    EXPECT_EQ(escaped.m_nCloseRequests, 0);
+
+    CEveryControlDlg closed;
+    EXPECT_EQ(RunEveryControlDlg(closed, [](CEveryControlDlg& d) { ClickCloseBox(d); }), IDCANCEL);
+    EXPECT_EQ(closed.m_nCloseRequests, 1);
+}
+
+TEST(KeyboardTest, ALabelsMnemonicFocusesTheNextTabStopAndDoubledAmpersandsAreLiteral) {
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        d.m_btnPush.SetFocus();
+        PressMnemonic(d, 'n');  // "&Name && more:"
+        EXPECT_TRUE(HasFocus(d.m_edit));
+        d.m_btnPush.SetFocus();
+        PressMnemonic(d, 'm');  // the "m" after "&&" is no mnemonic
+        EXPECT_TRUE(HasFocus(d.m_btnPush));
+        d.EndDialog(IDOK);
+    });
+}
+
+TEST(KeyboardTest, AButtonsMnemonicClicksItAtOnce) {
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        PressMnemonic(d, 'p');  // "&Push"
+        PressMnemonic(d, 'h');  // "C&heck"
+        EXPECT_EQ(d.m_chkCheck.GetCheck(), BST_CHECKED);
+        d.EndDialog(IDOK);
+    });
+    const std::vector<std::pair<UINT, UINT>> expected = {{every::kPush, BN_CLICKED},
+                                                         {every::kCheck, BN_CLICKED}};
+    EXPECT_EQ(dialog.m_received, expected);
+}
+
+TEST(KeyboardTest, TabFollowsTemplateOrderAndTheFirstTabStopStartsWithTheFocus) {
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        EXPECT_TRUE(HasFocus(*d.GetDlgItem(IDOK)));
+        d.m_edit.SetFocus();
+        PressTab(d);
+        EXPECT_TRUE(HasFocus(d.m_editMultiLine));
+        PressTab(d);  // a multi-line edit passes Tab on
+        EXPECT_TRUE(HasFocus(d.m_comboDropDown));
+        d.EndDialog(IDOK);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyboardTest, ArrowKeysMoveThroughARadioGroupInTemplateOrderAndClick) {
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        CWnd& first = *d.GetDlgItem(every::kRadioFirst);
+        ClickButton(first);
+        d.m_received.clear();
+        PressKey(d, KeyDown);  // to "T&wo", although it is drawn above "&One"
+        EXPECT_TRUE(HasFocus(*d.GetDlgItem(every::kRadioSecond)));
+        PressKey(d, KeyUp);
+        PressKey(d, KeyUp);  // wraps around to "Th&ree"
+        EXPECT_TRUE(HasFocus(*d.GetDlgItem(every::kRadioThird)));
+        EXPECT_EQ(static_cast<CButton&>(first).GetCheck(), BST_UNCHECKED);
+        d.EndDialog(IDOK);
+    });
+    const std::vector<std::pair<UINT, UINT>> expected = {{every::kRadioSecond, BN_CLICKED},
+                                                         {every::kRadioFirst, BN_CLICKED},
+                                                         {every::kRadioThird, BN_CLICKED}};
+    EXPECT_EQ(dialog.m_received, expected);
+    EXPECT_EQ(dialog.m_nRadio, -1);  // ended without a transfer
+}
+
+TEST(KeyboardTest, AMnemonicTwoControlsShareMovesTheFocusBetweenThemWithoutClicking) {
+    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before edit 1015) share "c".
+    CDialog dialog(102);
+    ShowModeless(dialog, *dialog.GetTemplate());
+    dialog.GetDlgItem(1016)->SetFocus();
+    PressMnemonic(dialog, 'c');
+    const bool bFirstOnButton = HasFocus(*dialog.GetDlgItem(IDOK));
+    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(1015)));
+    PressMnemonic(dialog, 'c');
+    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? 1015 : IDOK)));
+    EXPECT_TRUE(dialog.IsWindowVisible());  // "&Create Files" was not pressed
+}
+
+}  // namespace

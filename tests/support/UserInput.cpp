@@ -1,0 +1,184 @@
+#include "support/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include "framework/gui/CComboBox.h"
+#include "framework/gui/CDialog.h"
+#include "framework/gui/CListBox.h"
+
+namespace {
+
+QWidget* Activated(const CWnd& wnd) {
+    QWidget* pWidget = wnd.GetWidget();
+    EXPECT_NE(pWidget, nullptr) << "the control has no window";
+    if (pWidget) QApplication::setActiveWindow(pWidget->window());
+    return pWidget;
+}
+
+// Where a key goes: the widget with the focus in the dialog's window.
+QWidget* KeyTarget(CDialog& dialog) {
+    QWidget* pWindow = Activated(dialog);
+    if (!pWindow) return nullptr;
+    QWidget* pFocus = pWindow->focusWidget();
+    return pFocus ? pFocus : pWindow;
+}
+
+// The field that takes keys: a combo box's line edit, else the control itself.
+QWidget* TextField(CWnd& edit) {
+    QWidget* pWidget = Activated(edit);
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget); pCombo && pCombo->lineEdit()) {
+        return pCombo->lineEdit();
+    }
+    return pWidget;
+}
+
+QPoint RowCenter(QListWidget* pList, int nRow) {
+    return pList->visualItemRect(pList->item(nRow)).center();
+}
+
+// Input goes through the window system's path, as a person's does: so a window that a modal
+// dialog blocks gets none of it, and keys reach the window's focus widget.
+QWindow* WindowOf(QWidget* pWidget) {
+    QWindow* pWindow = pWidget->window()->windowHandle();
+    EXPECT_NE(pWindow, nullptr) << "the window is not shown";
+    return pWindow;
+}
+
+void Mouse(QWidget* pWidget, QPoint at, bool bDouble) {
+    QWindow* pWindow = WindowOf(pWidget);
+    if (!pWindow) return;
+    const QPoint inWindow = pWidget->mapTo(pWidget->window(), at);
+    if (bDouble) {
+        QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, inWindow);
+    } else {
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, inWindow);
+    }
+}
+
+void Key(QWidget* pWidget, int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWindow* pWindow = WindowOf(pWidget)) {
+        QTest::keyClick(pWindow, static_cast<Qt::Key>(nKey), modifiers);
+    }
+}
+
+}  // namespace
+
+void ClickButton(CWnd& button) {
+    QWidget* pWidget = Activated(button);
+    if (!pWidget) return;
+    // Check boxes and radio buttons take clicks on their box and label only.
+    const bool bBox = qobject_cast<QCheckBox*>(pWidget) || qobject_cast<QRadioButton*>(pWidget);
+    const QPoint at =
+        bBox ? QPoint(pWidget->height() / 2, pWidget->height() / 2) : pWidget->rect().center();
+    Mouse(pWidget, at, false);
+}
+
+void PressSpace(CWnd& button) {
+    if (QWidget* pWidget = Activated(button)) {
+        pWidget->setFocus(Qt::TabFocusReason);
+        Key(pWidget, Qt::Key_Space);
+    }
+}
+
+void TypeText(CWnd& edit, const char* szText) {
+    if (QWidget* pField = TextField(edit)) {
+        pField->setFocus(Qt::MouseFocusReason);
+        for (QChar ch : QString::fromUtf8(szText)) {
+            if (QWindow* pWindow = WindowOf(pField)) QTest::keyClick(pWindow, ch.toLatin1());
+        }
+    }
+}
+
+void ClearText(CWnd& edit) {
+    if (QWidget* pField = TextField(edit)) {
+        pField->setFocus(Qt::MouseFocusReason);
+        Key(pField, Qt::Key_A, Qt::ControlModifier);
+        Key(pField, Qt::Key_Backspace);
+    }
+}
+
+void PickComboItem(CComboBox& combo, int nIndex) {
+    auto* pCombo = qobject_cast<QComboBox*>(Activated(combo));
+    ASSERT_NE(pCombo, nullptr);
+    ASSERT_TRUE(nIndex >= 0 && nIndex < pCombo->count());
+    pCombo->showPopup();
+    QAbstractItemView* pView = pCombo->view();
+    const QRect item = pView->visualRect(pCombo->model()->index(nIndex, 0));
+    Mouse(pView->viewport(), item.center(), false);
+}
+
+void ClickListRow(CListBox& list, int nRow) {
+    auto* pList = qobject_cast<QListWidget*>(Activated(list));
+    ASSERT_NE(pList, nullptr);
+    Mouse(pList->viewport(), RowCenter(pList, nRow), false);
+}
+
+void DoubleClickListRow(CListBox& list, int nRow) {
+    auto* pList = qobject_cast<QListWidget*>(Activated(list));
+    ASSERT_NE(pList, nullptr);
+    Mouse(pList->viewport(), RowCenter(pList, nRow), true);
+}
+
+void PressEnter(CDialog& dialog) {
+    if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, Qt::Key_Return);
+}
+
+void PressEscape(CDialog& dialog) {
+    if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, Qt::Key_Escape);
+}
+
+void PressTab(CDialog& dialog) {
+    if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, Qt::Key_Tab);
+}
+
+void PressKey(CDialog& dialog, ArrowKey key) {
+    constexpr Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    if (QWidget* pTarget = KeyTarget(dialog)) Key(pTarget, kKeys[key]);
+}
+
+void PressMnemonic(CDialog& dialog, char chLetter) {
+    if (QWidget* pTarget = KeyTarget(dialog)) {
+        if (QWindow* pWindow = WindowOf(pTarget))
+            QTest::keyClick(pWindow, chLetter, Qt::AltModifier);
+    }
+}
+
+void ClickCloseBox(CDialog& dialog) {
+    // The window manager's close box asks the window to close, as QWidget::close does.
+    if (QWidget* pWindow = Activated(dialog)) pWindow->close();
+}
+
+bool HasFocus(const CWnd& control) {
+    const QWidget* pWidget = control.GetWidget();
+    return pWidget && pWidget->window()->focusWidget() == pWidget;
+}
+
+void ChooseFile(CDialog& fileDialog, const char* szPath) {
+    auto* pDialog = qobject_cast<QFileDialog*>(fileDialog.GetWidget());
+    ASSERT_NE(pDialog, nullptr) << "not a file dialog";
+    // The file name field, as a person types into it.
+    auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pName, nullptr);
+    pName->setText(QString::fromUtf8(szPath));
+    auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(pButtons, nullptr);
+    for (QAbstractButton* pButton : pButtons->buttons()) {
+        if (pButtons->buttonRole(pButton) == QDialogButtonBox::AcceptRole) {
+            pButton->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "the file dialog has no accept button";
+}

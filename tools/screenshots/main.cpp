@@ -1,0 +1,115 @@
+// quillmark-screenshots: renders every dialog template to a PNG file, so that anyone can look
+// at the layouts without running the program. Usage: quillmark-screenshots FOLDER
+//
+// Runs on the offscreen platform with the DejaVu fonts, so the pictures come out the same on
+// every machine that has them.
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+
+#include "framework/gui/CDialog.h"
+#include "framework/gui/CListBox.h"
+#include "framework/gui/DialogColors.h"
+#include "model/DataMember.h"
+#include "resources/DialogTemplates.h"
+
+namespace {
+
+constexpr int kCaptionHeight = 22;
+
+// A form template (a child window without caption) shown on its own.
+class CFormPicture : public CWnd {
+public:
+    explicit CFormPicture(const DialogTemplate& rTemplate)
+        : m_pWindow(std::make_unique<QWidget>()) {
+        Attach(m_pWindow.get());
+        CreateControls(rTemplate);
+    }
+
+private:
+    std::unique_ptr<QWidget> m_pWindow;
+};
+
+// A few rows in the Data Members list, so the picture shows its tab stops at work.
+void FillMembersList(CWnd& dialog) {
+    auto* pList = static_cast<CListBox*>(dialog.GetDlgItem(1039));
+    if (!pList) return;
+    DataMember count;
+    count.m_strName = "m_nCount";
+    count.m_strType = "int";
+    count.m_strInit = "0";
+    DataMember name;
+    name.m_strName = "m_pszName";
+    name.m_strType = "char";
+    name.m_nKind = kKindPointer;
+    name.m_nProtection = kProtectionPrivate;
+    name.m_bConst = TRUE;
+    for (const DataMember* pMember : {&count, &name}) pList->AddString(pMember->GetListLine());
+    pList->SetCurSel(0);
+}
+
+// The window's client area under a plain title bar with its caption.
+QImage Picture(QWidget& window, const QString& caption) {
+    window.show();
+    const QPixmap client = window.grab();
+    const int captionHeight = caption.isEmpty() ? 0 : kCaptionHeight;
+    QImage image(client.width(), client.height() + captionHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    if (captionHeight > 0) {
+        painter.fillRect(0, 0, image.width(), captionHeight, QColor(0, 0, 128));
+        QFont font = window.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(6, 0, image.width() - 12, captionHeight),
+                         Qt::AlignVCenter | Qt::AlignLeft, caption);
+    }
+    painter.drawPixmap(0, captionHeight, client);
+    return image;
+}
+
+bool Save(const QImage& image, const QDir& folder, UINT nID) {
+    const QString path = folder.filePath(QStringLiteral("dialog-%1.png").arg(nID));
+    if (image.save(path)) return true;
+    std::fprintf(stderr, "quillmark-screenshots: cannot write %s\n",
+                 path.toLocal8Bit().constData());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quillmark-screenshots FOLDER\n");
+        return 2;
+    }
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AfxSetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "quillmark-screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool bSaved = true;
+    for (const DialogTemplate* pTemplate : DialogTemplates()) {
+        if (pTemplate->nStyle & WS_CHILD) {
+            CFormPicture form(*pTemplate);
+            bSaved &= Save(Picture(*form.GetWidget(), QString()), folder, pTemplate->nID);
+            continue;
+        }
+        CDialog dialog;
+        dialog.Create(*pTemplate);
+        FillMembersList(dialog);
+        bSaved &= Save(Picture(*dialog.GetWidget(), QString::fromUtf8(pTemplate->pszCaption)),
+                       folder, pTemplate->nID);
+    }
+    return bSaved ? 0 : 1;
+}
