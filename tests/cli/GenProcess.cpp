@@ -100,7 +100,7 @@ GenResult Spawn(std::vector<std::string> argv, const GenSetup& setup) {
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
+        dup2(setup.bErrorIntoOutput ? out[1] : err[1], STDERR_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
         PrepareChild(setup);
         execve(argvPointers[0], argvPointers.data(), envPointers.data());

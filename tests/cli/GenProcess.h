@@ -13,6 +13,7 @@ struct GenSetup {
     rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE, with SIGXFSZ ignored
     rlim_t nAddressSpaceLimit = RLIM_INFINITY;  // RLIMIT_AS: allocations past it fail
     bool bEnforcePermissions = false;           // no permission override even as root
+    bool bErrorIntoOutput = false;              // standard error joins standard output, in order
 };
 
 struct GenResult {
