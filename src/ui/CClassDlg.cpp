@@ -3,6 +3,7 @@
 #include "framework/core/SplitPath.h"
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/CFileDialog.h"
+#include "resources/CommandIds.h"
 #include "ui/CClassOptionsDlg.h"
 #include "ui/CMembersDlg.h"
 
@@ -83,6 +84,7 @@ const MessageMap* CClassDlg::GetMessageMap() const {
         ON_BN_CLICKED(IDC_PROPERTIES_OFF, &CClassDlg::OnPropertiesOff),
         ON_BN_CLICKED(IDC_PROPERTIES_ON, &CClassDlg::OnPropertiesOn),
         ON_BN_CLICKED(IDC_MEMBERS, &CClassDlg::OnMembers),
+        ON_COMMAND(ID_HELP, &CClassDlg::OnFileDialogHelp),
     };
     static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
     return &kMap;
@@ -115,6 +117,9 @@ void CClassDlg::OnBrowse() {
     m_desc.m_spec.m_strFileName = WithoutExtension(dlg.GetPathName());
     UpdateData(FALSE);
 }
+
+// The Help button of Browse's file dialog shows the program's help, as every Help button does.
+void CClassDlg::OnFileDialogHelp() { SendCommand(ID_USAGE); }
 
 void CClassDlg::OnMore() {
     UpdateData(TRUE);

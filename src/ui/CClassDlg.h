@@ -50,6 +50,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
     void OnBrowse();
+    void OnFileDialogHelp();
     void OnChangeClassName();
     void OnChangeFileName();
     void OnMore();

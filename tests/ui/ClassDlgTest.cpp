@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DialogTestSupport.h"
 #include "model/ClassDescription.h"
+#include "resources/CommandIds.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -150,10 +153,27 @@ TEST(ClassDlgTest, BrowseCutsOnlyTheExtensionOfTheChosenFilesName) {
     }
 }
 
-TEST(ClassDlgTest, ACancelledFileDialogLeavesTheFileName) {
+// The end of the owner chain, counting the help command.
+class CHelpCounter : public CWnd {
+public:
+    int m_nUsage = 0;
+
+protected:
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMapEntry kEntries[] = {ON_COMMAND(ID_USAGE, &CHelpCounter::OnUsage)};
+        static const MessageMap kMap{CWnd::GetMessageMap(), kEntries};
+        return &kMap;
+    }
+
+private:
+    void OnUsage() { ++m_nUsage; }
+};
+
+TEST(ClassDlgTest, ACancelledFileDialogLeavesTheFileNameAndItsHelpShowsTheProgramsHelp) {
     ClassDescription desc;
     desc.m_spec.m_strFileName = "Shape";
-    CClassDlg dlg(desc, nullptr);
+    CHelpCounter owner;
+    CClassDlg dlg(desc, &owner);
     ModalScript script;
     script
         .Expect(IDD_CREATE_CLASS,
@@ -165,7 +185,14 @@ TEST(ClassDlgTest, ACancelledFileDialogLeavesTheFileName) {
                     EXPECT_EQ(dlg.m_desc.m_spec.m_strClassName, "CShape");
                     PressEscape(dlg);
                 })
-        .Expect(kFileDialog, [](CDialog& d) { PressEscape(d); });
+        .Expect(kFileDialog, [&](CDialog& d) {
+            auto* pButtons = d.GetWidget()->findChild<QDialogButtonBox*>();
+            ASSERT_NE(pButtons, nullptr);
+            ASSERT_NE(pButtons->button(QDialogButtonBox::Help), nullptr);
+            pButtons->button(QDialogButtonBox::Help)->click();
+            EXPECT_EQ(owner.m_nUsage, 1);
+            PressEscape(d);
+        });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
