@@ -12,9 +12,11 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the project needs to build, test, benchmark and fuzz.
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3
+            libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3 desktop-file-utils \
+            groff-base
 
-.PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz bench-document screenshots bench-gui app bench-startup clean
+.PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
+        bench-document screenshots bench-gui app bench-startup package package-test icons clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -87,6 +89,22 @@ app: build
 bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
+
+# The Debian package, into $(BUILD)/; CPack's DEB generator needs dpkg-shlibdeps and file.
+package: build
+	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
+	cmake --build $(BUILD) --target package
+
+# The package installed on a fresh Debian made with debootstrap, both programs run from it.
+# Needs root and the network to apt's mirror; takes a minute or two.
+package-test: package
+	@$(MAKE) --no-print-directory deps PACKAGES=debootstrap
+	packaging/test-fresh-install.sh $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
+
+# The icon's PNG sizes rendered again from its SVG, after a change to it; commit the result.
+icons:
+	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
+	packaging/render-icons.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

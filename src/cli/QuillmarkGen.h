@@ -1,8 +1,9 @@
 #pragma once
 
-// The command-line generator: quillmark-gen [OPTIONS] [DESCRIPTION]. Reads the class
-// description, sets the names given as options, takes the default templates or those of a
-// template document, and runs the generation with terminal message boxes.
+// The command-line generator: quillmark-gen [OPTIONS] [DESCRIPTION]... For each class
+// description (or for the names given as options alone) it sets those names, takes the
+// default templates or those of a template document, and runs the generation with terminal
+// message boxes; the previews and the printed description are options of that run.
 class QuillmarkGen {
 public:
     // Exit statuses.
@@ -10,5 +11,6 @@ public:
     static constexpr int kRunFailed = 1;   // the run returned FALSE
     static constexpr int kUsageError = 2;  // bad options, description or template document
 
+    // The exit status: with several descriptions, the highest of their runs.
     int Run(int argc, char** argv);
 };

@@ -29,6 +29,14 @@ void AppendLine(std::string& diff, char prefix, const std::string& line) {
     if (line.empty() || line.back() != '\n') diff += "\n\\ No newline at end of file\n";
 }
 
+struct Hunk {
+    long long nOldStart;
+    long long nOldCount;
+    long long nNewStart;
+    long long nNewCount;
+    std::string strLines;
+};
+
 char PrefixOf(dtl::edit_t type) {
     switch (type) {
         case dtl::SES_ADD:
@@ -49,13 +57,27 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText,
     diff.compose();
     diff.composeUnifiedHunks();
 
+    // dtl ends a hunk where the context of the next one begins when two changes are up to
+    // six lines apart; diff -u shows such changes in one hunk, and so do we.
+    std::vector<Hunk> hunks;
+    for (const auto& part : diff.getUniHunks()) {
+        const bool bJoins =
+            !hunks.empty() && hunks.back().nOldStart + hunks.back().nOldCount == part.a;
+        if (!bJoins) hunks.push_back({part.a, 0, part.c, 0, std::string()});
+        Hunk& hunk = hunks.back();
+        hunk.nOldCount += part.b;
+        hunk.nNewCount += part.d;
+        for (const auto& line : part.common[0]) AppendLine(hunk.strLines, ' ', line.first);
+        for (const auto& line : part.change) {
+            AppendLine(hunk.strLines, PrefixOf(line.second.type), line.first);
+        }
+        for (const auto& line : part.common[1]) AppendLine(hunk.strLines, ' ', line.first);
+    }
+
     std::string text = "--- " + strPath + "\n+++ " + strPath + " (new)\n";
-    for (const auto& hunk : diff.getUniHunks()) {
-        text += "@@ -" + Range(hunk.a, hunk.b) + " +" + Range(hunk.c, hunk.d) + " @@\n";
-        for (const auto& line : hunk.common[0]) AppendLine(text, ' ', line.first);
-        for (const auto& line : hunk.change)
-            AppendLine(text, PrefixOf(line.second.type), line.first);
-        for (const auto& line : hunk.common[1]) AppendLine(text, ' ', line.first);
+    for (const Hunk& hunk : hunks) {
+        text += "@@ -" + Range(hunk.nOldStart, hunk.nOldCount) + " +" +
+                Range(hunk.nNewStart, hunk.nNewCount) + " @@\n" + hunk.strLines;
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
 #include "resources/CommandIds.h"
+#include "ui/CClassDlg.h"
 
 namespace {
 
@@ -61,8 +62,15 @@ void CQuillmarkView::OnGenerateClass() {
     RunCreateClassDialog();
 }
 
-// Where the Create Class dialog (CClassDlg) is wired in; see the header.
-void CQuillmarkView::RunCreateClassDialog() {}
+void CQuillmarkView::RunCreateClassDialog() {
+    CClassDlg dlg(m_desc, this);
+    if (dlg.DoModal() != IDOK) return;
+    m_desc.m_spec = dlg.m_desc.m_spec;
+    m_desc.m_options = dlg.m_desc.m_options;
+    m_desc.m_members = dlg.m_desc.m_members;
+    // The run reports its own failures; the view has nothing to add.
+    m_desc.Generate(m_pFileInfo);
+}
 
 void CQuillmarkView::OnDefaults() {
     m_pFileInfo->m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);

@@ -49,8 +49,7 @@ protected:
 private:
     // Create Class after the templates are taken in: runs the Create Class dialog on a copy
     // of m_desc and, when it ends with IDOK, assigns the copy's specification, options and
-    // members to m_desc and generates. The dialog comes with the Create Class road; until it
-    // is wired in here, the button takes the templates in and nothing more.
+    // members to m_desc and generates with the document's templates. Cancel leaves m_desc.
     void RunCreateClassDialog();
 
     // What an edit box was last filled with, or last gave: its text and the bytes behind it.

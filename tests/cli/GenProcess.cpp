@@ -46,6 +46,10 @@ void PrepareChild(const GenSetup& setup) {
         limit.rlim_cur = setup.nFileSizeLimit;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
     }
+    if (setup.nAddressSpaceLimit != RLIM_INFINITY) {
+        const rlimit limit{setup.nAddressSpaceLimit, setup.nAddressSpaceLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     if (setup.bEnforcePermissions) {
         // Without these in the bounding set, root after exec is held to file permissions.
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
@@ -96,7 +100,7 @@ GenResult Spawn(std::vector<std::string> argv, const GenSetup& setup) {
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
+        dup2(setup.bErrorIntoOutput ? out[1] : err[1], STDERR_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
         PrepareChild(setup);
         execve(argvPointers[0], argvPointers.data(), envPointers.data());

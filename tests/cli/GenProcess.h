@@ -8,10 +8,12 @@
 // Runs the real quillmark-gen binary in a child process, with the clock and time zone of the
 // golden files (SOURCE_DATE_EPOCH 826034820, TZ UTC) unless the setup says otherwise.
 struct GenSetup {
-    std::string strStdin;                   // standard input, a pipe (never a terminal)
-    std::string strWorkDir;                 // the child's current folder; empty: the test's
-    rlim_t nFileSizeLimit = RLIM_INFINITY;  // RLIMIT_FSIZE, with SIGXFSZ ignored
-    bool bEnforcePermissions = false;       // no permission override even as root
+    std::string strStdin;                       // standard input, a pipe (never a terminal)
+    std::string strWorkDir;                     // the child's current folder; empty: the test's
+    rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE, with SIGXFSZ ignored
+    rlim_t nAddressSpaceLimit = RLIM_INFINITY;  // RLIMIT_AS: allocations past it fail
+    bool bEnforcePermissions = false;           // no permission override even as root
+    bool bErrorIntoOutput = false;              // standard error joins standard output, in order
 };
 
 struct GenResult {

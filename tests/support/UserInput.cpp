@@ -139,7 +139,10 @@ void PickComboItem(CComboBox& combo, int nIndex) {
     ASSERT_TRUE(nIndex >= 0 && nIndex < pCombo->count());
     pCombo->showPopup();
     QAbstractItemView* pView = pCombo->view();
-    const QRect item = pView->visualRect(pCombo->model()->index(nIndex, 0));
+    // A person scrolls the list to an item below its visible rows first.
+    const QModelIndex index = pCombo->model()->index(nIndex, 0);
+    pView->scrollTo(index);
+    const QRect item = pView->visualRect(index);
     Mouse(pView->viewport(), item.center(), false);
 }
 

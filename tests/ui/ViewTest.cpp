@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <filesystem>
 
+#include "DialogTestSupport.h"
 #include "DocumentFiles.h"
 #include "ShellFixture.h"
 #include "ShownDialogHandler.h"
@@ -12,6 +13,7 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CButton.h"
 #include "resources/CommandIds.h"
+#include "support/ModalScript.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkView.h"
 
@@ -60,10 +62,13 @@ TEST_F(ViewTest, DefaultsPutTheDefaultTemplatesBackAndMarkTheDocument) {
 TEST_F(ViewTest, CreateClassTakesTheBoxesIntoTheDocument) {
     Start();
     CQuillmarkView& view = ActiveView();
-    const ClassDescription before = view.m_desc;
+    const std::string before = Dump(view.m_desc);
     TypeInto(view, IDC_CPPFILE_HEADER, "// typed");
+    ModalScript script;
+    script.Expect(102, [](CDialog& createClass) { PressEscape(createClass); });
     ClickViewButton(view, IDC_GENERATE_CLASS);
     EXPECT_TRUE(view.m_pFileInfo->m_strCppFileHeader.view().ends_with("// typed"));
+    EXPECT_EQ(Dump(view.m_desc), before) << "cancelled: the description stays as it was";
 }
 
 TEST_F(ViewTest, EachWindowHasItsOwnClassDescription) {

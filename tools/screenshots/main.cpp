@@ -1,4 +1,5 @@
-// quillmark-screenshots: renders every dialog template to a PNG file, so that anyone can look
+// quillmark-screenshots: renders every dialog template to a PNG file (dialog-<number>.png), and
+// the dialogs of the Create Class road as they open (OpeningStates.h), so that anyone can look
 // at the layouts without running the program. Usage: quillmark-screenshots FOLDER
 //
 // Runs on the offscreen platform with the DejaVu fonts, so the pictures come out the same on
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "OpeningStates.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/DialogColors.h"
@@ -73,12 +75,15 @@ QImage Picture(QWidget& window, const QString& caption) {
     return image;
 }
 
-bool Save(const QImage& image, const QDir& folder, UINT nID) {
-    const QString path = folder.filePath(QStringLiteral("dialog-%1.png").arg(nID));
+bool Save(const QImage& image, const QString& path) {
     if (image.save(path)) return true;
     std::fprintf(stderr, "quillmark-screenshots: cannot write %s\n",
                  path.toLocal8Bit().constData());
     return false;
+}
+
+QString TemplatePath(const QDir& folder, const DialogTemplate& rTemplate) {
+    return folder.filePath(QStringLiteral("dialog-%1.png").arg(rTemplate.nID));
 }
 
 }  // namespace
@@ -102,14 +107,17 @@ int main(int argc, char** argv) {
     for (const DialogTemplate* pTemplate : DialogTemplates()) {
         if (pTemplate->nStyle & WS_CHILD) {
             CFormPicture form(*pTemplate);
-            bSaved &= Save(Picture(*form.GetWidget(), QString()), folder, pTemplate->nID);
+            bSaved &= Save(Picture(*form.GetWidget(), QString()), TemplatePath(folder, *pTemplate));
             continue;
         }
         CDialog dialog;
         dialog.Create(*pTemplate);
         FillMembersList(dialog);
         bSaved &= Save(Picture(*dialog.GetWidget(), QString::fromUtf8(pTemplate->pszCaption)),
-                       folder, pTemplate->nID);
+                       TemplatePath(folder, *pTemplate));
     }
+    ForEachOpeningState([&](QWidget& window, const QString& strName) {
+        bSaved &= Save(Picture(window, window.windowTitle()), folder.filePath(strName + ".png"));
+    });
     return bSaved ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "framework/core/CRecentFileList.h"
 #include "framework/core/Profile.h"
+#include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
 #include "framework/gui/WindowPlacementRecord.h"
@@ -25,6 +26,9 @@ CWinApp::CWinApp()
 
 CWinApp::~CWinApp() {
     if (m_pMainFrame) m_docManager.CloseAllDocuments();
+    // Dialogs opened later (another application object's, in the tests) must not take the
+    // frame that goes here as their owner.
+    if (CDialog::GetMainWnd() == m_pMainFrame.get()) CDialog::SetMainWnd(nullptr);
     m_pMainFrame.reset();
 }
 

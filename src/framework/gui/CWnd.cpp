@@ -198,7 +198,7 @@ BOOL CWnd::SendCommand(UINT nID) {
 void CWnd::OnControlNotify(int nID, UINT nCode) {
     if (IsInTransfer() && !m_bNotifyDuringTransfer) return;
     const UINT nControlID = static_cast<UINT>(nID);
-    if (nCode == BN_CLICKED) {
+    if (nCode == BN_CLICKED && IsCommandID(nControlID)) {
         SendCommand(nControlID);
     } else {
         OnCmdMsg(nControlID, nCode);

@@ -78,8 +78,10 @@ public:
     // Handles command nID as a menu item, key or button sends it: through this window's map,
     // else its owner's, up the chain. Returns FALSE when no window handled it.
     BOOL SendCommand(UINT nID);
-    // A control's notification to this, its dialog: handled by the message map; a click
-    // (BN_CLICKED) nobody here handles goes up the owner chain as a command.
+    // A control's notification to this, its dialog: handled by the message map. A click
+    // (BN_CLICKED) nobody here handles goes up the owner chain as a command when its id is a
+    // command id (IsCommandID); any other control's click ends here, so it never reaches an
+    // owner's handler that happens to use the same number.
     void OnControlNotify(int nID, UINT nCode);
 
     // Window messages of the program's own (ON_MESSAGE lines of the map). SendMessage runs

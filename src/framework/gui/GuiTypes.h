@@ -22,6 +22,10 @@ inline constexpr UINT CBN_EDITCHANGE = 3;
 inline constexpr UINT LBN_SELCHANGE = 4;
 inline constexpr UINT LBN_DBLCLK = 5;
 
+// Ids from 0x8000 up to the system commands are commands (menus, keys, a "Help" button);
+// lower ids are the controls of one dialog.
+constexpr bool IsCommandID(UINT nID) { return nID >= 0x8000 && nID < 0xF000; }
+
 // Check states.
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;

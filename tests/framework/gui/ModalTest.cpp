@@ -90,6 +90,28 @@ TEST(ModalTest, HelpFromANestedDialogReachesTheMainWindowTwoOwnersUp) {
     EXPECT_EQ(script.Opened().size(), 2u);
 }
 
+TEST(ModalTest, AControlsClickItsDialogDoesNotHandleStopsThere) {
+    ModalScript script;
+    int nOuterOpens = 0;
+    CNestingDlg outer(nullptr, [&] {
+        ++nOuterOpens;
+        CDialog inner(NestingTemplate());  // no handler for its own "&Open"
+        inner.DoModal();
+    });
+    script
+        .Expect(nesting::kTemplate,
+                [&](CDialog& dlg) {
+                    ClickButton(Button(dlg, nesting::kOpen));
+                    dlg.EndDialog(IDOK);
+                })
+        .Expect(nesting::kTemplate, [&](CDialog& dlg) {
+            ClickButton(Button(dlg, nesting::kOpen));  // a control id, not a command id
+            dlg.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(nOuterOpens, 1);
+}
+
 TEST(ModalTest, AModelessWindowStaysUsableWhileAModalDialogBlocksItsOwner) {
     CTestFrame frame;
     int nModelessClicks = 0;

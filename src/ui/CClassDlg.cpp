@@ -1,0 +1,157 @@
+#include "ui/CClassDlg.h"
+
+#include "framework/core/SplitPath.h"
+#include "framework/gui/CDataExchange.h"
+#include "framework/gui/CFileDialog.h"
+#include "resources/CommandIds.h"
+#include "ui/CClassOptionsDlg.h"
+#include "ui/CMembersDlg.h"
+
+namespace {
+
+constexpr UINT IDD_CREATE_CLASS = 102;
+constexpr int IDC_FILE_NAME = 1005;
+constexpr int IDC_BROWSE = 1014;
+constexpr int IDC_CLASS_NAME = 1015;
+constexpr int IDC_BASE_CLASS_NAME = 1016;
+constexpr int IDC_MORE = 1020;
+constexpr int IDC_PROPERTIES_ON = 1025;
+constexpr int IDC_PROPERTIES_OFF = 1026;
+constexpr int IDC_MEMBERS = 1038;
+
+constexpr char kSourceFilter[] =
+    "C++ sources (*.cpp) | *.cpp |C++ headers (*.h) | *.h |All Files (*.*) | *.* ||";
+
+// The property boxes in the order of m_apPropertyBoxes, with the field each one edits.
+struct PropertyBox {
+    int nID;
+    BOOL ClassSpec::*pField;
+};
+
+constexpr std::array<PropertyBox, 11> kPropertyBoxes = {{
+    {1019, &ClassSpec::m_bDefaultConstructor},
+    {1009, &ClassSpec::m_bImplFunctions},
+    {1013, &ClassSpec::m_bPrivateData},
+    {1012, &ClassSpec::m_bProtectedData},
+    {1011, &ClassSpec::m_bPublicData},
+    {1007, &ClassSpec::m_bPublicFunctions},
+    {1006, &ClassSpec::m_bVirtualDestructor},
+    {1010, &ClassSpec::m_bVirtualImplFunctions},
+    {1008, &ClassSpec::m_bVirtualPublicFunctions},
+    {1017, &ClassSpec::m_bCopyConstructor},
+    {1018, &ClassSpec::m_bAssignOperator},
+}};
+
+// The chosen path without the extension of the file's own name: a dot in a folder name is
+// part of the folder ("/src/my.proj/shape.cpp" gives "/src/my.proj/shape").
+CString WithoutExtension(const CString& strPath) {
+    const PathParts parts = SplitPath(strPath);
+    return parts.strDrive + parts.strDir + parts.strFName;
+}
+
+}  // namespace
+
+CClassDlg::CClassDlg(const ClassDescription& desc, CWnd* pParentWnd)
+    : CDialog(IDD_CREATE_CLASS, pParentWnd),
+      m_desc(desc),
+      m_apPropertyBoxes{
+          &m_chkDefaultConstructor, &m_chkImplFunctions,        &m_chkPrivateData,
+          &m_chkProtectedData,      &m_chkPublicData,           &m_chkPublicFunctions,
+          &m_chkVirtualDestructor,  &m_chkVirtualImplFunctions, &m_chkVirtualPublicFunctions,
+          &m_chkCopyConstructor,    &m_chkAssignOperator} {}
+
+void CClassDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FILE_NAME, m_editFileName);
+    DDX_Control(pDX, IDC_CLASS_NAME, m_editClassName);
+    DDX_Control(pDX, IDOK, m_btnCreateFiles);
+    for (size_t i = 0; i < kPropertyBoxes.size(); ++i) {
+        DDX_Control(pDX, kPropertyBoxes[i].nID, *m_apPropertyBoxes[i]);
+    }
+    ClassSpec& spec = m_desc.m_spec;
+    DDX_Text(pDX, IDC_CLASS_NAME, spec.m_strClassName);
+    DDX_Text(pDX, IDC_BASE_CLASS_NAME, spec.m_strBaseClassName);
+    DDX_Text(pDX, IDC_FILE_NAME, spec.m_strFileName);
+    for (const PropertyBox& box : kPropertyBoxes) DDX_Check(pDX, box.nID, spec.*box.pField);
+}
+
+const MessageMap* CClassDlg::GetMessageMap() const {
+    static const MessageMapEntry kEntries[] = {
+        ON_BN_CLICKED(IDC_BROWSE, &CClassDlg::OnBrowse),
+        ON_EN_CHANGE(IDC_CLASS_NAME, &CClassDlg::OnChangeClassName),
+        ON_EN_CHANGE(IDC_FILE_NAME, &CClassDlg::OnChangeFileName),
+        ON_BN_CLICKED(IDC_MORE, &CClassDlg::OnMore),
+        ON_BN_CLICKED(IDC_PROPERTIES_OFF, &CClassDlg::OnPropertiesOff),
+        ON_BN_CLICKED(IDC_PROPERTIES_ON, &CClassDlg::OnPropertiesOn),
+        ON_BN_CLICKED(IDC_MEMBERS, &CClassDlg::OnMembers),
+        ON_COMMAND(ID_HELP, &CClassDlg::OnFileDialogHelp),
+    };
+    static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+BOOL CClassDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CenterWindow();
+    UpdateCreateButton();
+    return TRUE;
+}
+
+// The edits are read, not the fields: the user's typing reaches the fields only at the next
+// transfer.
+void CClassDlg::UpdateCreateButton() {
+    m_btnCreateFiles.EnableWindow(m_editClassName.GetWindowTextLength() > 0 &&
+                                  m_editFileName.GetWindowTextLength() > 0);
+}
+
+void CClassDlg::OnChangeClassName() { UpdateCreateButton(); }
+
+void CClassDlg::OnChangeFileName() { UpdateCreateButton(); }
+
+void CClassDlg::OnBrowse() {
+    UpdateData(TRUE);
+    CFileDialog dlg(FALSE, ".h", m_desc.m_spec.m_strFileName,
+                    OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST | OFN_SHOWHELP, kSourceFilter, this);
+    if (dlg.DoModal() != IDOK) return;
+    // The generation run appends ".h" and ".cpp" to the file name.
+    m_desc.m_spec.m_strFileName = WithoutExtension(dlg.GetPathName());
+    UpdateData(FALSE);
+}
+
+// The Help button of Browse's file dialog shows the program's help, as every Help button does.
+void CClassDlg::OnFileDialogHelp() { SendCommand(ID_USAGE); }
+
+void CClassDlg::OnMore() {
+    UpdateData(TRUE);
+    CClassOptionsDlg dlg(this);
+    dlg.m_options = m_desc.m_options;
+    dlg.m_options.m_bHasBaseClass = !m_desc.m_spec.m_strBaseClassName.IsEmpty();
+    if (dlg.DoModal() != IDOK) return;
+    m_desc.m_options = dlg.m_options;
+    // MFC's run-time class macros need a default constructor.
+    const BOOL bMfcKind = m_desc.m_options.m_nMfcKind != kMfcNone;
+    if (bMfcKind) m_desc.m_spec.m_bDefaultConstructor = TRUE;
+    m_chkDefaultConstructor.EnableWindow(!bMfcKind);
+    UpdateData(FALSE);
+}
+
+void CClassDlg::OnMembers() {
+    UpdateData(TRUE);
+    CMembersDlg dlg(m_desc.m_members, this);
+    if (dlg.DoModal() != IDOK) return;
+    ClassSpec& spec = m_desc.m_spec;
+    m_desc.m_members = dlg.m_list;
+    m_desc.m_members.GetProtectionFlags(spec.m_bPublicData, spec.m_bProtectedData,
+                                        spec.m_bPrivateData);
+    UpdateData(FALSE);
+}
+
+void CClassDlg::SetPropertyChecks(int nCheck) {
+    for (CButton* pBox : m_apPropertyBoxes) {
+        if (pBox->IsWindowEnabled()) pBox->SetCheck(nCheck);
+    }
+}
+
+void CClassDlg::OnPropertiesOn() { SetPropertyChecks(BST_CHECKED); }
+
+void CClassDlg::OnPropertiesOff() { SetPropertyChecks(BST_UNCHECKED); }

@@ -1,0 +1,137 @@
+#include "ui/CClassOptionsDlg.h"
+
+#include "framework/gui/CDataExchange.h"
+#include "ui/CClassDlg.h"
+
+namespace {
+
+constexpr UINT IDD_CLASS_OPTIONS = 106;
+constexpr int IDC_SCHEMA = 1000;
+constexpr int IDC_TYPEDEFS_ON = 1025;
+constexpr int IDC_TYPEDEFS_OFF = 1026;
+constexpr int IDC_KIND_NONE = 1027;  // first of the radio group
+constexpr int IDC_KIND_DYNAMIC = 1028;
+constexpr int IDC_KIND_DYNCREATE = 1029;
+constexpr int IDC_KIND_SERIAL = 1033;
+constexpr int IDC_MFC_GROUP = 1034;
+constexpr int IDC_SCHEMA_LABEL = 1035;
+constexpr int IDC_MESSAGE_MAP = 1036;
+constexpr int IDC_MEMBERS = 1041;
+constexpr int IDC_DEBUG_NEW = 1054;
+
+// The typedef boxes in the order of m_apTypedefBoxes, with the field each one edits.
+struct TypedefBox {
+    int nID;
+    BOOL ClassOptions::*pField;
+};
+
+constexpr std::array<TypedefBox, 9> kTypedefBoxes = {{
+    {1023, &ClassOptions::m_bLocalFather},
+    {1038, &ClassOptions::m_bGlobalConstPtr},
+    {1037, &ClassOptions::m_bGlobalConstRef},
+    {1040, &ClassOptions::m_bGlobalPtr},
+    {1039, &ClassOptions::m_bGlobalRef},
+    {1030, &ClassOptions::m_bLocalConstPtr},
+    {1024, &ClassOptions::m_bLocalConstRef},
+    {1032, &ClassOptions::m_bLocalPtr},
+    {1031, &ClassOptions::m_bLocalRef},
+}};
+
+}  // namespace
+
+CClassOptionsDlg::CClassOptionsDlg(CClassDlg* pClassDlg)
+    : CDialog(IDD_CLASS_OPTIONS, pClassDlg),
+      m_pClassDlg(pClassDlg),
+      m_apTypedefBoxes{&m_chkFather,        &m_chkGlobalConstPtr, &m_chkGlobalConstRef,
+                       &m_chkGlobalPtr,     &m_chkGlobalRef,      &m_chkLocalConstPtr,
+                       &m_chkLocalConstRef, &m_chkLocalPtr,       &m_chkLocalRef} {
+    m_options.m_bHasBaseClass = FALSE;
+}
+
+void CClassOptionsDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MESSAGE_MAP, m_chkMessageMap);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDC_SCHEMA, m_editSchema);
+    DDX_Control(pDX, IDC_SCHEMA_LABEL, m_stSchemaLabel);
+    DDX_Control(pDX, IDC_KIND_SERIAL, m_btnKindSerial);
+    DDX_Control(pDX, IDC_KIND_DYNCREATE, m_btnKindDynCreate);
+    DDX_Control(pDX, IDC_KIND_DYNAMIC, m_btnKindDynamic);
+    DDX_Control(pDX, IDC_KIND_NONE, m_btnKindNone);
+    for (size_t i = 0; i < kTypedefBoxes.size(); ++i) {
+        DDX_Control(pDX, kTypedefBoxes[i].nID, *m_apTypedefBoxes[i]);
+    }
+    for (const TypedefBox& box : kTypedefBoxes) DDX_Check(pDX, box.nID, m_options.*box.pField);
+    DDX_Radio(pDX, IDC_KIND_NONE, m_options.m_nMfcKind);
+    DDX_Text(pDX, IDC_SCHEMA, m_options.m_strSchema);
+    DDX_Check(pDX, IDC_MESSAGE_MAP, m_options.m_bMessageMap);
+    DDX_Check(pDX, IDC_DEBUG_NEW, m_options.m_bDebugNew);
+}
+
+const MessageMap* CClassOptionsDlg::GetMessageMap() const {
+    static const MessageMapEntry kEntries[] = {
+        ON_BN_CLICKED(IDC_TYPEDEFS_OFF, &CClassOptionsDlg::OnTypedefsOff),
+        ON_BN_CLICKED(IDC_TYPEDEFS_ON, &CClassOptionsDlg::OnTypedefsOn),
+        ON_BN_CLICKED(IDC_KIND_NONE, &CClassOptionsDlg::OnKindNone),
+        ON_BN_CLICKED(IDC_KIND_DYNAMIC, &CClassOptionsDlg::OnKindDynamic),
+        ON_BN_CLICKED(IDC_KIND_DYNCREATE, &CClassOptionsDlg::OnKindDynCreate),
+        ON_BN_CLICKED(IDC_KIND_SERIAL, &CClassOptionsDlg::OnKindSerial),
+        ON_EN_CHANGE(IDC_SCHEMA, &CClassOptionsDlg::OnChangeSchema),
+        ON_BN_CLICKED(IDC_MEMBERS, &CClassOptionsDlg::OnMembers),
+    };
+    static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+BOOL CClassOptionsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!m_options.m_bHasBaseClass) {
+        // Only the controls are forced; the transfer on OK stores what they show.
+        m_chkFather.SetCheck(BST_UNCHECKED);
+        m_chkFather.EnableWindow(FALSE);
+        for (CButton* pKind :
+             {&m_btnKindNone, &m_btnKindDynamic, &m_btnKindDynCreate, &m_btnKindSerial}) {
+            pKind->SetCheck(pKind == &m_btnKindNone ? BST_CHECKED : BST_UNCHECKED);
+            pKind->EnableWindow(FALSE);
+        }
+        if (CWnd* pGroup = GetDlgItem(IDC_MFC_GROUP)) pGroup->EnableWindow(FALSE);
+    }
+    // The kind as passed in, also when the buttons were just forced to None.
+    ShowKindControls(m_options.m_nMfcKind);
+    return TRUE;
+}
+
+BOOL CClassOptionsDlg::HasSchema() const { return m_editSchema.GetWindowTextLength() > 0; }
+
+void CClassOptionsDlg::ShowKindControls(int nMfcKind) {
+    const BOOL bSerial = nMfcKind == kMfcSerial;
+    m_btnOK.EnableWindow(!bSerial || HasSchema());
+    m_stSchemaLabel.ShowWindow(bSerial ? SW_SHOW : SW_HIDE);
+    m_editSchema.ShowWindow(bSerial ? SW_SHOW : SW_HIDE);
+    m_chkMessageMap.ShowWindow(nMfcKind != kMfcNone ? SW_SHOW : SW_HIDE);
+}
+
+void CClassOptionsDlg::OnKindNone() { ShowKindControls(kMfcNone); }
+
+void CClassOptionsDlg::OnKindDynamic() { ShowKindControls(kMfcDynamic); }
+
+void CClassOptionsDlg::OnKindDynCreate() { ShowKindControls(kMfcDynCreate); }
+
+void CClassOptionsDlg::OnKindSerial() { ShowKindControls(kMfcSerial); }
+
+void CClassOptionsDlg::OnChangeSchema() { m_btnOK.EnableWindow(HasSchema()); }
+
+void CClassOptionsDlg::SetTypedefChecks(int nCheck) {
+    const size_t nFirst = m_options.m_bHasBaseClass ? 0 : 1;
+    for (size_t i = nFirst; i < m_apTypedefBoxes.size(); ++i) {
+        m_apTypedefBoxes[i]->SetCheck(nCheck);
+    }
+}
+
+void CClassOptionsDlg::OnTypedefsOn() { SetTypedefChecks(BST_CHECKED); }
+
+void CClassOptionsDlg::OnTypedefsOff() { SetTypedefChecks(BST_UNCHECKED); }
+
+void CClassOptionsDlg::OnMembers() {
+    if (m_pClassDlg) m_pClassDlg->OnMembers();
+}

@@ -1,0 +1,221 @@
+// quillmark-gen with the files it is given from outside, through its real binary: template
+// documents, class descriptions and output folders, sound and unsound. An unsound one gives a
+// message and leaves every file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "GenProcess.h"
+#include "support/AddressSpace.h"
+#include "support/LargeTemplateDocument.h"
+#include "support/TempDir.h"
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
+const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
+
+// Up to nCount bytes of strPath from nOffset on, without reading the rest of the file.
+std::string ReadFileRange(const std::string& strPath, std::uint64_t nOffset, size_t nCount) {
+    std::ifstream in(strPath, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(nOffset));
+    std::string bytes(nCount, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(nCount));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+class InputFilesTest : public testing::Test {
+protected:
+    std::string Out() const { return m_dir.File("Shape"); }
+    std::string H() const { return m_dir.File("Shape.h"); }
+    std::string Cpp() const { return m_dir.File("Shape.cpp"); }
+    std::string Input() const { return m_dir.File("input"); }
+
+    // The worked example's names into the test's folder, every question answered Yes.
+    GenResult RunExample(std::vector<std::string> extra, const GenSetup& setup = {}) const {
+        std::vector<std::string> args = {"-y", "-c", "CShape", "-b", "CObject", "-o", Out()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunGen(args, setup);
+    }
+
+    // What the run prints before it writes anything: the two questions it answered Yes.
+    std::string Questions() const { return H() + kReplaceTail + Cpp() + kReplaceTail; }
+
+    void WriteOldFiles() const {
+        WriteFileBytes(H(), "old header\n");
+        WriteFileBytes(Cpp(), "old implementation\n");
+    }
+
+    // The old files as they were, and nothing else in the folder but nOthers entries.
+    void ExpectOldFilesOnly(long nOthers) const {
+        EXPECT_EQ(ReadFileBytes(H()), "old header\n");
+        EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2 + nOthers);
+    }
+
+    // strPath given as the template document and as the description: refused with the
+    // system's reason, in the document's message and in quillmark-gen's own, exit status 2.
+    void ExpectRefusedAsEitherInput(const std::string& strPath, const std::string& strReason,
+                                    const GenSetup& setup = {}) const {
+        const struct {
+            std::vector<std::string> args;
+            std::string strErr;
+        } cases[] = {
+            {{"-t", strPath}, "Cannot open \"" + strPath + "\": " + strReason + ".\n"},
+            {{strPath}, "quillmark-gen: " + strPath + ": cannot be read: " + strReason + "\n"},
+        };
+        WriteOldFiles();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.args.front());
+            const GenResult result = RunExample(c.args, setup);
+            EXPECT_EQ(result.nStatus, 2);
+            EXPECT_EQ(result.strErr, c.strErr);
+        }
+        ExpectOldFilesOnly(1);
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(InputFilesTest, DamagedTemplateDocumentIsRefused) {
+    const struct {
+        const char* pszName;
+        std::string strBytes;
+    } cases[] = {
+        {"only the first text", "\x05hello"s},
+        {"second text cut short", "\x01H\x09//"s},
+        {"prefix announces 256 MB", "\x01H\xFF\xFF\xFF\x00\x00\x00\x10//"s},
+        {"16-bit text cut short", "\x01H\xFF\xFE\xFF\x03/\x00/\x00"s},
+        {"a lone escape byte", "\xFF"s},
+    };
+    WriteOldFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteFileBytes(Input(), c.strBytes);
+        const GenResult result = RunExample({"-t", Input()});
+        EXPECT_EQ(result.nStatus, 2);
+        EXPECT_EQ(result.strErr, "Unexpected file format.\n");
+    }
+    ExpectOldFilesOnly(1);
+}
+
+TEST_F(InputFilesTest, InputPathThatIsAFolder) {
+    const std::string folder = m_dir.File("folder");
+    fs::create_directory(folder);
+    ExpectRefusedAsEitherInput(folder, "Is a directory");
+}
+
+TEST_F(InputFilesTest, InputFileWithoutReadPermission) {
+    WriteFileBytes(Input(), "\x00\x00"s);
+    ASSERT_EQ(chmod(Input().c_str(), 0200), 0);
+    GenSetup setup;
+    setup.bEnforcePermissions = true;
+    if (RunShell("cat '" + Input() + "'", setup).nStatus == 0) {
+        GTEST_SKIP() << "permissions cannot be enforced here";
+    }
+    ExpectRefusedAsEitherInput(Input(), "Permission denied", setup);
+}
+
+// The .cpp template of 500 MB reaches the file whole: the file is the same as with a short
+// template, longer by exactly the bytes added, with the same beginning and end.
+TEST_F(InputFilesTest, TemplateDocumentOf500MB) {
+    const std::uint64_t nBytes = 500 * kMegabyte;
+    const std::uint64_t nShort = std::strlen(LargeTemplateDocument::kFirstLine) +
+                                 std::strlen(LargeTemplateDocument::kLastLine);
+    LargeTemplateDocument::Write(Input(), nShort);
+    ASSERT_EQ(RunExample({"-t", Input()}).nStatus, 0);
+    const std::string shortH = ReadFileBytes(H());
+    const std::string shortCpp = ReadFileBytes(Cpp());
+    const size_t nHeadLength = shortCpp.find(" starts here\r\n") + 14;
+    const size_t nTailLength = shortCpp.size() - nHeadLength;
+    ASSERT_NE(shortCpp.find("// CShape starts here\r\n// and ends here\r\n"), std::string::npos);
+
+    LargeTemplateDocument::Write(Input(), nBytes);
+    const GenResult result = RunExample({"-t", Input()});
+    fs::remove(Input());
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strErr, Questions());
+    EXPECT_EQ(ReadFileBytes(H()), shortH);
+    EXPECT_EQ(fs::file_size(Cpp()), shortCpp.size() + nBytes - nShort);
+    EXPECT_EQ(ReadFileRange(Cpp(), 0, nHeadLength), shortCpp.substr(0, nHeadLength));
+    EXPECT_EQ(ReadFileRange(Cpp(), fs::file_size(Cpp()) - nTailLength, nTailLength),
+              shortCpp.substr(nHeadLength));
+}
+
+// Too little memory for the 500 MB template: while it is read, or later, for the copies the run
+// makes of it.
+TEST_F(InputFilesTest, TemplateDocumentOf500MBWithLittleMemory) {
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "no address space limit under the sanitizer";
+    LargeTemplateDocument::Write(Input(), 500 * kMegabyte);
+    const struct {
+        rlim_t nLimit;
+        int nStatus;
+        std::string strErr;
+    } cases[] = {
+        {256 * kMegabyte, 2, "Not enough memory to open \"" + Input() + "\".\n"},
+        {768 * kMegabyte, 1, "No Memory\n"},
+    };
+    WriteOldFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nLimit);
+        GenSetup setup;
+        setup.nAddressSpaceLimit = c.nLimit;
+        const GenResult result = RunExample({"-t", Input()}, setup);
+        EXPECT_EQ(result.nStatus, c.nStatus);
+        EXPECT_EQ(result.strErr, c.strErr);
+    }
+    ExpectOldFilesOnly(1);
+}
+
+// Every one of 100,000 members reaches both files, in order; a fault in the last one is found
+// and named.
+TEST_F(InputFilesTest, DescriptionWith100000Members) {
+    constexpr int kMembers = 100000;
+    std::string json = R"({"members": [)";
+    std::string declarations;
+    std::string assignments;
+    for (int i = 0; i < kMembers; ++i) {
+        const std::string name = "m_n" + std::to_string(i);
+        json += std::string(i ? ", " : "") + R"({"name": ")" + name + R"(", "type": "int"})";
+        declarations += "\tint\t" + name + ";\r\n";
+        assignments += "\t" + name + " = T." + name + ";\r\n";
+    }
+    WriteFileBytes(Input(), json + "]}");
+    const GenResult result = RunExample({Input()});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_NE(ReadFileBytes(H()).find(declarations), std::string::npos);
+    EXPECT_NE(ReadFileBytes(Cpp()).find(assignments), std::string::npos);
+
+    WriteOldFiles();
+    WriteFileBytes(Input(), json + R"(, {"kind": 5}]})");
+    const GenResult damaged = RunExample({Input()});
+    EXPECT_EQ(damaged.nStatus, 2);
+    EXPECT_EQ(damaged.strErr, "quillmark-gen: " + Input() +
+                                  ": members[100000].kind: expected \"Data\", \"Pointer\", "
+                                  "\"Const Pointer\", \"Reference\", \"Const Reference\" or 0 "
+                                  "to 4\n");
+    ExpectOldFilesOnly(1);
+}
+
+// No folder is made on the way: the run stops at the first file it cannot create.
+TEST_F(InputFilesTest, OutputFoldersThatDoNotExist) {
+    WriteFileBytes(m_dir.File("plain"), "keep\n");
+    for (const char* pszOutput : {"missing/Shape", "missing/deeper/Shape", "plain/Shape"}) {
+        SCOPED_TRACE(pszOutput);
+        const GenResult result = RunGen({"-c", "CShape", "-o", m_dir.File(pszOutput)});
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, "I/O Error\n");
+    }
+    EXPECT_EQ(ReadFileBytes(m_dir.File("plain")), "keep\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+}
+
+}  // namespace

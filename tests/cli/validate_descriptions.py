@@ -1,0 +1,39 @@
+"""Validates description files against the description schema.
+
+Usage: validate_descriptions.py SCHEMA FILE...
+Every FILE must be valid; a description the reader refuses must be refused here too.
+"""
+import json
+import sys
+
+import jsonschema
+
+
+def main(schema_path, paths):
+    with open(schema_path, encoding="utf-8") as f:
+        schema = json.load(f)
+    jsonschema.Draft202012Validator.check_schema(schema)
+    validator = jsonschema.Draft202012Validator(schema)
+    failures = 0
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            errors = list(validator.iter_errors(json.load(f)))
+        for error in errors:
+            print(f"{path}: {'/'.join(map(str, error.path))}: {error.message}")
+        failures += bool(errors)
+    # The schema must refuse what the reader refuses.
+    for refused in ({"colour": 1}, {"spec": {"className": 5}}, {"options": {"mfcKind": 4}},
+                    {"options": {"mfcKind": "Serialize"}}, {"members": [{"kind": "pointer"}]},
+                    {"members": [{"protection": -1}]}, {"spec": {"className": "C\u0000"}}):
+        if validator.is_valid(refused):
+            print(f"the schema accepts {json.dumps(refused)}, which the reader refuses")
+            failures += 1
+    for accepted in ({"options": {"mfcKind": "dynCreate"}}, {"members": [{"kind": 4}]}):
+        if not validator.is_valid(accepted):
+            print(f"the schema refuses {json.dumps(accepted)}, which the reader accepts")
+            failures += 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2:]))

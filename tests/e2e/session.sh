@@ -1,0 +1,69 @@
+# The session every end-to-end test runs in, sourced by the test scripts: a temporary folder
+# ($work), its own Xvfb, a fresh profile folder and the real quillmark, with helpers that wait
+# for windows and for the program's exit. Every wait is for a window or a process, never for
+# time; a wait longer than $limit seconds is a failure, so that nothing hangs.
+
+readonly limit=60
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-e2e-XXXXXX")
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb chooses a free display number itself and writes it to the pipe once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t "$limit" display <"$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+# The window named by the pattern, once it is visible.
+window() {
+    timeout "$limit" xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Returns once no visible window matches the pattern.
+until_gone() {
+    timeout "$limit" bash -c 'while xdotool search --onlyvisible --name "$1" >/dev/null; do :; done' \
+        _ "$1" || fail "window \"$1\" did not close"
+}
+
+# Under the leak sanitizer, leaks of system libraries are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+export XDG_CONFIG_HOME="$work/config"
+
+# Starts quillmark ($1) and answers its About box.
+start_quillmark() {
+    QT_QPA_PLATFORM=xcb "$1" >"$work/quillmark.log" 2>&1 &
+    app_pid=$!
+    local about
+    about=$(window '^About Quillmark$') || fail "no About box"
+    xdotool windowfocus --sync "$about" key Return
+    until_gone '^About Quillmark$'
+}
+
+# Quits with File > Exit from the main window ($1) and checks that quillmark ended well.
+exit_quillmark() {
+    xdotool windowfocus --sync "$1" key alt+f
+    xdotool key x
+    timeout "$limit" tail --pid="$app_pid" -f /dev/null || fail "quillmark did not exit"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    if [[ $status -ne 0 ]]; then
+        cat "$work/quillmark.log" >&2
+        fail "quillmark exited with status $status"
+    fi
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "model/CMembersList.h"
+#include "support/ModalScript.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/UserInput.h"
+#include "ui/CMemberDlg.h"
+#include "ui/CMembersDlg.h"
+
+namespace {
+
+constexpr int IDC_ADD = 1040;
+
+CMembersList ListOf(std::initializer_list<const char*> names) {
+    CMembersList list;
+    for (const char* pszName : names) list.AddCopy(Member(pszName));
+    return list;
+}
+
+std::vector<std::string> Names(const CMembersList& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.GetSize(); ++i) names.push_back(list[i].m_strName.str());
+    return names;
+}
+
+std::vector<std::string> Rows(const CListBox& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString strRow;
+        list.GetText(i, strRow);
+        rows.push_back(strRow.str());
+    }
+    return rows;
+}
+
+std::vector<std::string> ListLines(const CMembersList& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.GetSize(); ++i) lines.push_back(list[i].GetListLine().str());
+    return lines;
+}
+
+// Every row shows its member and carries the member's index + 1.
+void ExpectRowsShow(const CMembersDlg& d) {
+    EXPECT_EQ(Rows(d.m_listMembers), ListLines(d.m_list));
+    for (int i = 0; i < d.m_listMembers.GetCount(); ++i) {
+        EXPECT_EQ(d.m_listMembers.GetItemData(i), static_cast<DWORD_PTR>(i) + 1);
+    }
+}
+
+// Delete!, Change... and Copy, in this order.
+std::vector<bool> RowButtons(const CMembersDlg& d) {
+    return {bool(d.m_btnDelete.IsWindowEnabled()), bool(d.m_btnChange.IsWindowEnabled()),
+            bool(d.m_btnCopy.IsWindowEnabled())};
+}
+
+const std::vector<bool> kEnabled{true, true, true};
+const std::vector<bool> kDisabled{false, false, false};
+
+class MembersDlgTest : public ::testing::Test {
+protected:
+    MembersDlgTest() { s_copiedMember = DataMember(); }
+    ~MembersDlgTest() override { s_copiedMember = DataMember(); }
+
+    ScriptedMessageBoxService m_messages;
+};
+
+TEST_F(MembersDlgTest, OpeningOnAnEmptyListLeavesOnlyAddToPress) {
+    const CMembersList list;
+    CMembersDlg dlg(list, nullptr);
+    RunModal<CMembersDlg>(dlg, [](CMembersDlg& d) {
+        EXPECT_EQ(Text(d), "Data Members");
+        EXPECT_EQ(d.m_listMembers.GetCount(), 0);
+        EXPECT_EQ(d.m_listMembers.GetCurSel(), LB_ERR);
+        EXPECT_EQ(RowButtons(d), kDisabled);
+        EXPECT_FALSE(d.m_btnPaste.IsWindowEnabled());
+        EXPECT_TRUE(Item(d, IDC_ADD).IsWindowEnabled());
+        PressEscape(d);
+    });
+}
+
+TEST_F(MembersDlgTest, OpeningShowsEveryMemberInOrderWithTheFirstSelected) {
+    CMembersList list = ListOf({"m_nCount", "m_nTotal"});
+    list[1].m_nKind = kKindPointer;
+    list[1].m_bStatic = TRUE;
+    CMembersDlg dlg(list, nullptr);
+    RunModal<CMembersDlg>(dlg, [](CMembersDlg& d) {
+        EXPECT_EQ(Rows(d.m_listMembers),
+                  (std::vector<std::string>{"protected\t m_nCount\tData\tint\t0 ",
+                                            "protected\t m_nTotal\tPointer\tint\tStatic\t0 "}));
+        ExpectRowsShow(d);
+        EXPECT_EQ(d.m_listMembers.GetCurSel(), 0);
+        EXPECT_EQ(RowButtons(d), kEnabled);
+        EXPECT_FALSE(d.m_btnPaste.IsWindowEnabled());
+        PressEscape(d);
+    });
+}
+
+struct DeleteRow {
+    const char* pszWhat;
+    std::initializer_list<const char*> names;
+    int nRow;
+    std::vector<std::string> left;
+    int nSelectedAfter;
+};
+
+TEST_F(MembersDlgTest, DeleteSelectsTheRowThatTookThePlaceOrTheNewLast) {
+    const DeleteRow kRows[] = {
+        {"the last of several", {"m_a", "m_b", "m_c"}, 2, {"m_a", "m_b"}, 1},
+        {"a middle row", {"m_a", "m_b", "m_c"}, 1, {"m_a", "m_c"}, 1},
+        {"the first row", {"m_a", "m_b", "m_c"}, 0, {"m_b", "m_c"}, 0},
+        {"the only row", {"m_a"}, 0, {}, LB_ERR},
+    };
+    for (const DeleteRow& row : kRows) {
+        SCOPED_TRACE(row.pszWhat);
+        const CMembersList list = ListOf(row.names);
+        CMembersDlg dlg(list, nullptr);
+        EXPECT_EQ(RunModal<CMembersDlg>(
+                      dlg,
+                      [&](CMembersDlg& d) {
+                          ClickListRow(d.m_listMembers, row.nRow);
+                          ClickButton(d.m_btnCopy);  // Paste stays enabled
+                          ClickButton(d.m_btnDelete);
+                          ExpectRowsShow(d);
+                          EXPECT_EQ(d.m_listMembers.GetCurSel(), row.nSelectedAfter);
+                          EXPECT_EQ(RowButtons(d), row.left.empty() ? kDisabled : kEnabled);
+                          EXPECT_TRUE(d.m_btnPaste.IsWindowEnabled());
+                          ClickButton(Item(d, IDOK));
+                      }),
+                  IDOK);
+        EXPECT_EQ(Names(dlg.m_list), row.left);
+        EXPECT_TRUE(m_messages.Texts().empty());  // no question before deleting
+    }
+}
+
+TEST_F(MembersDlgTest, AddAppendsTheEditedMemberAndSelectsIt) {
+    const CMembersList list = ListOf({"m_nCount"});
+    CMembersDlg dlg(list, nullptr);
+    ModalScript script;
+    script
+        .Expect(IDD_MEMBERS,
+                [&](CDialog&) {
+                    ClickButton(Item(dlg, IDC_ADD));
+                    ExpectRowsShow(dlg);
+                    EXPECT_EQ(dlg.m_listMembers.GetCurSel(), 1);
+                    EXPECT_EQ(RowButtons(dlg), kEnabled);
+                    ClickButton(Item(dlg, IDC_ADD));  // cancelled in the editor
+                    EXPECT_EQ(dlg.m_listMembers.GetCount(), 2);
+                    ClickButton(Item(dlg, IDOK));
+                })
+        .Expect(IDD_MEMBER,
+                [](CDialog& d) {
+                    auto& editor = static_cast<CMemberDlg&>(d);
+                    EXPECT_EQ(Text(editor.m_editName), "m_");
+                    TypeText(editor.m_editName, "m_szTitle");  // over the selected prefix
+                    TypeText(editor.m_comboType, "CString");
+                    TypeText(editor.m_editInit, "\"\"");
+                    ClickButton(editor.m_btnOK);
+                })
+        .Expect(IDD_MEMBER, [](CDialog& d) { PressEscape(d); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Names(dlg.m_list), (std::vector<std::string>{"m_nCount", "m_szTitle"}));
+    EXPECT_EQ(dlg.m_list[1].m_strType, "CString");
+    EXPECT_EQ(dlg.m_list[1].m_strInit, "\"\"");
+}
+
+TEST_F(MembersDlgTest, ChangeAndDoubleClickEditTheSelectedMemberInPlace) {
+    enum class How { kChangeButton, kDoubleClick };
+    for (How how : {How::kChangeButton, How::kDoubleClick}) {
+        SCOPED_TRACE(how == How::kChangeButton ? "Change..." : "double click");
+        const CMembersList list = ListOf({"m_a", "m_b", "m_c"});
+        CMembersDlg dlg(list, nullptr);
+        ModalScript script;
+        script
+            .Expect(IDD_MEMBERS,
+                    [&](CDialog&) {
+                        ClickListRow(dlg.m_listMembers, 1);
+                        if (how == How::kChangeButton) {
+                            ClickButton(dlg.m_btnChange);
+                        } else {
+                            DoubleClickListRow(dlg.m_listMembers, 1);
+                        }
+                        ExpectRowsShow(dlg);
+                        EXPECT_EQ(dlg.m_listMembers.GetCurSel(), 1);
+                        ClickButton(dlg.m_btnChange);  // cancelled: the row comes back as it was
+                        ExpectRowsShow(dlg);
+                        EXPECT_EQ(dlg.m_listMembers.GetCurSel(), 1);
+                        EXPECT_EQ(RowButtons(dlg), kEnabled);
+                        ClickButton(Item(dlg, IDOK));
+                    })
+            .Expect(IDD_MEMBER,
+                    [](CDialog& d) {
+                        auto& editor = static_cast<CMemberDlg&>(d);
+                        EXPECT_EQ(Text(editor), "Change Data Member's Properties");
+                        EXPECT_EQ(Text(editor.m_editName), "m_b");
+                        TypeText(editor.m_editName, "m_b2");  // over the selected name
+                        PickComboItem(editor.m_comboProtection, kProtectionPublic);
+                        ClickButton(editor.m_btnOK);
+                    })
+            .Expect(IDD_MEMBER, [](CDialog& d) {
+                auto& editor = static_cast<CMemberDlg&>(d);
+                TypeText(editor.m_editName, "m_b3");
+                ClickButton(Item(d, IDCANCEL));
+            });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(Names(dlg.m_list), (std::vector<std::string>{"m_a", "m_b2", "m_c"}));
+        EXPECT_EQ(dlg.m_list[1].m_nProtection, kProtectionPublic);
+    }
+}
+
+TEST_F(MembersDlgTest, PasteOffersTheLastCopyAndIsRefusedWhileTheOriginalIsThere) {
+    const CMembersList list = ListOf({"m_a", "m_b"});
+    CMembersDlg dlg(list, nullptr);
+    ModalScript script;
+    script
+        .Expect(IDD_MEMBERS,
+                [&](CDialog&) {
+                    ClickListRow(dlg.m_listMembers, 1);
+                    ClickButton(dlg.m_btnCopy);
+                    EXPECT_TRUE(dlg.m_btnPaste.IsWindowEnabled());
+                    ClickButton(dlg.m_btnPaste);  // refused, then cancelled
+                    EXPECT_EQ(dlg.m_list.GetSize(), 2);
+                    ClickButton(dlg.m_btnDelete);
+                    ClickButton(dlg.m_btnPaste);  // accepted
+                    ExpectRowsShow(dlg);
+                    EXPECT_EQ(dlg.m_listMembers.GetCurSel(), 1);
+                    ClickButton(Item(dlg, IDOK));
+                })
+        .Expect(IDD_MEMBER,
+                [&](CDialog& d) {
+                    auto& editor = static_cast<CMemberDlg&>(d);
+                    EXPECT_EQ(Text(editor), "Add Data Member");
+                    EXPECT_EQ(Text(editor.m_editName), "m_b");
+                    ClickButton(editor.m_btnOK);
+                    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{kDuplicateName});
+                    ClickButton(Item(d, IDCANCEL));
+                })
+        .Expect(IDD_MEMBER, [](CDialog& d) { ClickButton(static_cast<CMemberDlg&>(d).m_btnOK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Names(dlg.m_list), (std::vector<std::string>{"m_a", "m_b"}));
+}
+
+TEST_F(MembersDlgTest, TheCopyIsASnapshotSharedByLaterDialogsWithPasteDisabledAtOpening) {
+    const CMembersList list = ListOf({"m_a"});
+    CMembersDlg first(list, nullptr);
+    ModalScript script;
+    script
+        .Expect(IDD_MEMBERS,
+                [&](CDialog&) {
+                    ClickButton(first.m_btnCopy);
+                    ClickButton(first.m_btnChange);
+                    PressEscape(first);
+                })
+        .Expect(IDD_MEMBER, [](CDialog& d) {
+            auto& editor = static_cast<CMemberDlg&>(d);
+            TypeText(editor.m_editName, "m_changed");
+            ClickButton(editor.m_btnOK);
+        });
+    first.DoModal();
+    EXPECT_EQ(s_copiedMember.m_strName, "m_a");
+
+    CMembersDlg second(CMembersList(), nullptr);
+    ModalScript secondScript;
+    secondScript
+        .Expect(IDD_MEMBERS,
+                [&](CDialog&) {
+                    EXPECT_FALSE(second.m_btnPaste.IsWindowEnabled());
+                    EXPECT_EQ(RowButtons(second), kDisabled);
+                    ClickButton(Item(second, IDC_ADD));  // Add leaves Paste alone
+                    EXPECT_FALSE(second.m_btnPaste.IsWindowEnabled());
+                    PressEscape(second);
+                })
+        .Expect(IDD_MEMBER, [](CDialog& d) {
+            auto& editor = static_cast<CMemberDlg&>(d);
+            TypeText(editor.m_editName, "x");
+            TypeText(editor.m_comboType, "int");
+            TypeText(editor.m_editInit, "0");
+            ClickButton(editor.m_btnOK);
+        });
+    second.DoModal();
+}
+
+TEST_F(MembersDlgTest, TheCallersListStaysAsItWasWhateverTheDialogDid) {
+    const CMembersList list = ListOf({"m_a", "m_b"});
+    const std::vector<std::string> before = ListLines(list);
+    for (int nEnd : {IDOK, IDCANCEL}) {
+        CMembersDlg dlg(list, nullptr);
+        RunModal<CMembersDlg>(dlg, [&](CMembersDlg& d) {
+            ClickButton(d.m_btnDelete);
+            ClickButton(Item(d, nEnd));
+        });
+        EXPECT_EQ(dlg.m_list.GetSize(), 1);
+        EXPECT_EQ(ListLines(list), before);
+    }
+}
+
+}  // namespace

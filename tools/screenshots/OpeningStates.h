@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+class QWidget;
+
+// The four dialogs of the Create Class road as they open from a view, on a sample class
+// (CShape from CObject with two members): Create Class, its options, Data Members and the
+// member editor adding a member. Each is built, initialised as it opens, handed to show with
+// the name of its picture, and destroyed again.
+void ForEachOpeningState(const std::function<void(QWidget& window, const QString& strName)>& show);
