@@ -31,8 +31,10 @@ enum DialogAction {
     kKey,
     kMnemonic,
     kCloseBox,
+    kFillName,
+    kAccept,
 };
-constexpr int kActionWeights[] = {32, 18, 3, 5, 8, 6, 3, 14, 6, 1};
+constexpr int kActionWeights[] = {32, 18, 3, 5, 8, 6, 3, 14, 6, 1, 8, 4};
 
 enum FileDialogAction { kFileEscape, kFileCloseBox, kFileChoose, kFileHelp };
 constexpr int kFileActionWeights[] = {55, 10, 30, 5};
@@ -144,13 +146,24 @@ void DialogActions::Act(CDialog& dialog) {
             return PressKey(dialog);
         case kMnemonic:
             return PressMnemonic(dialog);
+        case kFillName:
+            return FillName(dialog);
+        case kAccept:
+            return Accept(dialog);
         default:
             m_log.Note("close box");
             ClickCloseBox(dialog);
     }
 }
 
+// Half the time the user confirms what the dialog holds; a dialog that refuses it (or a
+// user who gives up) is cancelled.
 bool DialogActions::End(CDialog& dialog) {
+    CWnd* pOK = dialog.GetDlgItem(IDOK);
+    if (pOK && pOK->IsWindowVisible() && pOK->IsWindowEnabled() && m_random.OneIn(2)) {
+        m_log.Note("ends it: OK");
+        ClickButton(*pOK);
+    }
     for (int nTry = 0; nTry < 3 && IsRunning(dialog); ++nTry) {
         if (QWidget* pPopup = QApplication::activePopupWidget()) pPopup->close();
         CWnd* pCancel = dialog.GetDlgItem(IDCANCEL);
@@ -273,6 +286,23 @@ void DialogActions::Paste(CDialog& dialog) {
     QGuiApplication::clipboard()->setText(strText);
     field.pWnd->SetFocus();
     PressKeys(*field.pWnd, Qt::Key_V, Qt::ControlModifier);
+}
+
+void DialogActions::FillName(CDialog& dialog) {
+    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
+    if (fields.empty()) return PressKey(dialog);
+    const Usable& field = m_random.Pick(fields);
+    const QString strName = m_random.Name();
+    m_log.Note("replaces the text of " + Named(field) + " by " + ActionLog::Quote(strName));
+    ClearText(*field.pWnd);
+    TypeCharacters(*field.pWnd, strName);
+}
+
+void DialogActions::Accept(CDialog& dialog) {
+    CWnd* pOK = dialog.GetDlgItem(IDOK);
+    if (!pOK || !pOK->IsWindowVisible() || !pOK->IsWindowEnabled()) return Click(dialog);
+    m_log.Note("clicks OK");
+    ClickButton(*pOK);
 }
 
 void DialogActions::Clear(CDialog& dialog) {

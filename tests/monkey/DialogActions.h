@@ -20,7 +20,8 @@ public:
 
     // One action on the running modal dialog; the log says which.
     void Act(CDialog& dialog);
-    // Ends the dialog as a user who is done with it does; false when it stays open.
+    // Ends the dialog as a user who is done with it does: OK, or Escape, its close box or
+    // Cancel. False when it stays open.
     bool End(CDialog& dialog);
     // One action on the help window: "Thank You", Enter, Escape or its close box.
     void ActOnHelpWindow(CLittleHelpDlg& help);
@@ -34,6 +35,10 @@ private:
     void Type(CDialog& dialog);
     void Paste(CDialog& dialog);
     void Clear(CDialog& dialog);
+    // Replaces a field's text by a name, as a user who knows what to enter does.
+    void FillName(CDialog& dialog);
+    // The dialog's OK (IDOK) button when it is enabled.
+    void Accept(CDialog& dialog);
     void PickItem(CDialog& dialog);
     void ClickRow(CDialog& dialog, bool bDouble);
     void PressKey(CDialog& dialog);

@@ -13,6 +13,10 @@ constexpr const char* kWords[] = {
     "0x1F", "NULL",   "\"txt\"", "class", "Data",  "Shape", "Item",    "tmp", "ß",
 };
 
+// Pieces of identifiers.
+constexpr const char* kNamePieces[] = {"C",     "Shape", "Object", "Wnd",  "Count", "m_n", "m_p",
+                                       "m_str", "Base",  "Item",   "Next", "Data",  "_",   "x"};
+
 // Characters of other scripts, combining marks, direction marks, joiners, characters beyond
 // the basic plane, the replacement character and private use.
 constexpr const char* kUnicode[] = {
@@ -55,6 +59,12 @@ QString MonkeyRandom::Text() {
         default:
             return LongText();
     }
+}
+
+QString MonkeyRandom::Name() {
+    QString strName = Pieces(kNamePieces, 1 + Below(3));
+    if (OneIn(3)) strName += QString::number(Below(100));
+    return strName;
 }
 
 QString MonkeyRandom::Pieces(std::span<const char* const> pieces, int nCount) {

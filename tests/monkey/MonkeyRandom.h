@@ -31,6 +31,8 @@ public:
     // and now and then a very long text. Never a path separator, so that every file the
     // program writes under a typed name stays in the current folder.
     QString Text();
+    // A C++ identifier as users name classes, members and files: "CShape", "m_nCount2".
+    QString Name();
 
 private:
     QString Pieces(std::span<const char* const> pieces, int nCount);
