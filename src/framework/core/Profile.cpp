@@ -153,7 +153,7 @@ BOOL Profile::Save() {
     if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
     std::error_code ec;
     fs::create_directories(fs::path(m_strPath).parent_path(), ec);
-    if (m_bDamaged && !KeepDamagedFileAside()) return FALSE;
+    if (m_bDamaged && KeepDamagedFileAside().empty()) return FALSE;
     try {
         AtomicFileWriter writer{CString(m_strPath)};
         writer.Write(bytes);
@@ -165,13 +165,20 @@ BOOL Profile::Save() {
     return TRUE;
 }
 
-bool Profile::KeepDamagedFileAside() const {
+std::string Profile::SetDamagedFileAside() {
+    if (!m_bDamaged) return {};
+    std::string strAside = KeepDamagedFileAside();
+    if (!strAside.empty()) m_bDamaged = false;
+    return strAside;
+}
+
+std::string Profile::KeepDamagedFileAside() const {
     std::error_code ec;
     for (int nCopy = 1;; ++nCopy) {
         std::string strAside = m_strPath + ".damaged";
         if (nCopy > 1) strAside += "." + std::to_string(nCopy);
         if (fs::exists(fs::symlink_status(strAside, ec))) continue;
         fs::rename(m_strPath, strAside, ec);
-        return !ec;
+        return ec ? std::string() : strAside;
     }
 }

@@ -52,12 +52,18 @@ public:
     // Whether the file found at the last read was damaged (and so read as empty).
     bool WasDamaged() const { return m_bDamaged; }
 
+    // Renames a damaged file aside now, to the name the first write would give it, and
+    // returns that name; the profile is then an empty, sound one. Returns an empty string
+    // when the file was not damaged or cannot be renamed (the first write then tries again).
+    std::string SetDamagedFileAside();
+
 private:
     struct Entries;  // the parsed file
 
     void Load();
     BOOL Save();
-    bool KeepDamagedFileAside() const;
+    // The name the damaged file now has, or an empty string when it cannot be renamed.
+    std::string KeepDamagedFileAside() const;
 
     std::string m_strPath;
     std::unique_ptr<Entries> m_pEntries;

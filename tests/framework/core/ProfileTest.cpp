@@ -182,6 +182,24 @@ TEST(ProfileTest, EarlierDamagedCopyIsNotOverwritten) {
     EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
 }
 
+TEST(ProfileTest, DamagedFileCanBeSetAsideAtOnce) {
+    TempDir dir;
+    const std::string path = dir.File("quillmark.ini");
+    WriteFileBytes(path + ".damaged", "first damage");
+    WriteFileBytes(path, "second damage");
+    Profile profile(path);
+    EXPECT_EQ(profile.SetDamagedFileAside(), path + ".damaged.2");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
+    EXPECT_FALSE(profile.WasDamaged());
+    ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
+    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+    EXPECT_FALSE(fs::exists(path + ".damaged.3")) << "set aside once";
+
+    EXPECT_EQ(Profile(path).SetDamagedFileAside(), "") << "a sound file stays";
+    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+}
+
 TEST(ProfileTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
     TempDir dir;
     const std::string path = dir.File("quillmark.ini");
