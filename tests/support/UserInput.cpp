@@ -201,11 +201,15 @@ bool HasFocus(const CWnd& control) {
 void ChooseFile(CDialog& fileDialog, const char* szPath) {
     auto* pDialog = qobject_cast<QFileDialog*>(fileDialog.GetWidget());
     ASSERT_NE(pDialog, nullptr) << "not a file dialog";
+    ChooseFile(*pDialog, szPath);
+}
+
+void ChooseFile(QFileDialog& dialog, const char* szPath) {
     // The file name field, as a person types into it.
-    auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(pName, nullptr);
     pName->setText(QString::fromUtf8(szPath));
-    auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
+    auto* pButtons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(pButtons, nullptr);
     for (QAbstractButton* pButton : pButtons->buttons()) {
         if (pButtons->buttonRole(pButton) == QDialogButtonBox::AcceptRole) {

@@ -4,6 +4,7 @@ class CComboBox;
 class CDialog;
 class CListBox;
 class CWnd;
+class QFileDialog;
 class QString;
 
 // Acting on real widgets as a person does, through Qt's input events, so that the
@@ -49,3 +50,5 @@ bool HasFocus(const CWnd& control);
 // In a running file dialog (CFileDialog), enters szPath as the file name and presses the
 // accept button; the dialog's checks then run as for a typed name.
 void ChooseFile(CDialog& fileDialog, const char* szPath);
+// The same in Qt's file dialog, as the document commands show it.
+void ChooseFile(QFileDialog& dialog, const char* szPath);

@@ -1,0 +1,42 @@
+#include "support/RunAsNobody.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDrop = 77;  // the child's exit status when it is not unprivileged
+
+}  // namespace
+
+void RerunAsNobody() {
+    const ::testing::TestInfo* pTest = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string strFilter =
+        std::string("--gtest_filter=") + pTest->test_suite_name() + "." + pTest->name();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec in a program with threads.
+        if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) {
+            execl("/proc/self/exe", "test-as-nobody", strFilter.c_str(), nullptr);
+        }
+        _exit(kCannotDrop);
+    }
+    int nStatus = 0;
+    if (pid < 0 || waitpid(pid, &nStatus, 0) != pid) {
+        ADD_FAILURE() << "cannot start the test as nobody";
+        return;
+    }
+    if (WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == kCannotDrop) {
+        GTEST_SKIP() << "cannot run the test as an unprivileged user";
+    }
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0)
+        << "the test failed as the user nobody (its output is above)";
+}
