@@ -52,6 +52,7 @@ BOOL CQuillmarkApp::InitInstance() {
     RestoreWindowPlacement();
     GetMainFrame()->ShowWindow(m_nCmdShow);
     GetMainFrame()->UpdateWindow();
+    ReportDamagedProfile();
     OnAppAbout();
     return TRUE;
 }

@@ -8,8 +8,9 @@ class CQuillmarkApp : public CWinApp {
 public:
     // Start-up: dialog colours, the recent-file list, the document template, the main frame;
     // then the first document (the command line's, else the most recent one, else a new one,
-    // maximised), the saved main-window rectangle, the main window shown, and the About box.
-    // FALSE when the main frame cannot be built.
+    // maximised), the saved main-window rectangle, the main window shown, the message about a
+    // damaged profile if there was one, and the About box. FALSE when the main frame cannot be
+    // built.
     BOOL InitInstance() override;
 
     // Opens strPath through the framework and maximises its window.

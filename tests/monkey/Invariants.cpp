@@ -135,6 +135,7 @@ std::vector<MessageForm> KnownMessages() {
         {Match::Suffix, {}, "\nThe folder does not exist.\nCheck the path and try again."},
         {Match::Suffix, {}, "\nThis file is read-only.\nChoose another name."},
         {Match::Exact, "The document could not be printed.", {}},
+        {Match::Prefix, "The settings file \"", {}},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "framework/core/CRecentFileList.h"
+#include "framework/core/MessageBoxService.h"
 #include "framework/core/Profile.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIFrameWnd.h"
@@ -84,6 +85,15 @@ void CWinApp::LoadStdProfileSettings(int nMaxMRU) {
 
 void CWinApp::AddToRecentFileList(const CString& strPath) {
     if (m_pRecentFileList) m_pRecentFileList->Add(strPath);
+}
+
+void CWinApp::ReportDamagedProfile() {
+    if (!m_pProfile->WasDamaged()) return;
+    const std::string strAside = m_pProfile->SetDamagedFileAside();
+    std::string strText = "The settings file \"" + m_pProfile->GetPath() +
+                          "\" is damaged. The default settings are used";
+    strText += strAside.empty() ? "." : ", and the damaged file is kept as \"" + strAside + "\".";
+    AfxMessageBox(CString(std::move(strText)));
 }
 
 CString CWinApp::GetProfileString(const char* pszSection, const char* pszEntry,

@@ -50,6 +50,11 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void AddToRecentFileList(const CString& strPath);
 
+    // When the profile could not be read (a damaged or unreadable file): sets the file aside
+    // and tells the user in a message box that the default settings are used and where the
+    // file is kept. Does nothing for a sound profile.
+    void ReportDamagedProfile();
+
     CString GetProfileString(const char* pszSection, const char* pszEntry,
                              const char* pszDefault = "") const;
     int GetProfileInt(const char* pszSection, const char* pszEntry, int nDefault) const;
