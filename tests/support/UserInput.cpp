@@ -44,8 +44,12 @@ QWidget* TextField(CWnd& edit) {
     return pWidget;
 }
 
-QPoint RowCenter(QListWidget* pList, int nRow) {
-    return pList->visualItemRect(pList->item(nRow)).center();
+// Where a person clicks row nRow: scrolled into view first, on the part of the row that shows
+// (a row wider than the list shows its beginning).
+QPoint RowPoint(QListWidget* pList, int nRow) {
+    QListWidgetItem* pItem = pList->item(nRow);
+    pList->scrollToItem(pItem);
+    return pList->visualItemRect(pItem).intersected(pList->viewport()->rect()).center();
 }
 
 // Input goes through the window system's path, as a person's does: so a window that a modal
@@ -149,13 +153,13 @@ void PickComboItem(CComboBox& combo, int nIndex) {
 void ClickListRow(CListBox& list, int nRow) {
     auto* pList = qobject_cast<QListWidget*>(Activated(list));
     ASSERT_NE(pList, nullptr);
-    Mouse(pList->viewport(), RowCenter(pList, nRow), false);
+    Mouse(pList->viewport(), RowPoint(pList, nRow), false);
 }
 
 void DoubleClickListRow(CListBox& list, int nRow) {
     auto* pList = qobject_cast<QListWidget*>(Activated(list));
     ASSERT_NE(pList, nullptr);
-    Mouse(pList->viewport(), RowCenter(pList, nRow), true);
+    Mouse(pList->viewport(), RowPoint(pList, nRow), true);
 }
 
 void PressEnter(CDialog& dialog) {
