@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "ActionLog.h"
@@ -89,6 +90,13 @@ std::vector<Usable> UsableOfKinds(const CDialog& dialog, std::initializer_list<C
     return UsableControls(dialog, [&](const DialogControl& control) {
         return std::find(kinds.begin(), kinds.end(), control.kind) != kinds.end();
     });
+}
+
+// A field the user can type into now, picked at random, or nothing.
+std::optional<Usable> AnyField(const CDialog& dialog, MonkeyRandom& random) {
+    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
+    if (fields.empty()) return std::nullopt;
+    return random.Pick(fields);
 }
 
 std::string Named(const Usable& usable) {
@@ -265,37 +273,34 @@ void DialogActions::Click(CDialog& dialog) {
 }
 
 void DialogActions::Type(CDialog& dialog) {
-    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
-    if (fields.empty()) return PressKey(dialog);
-    const Usable& field = m_random.Pick(fields);
+    const std::optional<Usable> field = AnyField(dialog, m_random);
+    if (!field) return PressKey(dialog);
     const QString strText = m_random.Text();
-    m_log.Note("types " + ActionLog::Quote(strText) + " into " + Named(field));
+    m_log.Note("types " + ActionLog::Quote(strText) + " into " + Named(*field));
     if (strText.size() > 24 || m_random.OneIn(4)) {
-        CommitText(*field.pWnd, strText);
+        CommitText(*field->pWnd, strText);
     } else {
-        TypeCharacters(*field.pWnd, strText);
+        TypeCharacters(*field->pWnd, strText);
     }
 }
 
 void DialogActions::Paste(CDialog& dialog) {
-    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
-    if (fields.empty()) return PressKey(dialog);
-    const Usable& field = m_random.Pick(fields);
+    const std::optional<Usable> field = AnyField(dialog, m_random);
+    if (!field) return PressKey(dialog);
     const QString strText = m_random.Text();
-    m_log.Note("pastes " + ActionLog::Quote(strText) + " into " + Named(field));
+    m_log.Note("pastes " + ActionLog::Quote(strText) + " into " + Named(*field));
     QGuiApplication::clipboard()->setText(strText);
-    field.pWnd->SetFocus();
-    PressKeys(*field.pWnd, Qt::Key_V, Qt::ControlModifier);
+    field->pWnd->SetFocus();
+    PressKeys(*field->pWnd, Qt::Key_V, Qt::ControlModifier);
 }
 
 void DialogActions::FillName(CDialog& dialog) {
-    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
-    if (fields.empty()) return PressKey(dialog);
-    const Usable& field = m_random.Pick(fields);
+    const std::optional<Usable> field = AnyField(dialog, m_random);
+    if (!field) return PressKey(dialog);
     const QString strName = m_random.Name();
-    m_log.Note("replaces the text of " + Named(field) + " by " + ActionLog::Quote(strName));
-    ClearText(*field.pWnd);
-    TypeCharacters(*field.pWnd, strName);
+    m_log.Note("replaces the text of " + Named(*field) + " by " + ActionLog::Quote(strName));
+    ClearText(*field->pWnd);
+    TypeCharacters(*field->pWnd, strName);
 }
 
 void DialogActions::Accept(CDialog& dialog) {
@@ -306,11 +311,10 @@ void DialogActions::Accept(CDialog& dialog) {
 }
 
 void DialogActions::Clear(CDialog& dialog) {
-    const std::vector<Usable> fields = UsableControls(dialog, TakesText);
-    if (fields.empty()) return PressKey(dialog);
-    const Usable& field = m_random.Pick(fields);
-    m_log.Note("clears " + Named(field));
-    ClearText(*field.pWnd);
+    const std::optional<Usable> field = AnyField(dialog, m_random);
+    if (!field) return PressKey(dialog);
+    m_log.Note("clears " + Named(*field));
+    ClearText(*field->pWnd);
 }
 
 void DialogActions::PickItem(CDialog& dialog) {
