@@ -34,8 +34,9 @@ enum DialogAction {
     kCloseBox,
     kFillName,
     kAccept,
+    kFillAllAndAccept,
 };
-constexpr int kActionWeights[] = {32, 18, 3, 5, 8, 6, 3, 14, 6, 1, 8, 4};
+constexpr int kActionWeights[] = {32, 18, 3, 5, 8, 6, 3, 14, 6, 1, 14, 6, 3};
 
 enum FileDialogAction { kFileEscape, kFileCloseBox, kFileChoose, kFileHelp };
 constexpr int kFileActionWeights[] = {55, 10, 30, 5};
@@ -158,17 +159,19 @@ void DialogActions::Act(CDialog& dialog) {
             return FillName(dialog);
         case kAccept:
             return Accept(dialog);
+        case kFillAllAndAccept:
+            return FillAllAndAccept(dialog);
         default:
             m_log.Note("close box");
             ClickCloseBox(dialog);
     }
 }
 
-// Half the time the user confirms what the dialog holds; a dialog that refuses it (or a
-// user who gives up) is cancelled.
+// Two times in three the user confirms what the dialog holds; a dialog that refuses it (or
+// a user who gives up) is cancelled.
 bool DialogActions::End(CDialog& dialog) {
     CWnd* pOK = dialog.GetDlgItem(IDOK);
-    if (pOK && pOK->IsWindowVisible() && pOK->IsWindowEnabled() && m_random.OneIn(2)) {
+    if (pOK && pOK->IsWindowVisible() && pOK->IsWindowEnabled() && !m_random.OneIn(3)) {
         m_log.Note("ends it: OK");
         ClickButton(*pOK);
     }
@@ -262,7 +265,15 @@ void DialogActions::Click(CDialog& dialog) {
         UsableOfKinds(dialog, {ControlKind::PushButton, ControlKind::DefPushButton,
                                ControlKind::AutoCheckBox, ControlKind::AutoRadioButton});
     if (buttons.empty()) return PressKey(dialog);
-    const Usable& button = m_random.Pick(buttons);
+    // Buttons that open a dialog ("Membe&rs...") three times as often, so that runs reach
+    // the nested dialogs.
+    std::vector<int> weights;
+    for (const Usable& button : buttons) {
+        const char* pszText = button.pControl->pszText;
+        weights.push_back(
+            pszText && std::string_view(pszText).find("...") != std::string_view::npos ? 3 : 1);
+    }
+    const Usable& button = buttons[static_cast<size_t>(m_random.Weighted(weights))];
     if (m_random.OneIn(6)) {
         m_log.Note("Space on " + Named(button));
         PressSpace(*button.pWnd);
@@ -303,6 +314,17 @@ void DialogActions::FillName(CDialog& dialog) {
     TypeCharacters(*field->pWnd, strName);
 }
 
+void DialogActions::FillAllAndAccept(CDialog& dialog) {
+    m_log.Note("fills in every field:");
+    for (const Usable& field : UsableControls(dialog, TakesText)) {
+        const QString strName = m_random.Name();
+        m_log.Note(Named(field) + " " + ActionLog::Quote(strName));
+        ClearText(*field.pWnd);
+        TypeCharacters(*field.pWnd, strName);
+    }
+    Accept(dialog);
+}
+
 void DialogActions::Accept(CDialog& dialog) {
     CWnd* pOK = dialog.GetDlgItem(IDOK);
     if (!pOK || !pOK->IsWindowVisible() || !pOK->IsWindowEnabled()) return Click(dialog);
@@ -334,11 +356,15 @@ void DialogActions::ClickRow(CDialog& dialog, bool bDouble) {
     auto& list = static_cast<CListBox&>(*m_random.Pick(lists).pWnd);
     if (list.GetCount() <= 0) return Click(dialog);
     const int nRow = m_random.Below(list.GetCount());
-    m_log.Note((bDouble ? "double-clicks row " : "clicks row ") + std::to_string(nRow));
+    const bool bCtrl = !bDouble && m_random.OneIn(4);
+    m_log.Note((bDouble ? "double-clicks row "
+                : bCtrl ? "Ctrl+clicks row "
+                        : "clicks row ") +
+               std::to_string(nRow));
     if (bDouble) {
         DoubleClickListRow(list, nRow);
     } else {
-        ClickListRow(list, nRow);
+        ClickListRow(list, nRow, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
     }
 }
 

@@ -39,6 +39,8 @@ private:
     void FillName(CDialog& dialog);
     // The dialog's OK (IDOK) button when it is enabled.
     void Accept(CDialog& dialog);
+    // A name in every field that takes text, then OK.
+    void FillAllAndAccept(CDialog& dialog);
     void PickItem(CDialog& dialog);
     void ClickRow(CDialog& dialog, bool bDouble);
     void PressKey(CDialog& dialog);

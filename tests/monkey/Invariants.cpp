@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/CDocument.h"
+#include "framework/gui/CButton.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CMDIChildWnd.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr UINT IDD_CREATE_CLASS = 102;
+constexpr UINT IDD_CLASS_OPTIONS = 106;
 constexpr UINT IDD_LITTLE_HELP = 107;
 constexpr UINT IDD_MEMBERS = 109;
 constexpr UINT IDD_MEMBER = 110;
@@ -35,12 +37,30 @@ bool HasText(const CDialog& dialog, int nID) {
 
 std::string Control(int nID) { return "control " + std::to_string(nID); }
 
+bool IsChecked(const CDialog& dialog, int nID) {
+    const auto* pButton = static_cast<const CButton*>(dialog.GetDlgItem(nID));
+    return pButton && pButton->GetCheck() == BST_CHECKED;
+}
+
 std::string CheckCreateClass(DialogWatch& watch) {
     const CDialog& dialog = *watch.pDialog;
     const bool bNames = HasText(dialog, 1015) && HasText(dialog, 1005);
-    if (IsEnabled(dialog, IDOK) == bNames) return {};
-    return bNames ? "\"&Create Files\" is disabled although both names are given"
-                  : "\"&Create Files\" is enabled without both names";
+    if (IsEnabled(dialog, IDOK) != bNames) {
+        return bNames ? "\"&Create Files\" is disabled although both names are given"
+                      : "\"&Create Files\" is enabled without both names";
+    }
+    if (!IsEnabled(dialog, 1019) && !IsChecked(dialog, 1019)) {
+        return "\"&Default Constructor\" is greyed but not checked";
+    }
+    return {};
+}
+
+std::string CheckClassOptions(DialogWatch& watch) {
+    const CDialog& dialog = *watch.pDialog;
+    if (!IsEnabled(dialog, IDOK) && HasText(dialog, 1000)) {
+        return "the options dialog's OK is disabled although a schema is given";
+    }
+    return {};
 }
 
 std::string CheckMembers(DialogWatch& watch) {
@@ -75,6 +95,7 @@ struct DialogRule {
 
 constexpr DialogRule kDialogRules[] = {
     {IDD_CREATE_CLASS, CheckCreateClass},
+    {IDD_CLASS_OPTIONS, CheckClassOptions},
     {IDD_MEMBERS, CheckMembers},
     {IDD_MEMBER, CheckMember},
 };

@@ -185,7 +185,7 @@ void MonkeyRun::OnModal(CDialog& dialog) {
         m_pCreateClassView = dynamic_cast<CQuillmarkView*>(dialog.GetOwner());
     }
     const size_t nIndex = m_dialogs.size();
-    m_dialogs.push_back({&dialog, 1 + m_random.Below(40)});
+    m_dialogs.push_back({&dialog, 5 + m_random.Below(50)});
     Check(CheckDialog(m_dialogs[nIndex]));
     while (DialogActions::IsRunning(dialog)) {
         if (Failed() || ActionsDone() || m_dialogs[nIndex].nPatience-- <= 0) {

@@ -60,14 +60,15 @@ QWindow* WindowOf(QWidget* pWidget) {
     return pWindow;
 }
 
-void Mouse(QWidget* pWidget, QPoint at, bool bDouble) {
+void Mouse(QWidget* pWidget, QPoint at, bool bDouble,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWindow* pWindow = WindowOf(pWidget);
     if (!pWindow) return;
     const QPoint inWindow = pWidget->mapTo(pWidget->window(), at);
     if (bDouble) {
-        QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, inWindow);
+        QTest::mouseDClick(pWindow, Qt::LeftButton, modifiers, inWindow);
     } else {
-        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, inWindow);
+        QTest::mouseClick(pWindow, Qt::LeftButton, modifiers, inWindow);
     }
 }
 
@@ -150,10 +151,11 @@ void PickComboItem(CComboBox& combo, int nIndex) {
     Mouse(pView->viewport(), item.center(), false);
 }
 
-void ClickListRow(CListBox& list, int nRow) {
+void ClickListRow(CListBox& list, int nRow, int nModifiers) {
     auto* pList = qobject_cast<QListWidget*>(Activated(list));
     ASSERT_NE(pList, nullptr);
-    Mouse(pList->viewport(), RowPoint(pList, nRow), false);
+    Mouse(pList->viewport(), RowPoint(pList, nRow), false,
+          static_cast<Qt::KeyboardModifiers>(nModifiers));
 }
 
 void DoubleClickListRow(CListBox& list, int nRow) {

@@ -27,8 +27,9 @@ void CommitText(CWnd& edit, const QString& strText);
 void ClearText(CWnd& edit);
 // Opens the combo box's list and clicks item nIndex.
 void PickComboItem(CComboBox& combo, int nIndex);
-// Clicks row nRow of a list box; double-clicks it.
-void ClickListRow(CListBox& list, int nRow);
+// Clicks row nRow of a list box, with the keys nModifiers (Qt::KeyboardModifiers) held (Ctrl
+// clears the selection of a selected row); double-clicks it.
+void ClickListRow(CListBox& list, int nRow, int nModifiers = 0);
 void DoubleClickListRow(CListBox& list, int nRow);
 // Keys given to the dialog's focused control (or the dialog when nothing has the focus).
 void PressEnter(CDialog& dialog);
