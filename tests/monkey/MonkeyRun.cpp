@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/QtText.h"
@@ -22,6 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr UINT IDD_CREATE_CLASS = 102;
+
+// A long run says how far it has come.
+constexpr long kProgressEvery = 50000;
 
 // The generation's "<Today>": fixed, so that a fresh generation gives the same bytes.
 constexpr char kSourceDateEpoch[] = "1700000000";
@@ -259,6 +263,10 @@ BOOL MonkeyRun::AnswerFileName(CString& rName, BOOL bOpen) {
 bool MonkeyRun::BeginAction(const std::string& strWhere) {
     if (ActionsDone()) return false;
     m_log.Begin(++m_nDone, strWhere);
+    if (m_nDone % kProgressEvery == 0) {
+        std::printf("Random use: %ld of %ld actions done\n", m_nDone, m_settings.nActions);
+        std::fflush(stdout);
+    }
     return true;
 }
 

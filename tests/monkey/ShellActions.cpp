@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QString>
+#include <QTest>
+#include <QToolBar>
 #include <array>
 
 #include "ActionLog.h"
@@ -31,6 +33,7 @@ constexpr size_t kMaxFrames = 10;
 
 enum ShellAction {
     kCommand,
+    kToolbarButton,
     kShortcut,
     kCreateClass,
     kDefaults,
@@ -45,7 +48,7 @@ enum ShellAction {
     kHelpWindow,
     kCloseMainWindow,
 };
-constexpr int kActionWeights[] = {30, 6, 16, 3, 10, 2, 3, 6, 3, 4, 5, 2, 4, 1};
+constexpr int kActionWeights[] = {30, 4, 6, 16, 3, 10, 2, 3, 6, 3, 4, 5, 2, 4, 1};
 
 struct CommandChoice {
     UINT nID;
@@ -147,6 +150,8 @@ void ShellActions::Act(CQuillmarkApp& app) {
             return Command(app);
         case kShortcut:
             return Shortcut(app);
+        case kToolbarButton:
+            return ToolbarButton(app);
         case kHelpWindow:
             if (CLittleHelpDlg* pHelp = Frame(app).m_pHelpDlg.get()) {
                 m_log.Note("in the help window:");
@@ -181,6 +186,24 @@ void ShellActions::Command(CQuillmarkApp& app) {
     m_log.Note(std::string("command ") + pCommand->pszName +
                (pAction->isEnabled() ? "" : " (disabled: nothing happens)"));
     if (pAction->isEnabled()) pAction->trigger();
+}
+
+void ShellActions::ToolbarButton(CQuillmarkApp& app) {
+    QMainWindow* pWindow = Frame(app).GetMainWindow();
+    const QToolBar* pBar = Frame(app).m_wndToolBar.IsWindow()
+                               ? qobject_cast<QToolBar*>(Frame(app).m_wndToolBar.GetWidget())
+                               : nullptr;
+    std::vector<QWidget*> buttons;
+    for (QAction* pAction : pBar ? pBar->actions() : QList<QAction*>()) {
+        QWidget* pButton = pBar->widgetForAction(pAction);
+        if (pButton && pButton->isVisible() && !pAction->isSeparator()) buttons.push_back(pButton);
+    }
+    if (buttons.empty()) return Command(app);
+    const size_t nButton = static_cast<size_t>(m_random.Below(static_cast<int>(buttons.size())));
+    m_log.Note("toolbar button " + std::to_string(nButton + 1));
+    QApplication::setActiveWindow(pWindow);
+    QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      buttons[nButton]->mapTo(pWindow, buttons[nButton]->rect().center()));
 }
 
 void ShellActions::Shortcut(CQuillmarkApp& app) {
