@@ -7,6 +7,7 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/QtText.h"
 #include "resources/CommandIds.h"
 #include "ui/CClassDlg.h"
 
@@ -93,10 +94,10 @@ void CQuillmarkView::ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBy
     if (!pDX->m_bSaveAndValidate) {
         const QSignalBlocker fillingFromDocument(pEdit);
         pEdit->setPlainText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
-        last = {pEdit->toPlainText(), rBytes};
+        last = {EditText(*pEdit), rBytes};
         return;
     }
-    const QString strText = pEdit->toPlainText();
+    const QString strText = EditText(*pEdit);
     if (strText != last.strShown) {
         std::optional<CString> bytes = TemplateTextCodec::Encode(strText, DocumentEncoding());
         if (!bytes) {

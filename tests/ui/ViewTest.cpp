@@ -120,6 +120,18 @@ TEST_F(ViewTest, Utf8DocumentStaysUtf8) {
     EXPECT_EQ(ReadFileBytes(File("modern")), DocumentBytes("// caf\xC3\xA9\r\n", "\xC3\xBC"));
 }
 
+TEST_F(ViewTest, NoBreakSpacesAndLineSeparatorsAreSavedAsTheyStand) {
+    // One in the document already, one typed: neither becomes a blank or a line feed.
+    const std::string noBreakSpace = "\xC2\xA0", lineSeparator = "\xE2\x80\xA8";
+    WriteDocument(File("spaces"), "// h", "// a" + noBreakSpace + "b ");
+    Start(File("spaces"));
+    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, QString::fromUtf8("c\u00A0d\u2028e"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("spaces")),
+              DocumentBytes("// h", "// a" + noBreakSpace + "b c" + noBreakSpace + "d" +
+                                        lineSeparator + "e"));
+}
+
 TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
     Start();
     const std::string pdf = File("printed.pdf");

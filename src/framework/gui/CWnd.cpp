@@ -55,7 +55,7 @@ struct TextAccess {
 };
 
 const std::array<TextAccess, 7> kTextAccess = {{
-    {Is<QPlainTextEdit>, [](QWidget* p) { return WithCrLf(As<QPlainTextEdit>(p)->toPlainText()); },
+    {Is<QPlainTextEdit>, [](QWidget* p) { return WithCrLf(EditText(*As<QPlainTextEdit>(p))); },
      [](QWidget* p, const QString& text) {
          const QSignalBlocker programChange(p);
          As<QPlainTextEdit>(p)->setPlainText(WithLineFeeds(text));

@@ -1,6 +1,8 @@
 #include "framework/gui/QtText.h"
 
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 
@@ -64,4 +66,8 @@ CString ToCString(const QString& text, BOOL bWindows1252) {
     if (bWindows1252 && ToWindows1252(text, strBytes)) return strBytes;
     const QByteArray utf8 = text.toUtf8();
     return CString(std::string(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+QString EditText(const QPlainTextEdit& edit) {
+    return edit.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }

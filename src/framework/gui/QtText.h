@@ -2,6 +2,7 @@
 
 #include "framework/core/CString.h"
 
+class QPlainTextEdit;
 class QString;
 
 // Conversion between the program's byte texts and Qt's texts. A CString is shown decoded as
@@ -21,3 +22,8 @@ QString FromWindows1252(const CString& str);
 // The Windows-1252 bytes of text into rBytes; FALSE, leaving rBytes as it was, when a
 // character of text has no Windows-1252 byte.
 BOOL ToWindows1252(const QString& text, CString& rBytes);
+
+// The text of a multi-line edit as it stands, its lines joined by LF. (QPlainTextEdit's own
+// toPlainText turns no-break spaces into blanks and line separators into line feeds, which
+// would change the user's text.)
+QString EditText(const QPlainTextEdit& edit);

@@ -42,6 +42,13 @@ TEST_F(EditTextTest, AnEditedTextKeepsItsEncodingAndGetsCrLfLineEnds) {
     TypeText(m_dlg.m_editMultiLine, "x");
     EXPECT_EQ(WindowText(m_dlg.m_editMultiLine), "xcaf\xE9\r\n");
 
+    // No-break spaces and line separators stay what they are.
+    const std::string noBreakSpace = "\xC2\xA0", lineSeparator = "\xE2\x80\xA8";
+    m_dlg.m_editMultiLine.SetWindowText(CString("a" + noBreakSpace + "b" + lineSeparator));
+    TypeText(m_dlg.m_editMultiLine, "x");
+    EXPECT_EQ(WindowText(m_dlg.m_editMultiLine),
+              CString("xa" + noBreakSpace + "b" + lineSeparator));
+
     m_dlg.m_edit.SetWindowText("caf\xC3\xA9");
     TypeText(m_dlg.m_edit, "s");
     EXPECT_EQ(WindowText(m_dlg.m_edit), "caf\xC3\xA9s");
