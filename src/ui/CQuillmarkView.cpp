@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
@@ -56,6 +57,7 @@ void CQuillmarkView::DoDataExchange(CDataExchange* pDX) {
     m_pFileInfo = &GetDocument()->m_fileInfo;
     ExchangeTemplate(pDX, IDC_HFILE_HEADER, m_pFileInfo->m_strHFileHeader, m_lastH);
     ExchangeTemplate(pDX, IDC_CPPFILE_HEADER, m_pFileInfo->m_strCppFileHeader, m_lastCpp);
+    if (pDX->m_bSaveAndValidate && WouldReadBackAsUtf8()) SwitchDocumentToUtf8();
 }
 
 void CQuillmarkView::OnGenerateClass() {
@@ -120,6 +122,21 @@ TemplateTextCodec::Encoding CQuillmarkView::DocumentEncoding() {
     m_encoding =
         TemplateTextCodec::EncodingOf(fileInfo.m_strHFileHeader, fileInfo.m_strCppFileHeader);
     return *m_encoding;
+}
+
+// Windows-1252 templates whose bytes all happen to make UTF-8 ("ß€" is DF 80) would open as
+// UTF-8, showing other characters; only ASCII reads the same either way.
+bool CQuillmarkView::WouldReadBackAsUtf8() {
+    const CString& strH = m_pFileInfo->m_strHFileHeader;
+    const CString& strCpp = m_pFileInfo->m_strCppFileHeader;
+    const auto isAscii = [](const CString& str) {
+        const std::string_view bytes = str.view();
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    };
+    return DocumentEncoding() == TemplateTextCodec::Encoding::Windows1252 &&
+           TemplateTextCodec::EncodingOf(strH, strCpp) == TemplateTextCodec::Encoding::Utf8 &&
+           !(isAscii(strH) && isAscii(strCpp));
 }
 
 // Both templates, and the bytes every view of the document remembers, are re-encoded, so

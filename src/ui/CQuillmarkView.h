@@ -21,7 +21,8 @@ class CQuillmarkFileInfo;
 // The texts move with the document's encoding (TemplateTextCodec), decided when the first
 // view of the document is filled and shared by all its views. A text the user left unchanged
 // goes back with its bytes exactly; a character that Windows-1252 cannot take turns the whole
-// document into UTF-8, so that nothing typed is lost.
+// document into UTF-8, so that nothing typed is lost, and so do Windows-1252 bytes that would
+// read back as UTF-8.
 class CQuillmarkView : public CFormView {
 public:
     CQuillmarkView();
@@ -60,6 +61,7 @@ private:
 
     void ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBytes, BoxText& last);
     TemplateTextCodec::Encoding DocumentEncoding();
+    bool WouldReadBackAsUtf8();
     void SwitchDocumentToUtf8();
 
     std::optional<TemplateTextCodec::Encoding> m_encoding;

@@ -120,6 +120,21 @@ TEST_F(ViewTest, Utf8DocumentStaysUtf8) {
     EXPECT_EQ(ReadFileBytes(File("modern")), DocumentBytes("// caf\xC3\xA9\r\n", "\xC3\xBC"));
 }
 
+TEST_F(ViewTest, Windows1252TextThatWouldReadBackAsUtf8IsSavedAsUtf8) {
+    // In Windows-1252, "ß€" is DF 80, which is also UTF-8 for another character: a file of
+    // such bytes alone would open showing what nobody typed.
+    WriteDocument(File("legacy"), "// caf\xE9", "");
+    Start(File("legacy"));
+    ClearText(*ActiveView().GetDlgItem(IDC_HFILE_HEADER));
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QString::fromUtf8("ß€"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("legacy")), DocumentBytes("\xC3\x9F\xE2\x82\xAC", ""));
+    Command(ID_FILE_CLOSE);
+    AnswerFileDialog(File("legacy"));
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), QString::fromUtf8("ß€"));
+}
+
 TEST_F(ViewTest, NoBreakSpacesAndLineSeparatorsAreSavedAsTheyStand) {
     // One in the document already, one typed: neither becomes a blank or a line feed.
     const std::string noBreakSpace = "\xC2\xA0", lineSeparator = "\xE2\x80\xA8";
