@@ -18,11 +18,12 @@ constexpr const char* kNamePieces[] = {"C",     "Shape", "Object", "Wnd",  "Coun
                                        "m_str", "Base",  "Item",   "Next", "Data",  "_",   "x"};
 
 // Characters of other scripts, combining marks, direction marks, joiners, characters beyond
-// the basic plane, the replacement character and private use.
+// the basic plane, the replacement character and private use; and pairs whose Windows-1252
+// bytes happen to be UTF-8 too.
 constexpr const char* kUnicode[] = {
-    "é",           "ß",       "€",      "Ω",      "Ж",       "漢字",   "😀",
-    "👩‍💻", "e\u0301", "\u200D", "\u202E", "العربية", "\uFFFD", "\uE000",
-    "\u00A0",      "\u2028",  "ǅ",      "𝔘",      "ﬁ",       "Ⅻ",
+    "é",       "ß",      "€",      "Ω",       "Ж",      "漢字",   "😀",      "👩‍💻",
+    "e\u0301", "\u200D", "\u202E", "العربية", "\uFFFD", "\uE000", "\u00A0", "\u2028",
+    "ǅ",       "𝔘",      "ﬁ",      "Ⅻ",       "ß€",     "Ã©",
 };
 
 // Control characters that a paste or an input method can bring along.

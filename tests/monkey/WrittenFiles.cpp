@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextDocument>
 #include <optional>
 
 #include "document/CQuillmarkDoc.h"
@@ -12,12 +15,21 @@
 #include "generation/GenerationSteps.h"
 #include "support/TempDir.h"
 #include "ui/CQuillmarkView.h"
+#include "ui/TemplateTextCodec.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kDocumentFiles = 4;
+constexpr int IDC_HFILE_HEADER = 1000;
+constexpr int IDC_CPPFILE_HEADER = 1001;
+
+// A document written where the program comes from, in Windows-1252: its "é", "ß" and "€"
+// are the bytes E9, DF and 80, which are no UTF-8.
+constexpr char kWindows1252Document[] =
+    "\x11// Gr\xF6\xDF"
+    "e \x80 caf\xE9\r\n\x08// \xE9t\xE9\r\n";
 
 // A document that announces more than it holds: opening it must fail cleanly.
 constexpr char kDamagedDocument[] = "\xFF\xFF\xFF\x7F\x00\x00partial";
@@ -45,6 +57,53 @@ std::optional<CQuillmarkFileInfo> ReadWholeDocument(const std::string& strPath) 
     }
 }
 
+// The text a template box shows, as it would be read back: line breaks as LF.
+QString ShownText(const CQuillmarkView& view, int nIDC) {
+    const CWnd* pBox = view.GetDlgItem(nIDC);
+    const auto* pEdit = pBox ? qobject_cast<const QPlainTextEdit*>(pBox->GetWidget()) : nullptr;
+    if (!pEdit) return {};
+    return pEdit->document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Where two texts part: the position and the characters there, as code points.
+std::string FirstDifference(const QString& strShown, const QString& strReopened) {
+    qsizetype i = 0;
+    while (i < strShown.size() && i < strReopened.size() && strShown[i] == strReopened[i]) ++i;
+    const auto codes = [i](const QString& strText) {
+        std::string strCodes;
+        for (qsizetype j = i; j < strText.size() && j < i + 4; ++j) {
+            strCodes += " U+" + QString::number(strText[j].unicode(), 16).toUpper().toStdString();
+        }
+        return strCodes.empty() ? std::string(" (end)") : strCodes;
+    };
+    return "at character " + std::to_string(i) + " shown" + codes(strShown) + ", reopened" +
+           codes(strReopened);
+}
+
+// What is wrong when the templates, opened again, do not show what view showed when they
+// were saved; nothing when they do.
+std::string ReopenedAsShown(const CQuillmarkFileInfo& saved, const CQuillmarkView& view) {
+    const TemplateTextCodec::Encoding encoding =
+        TemplateTextCodec::EncodingOf(saved.m_strHFileHeader, saved.m_strCppFileHeader);
+    const struct {
+        const CString& strBytes;
+        int nIDC;
+    } kTemplates[] = {{saved.m_strHFileHeader, IDC_HFILE_HEADER},
+                      {saved.m_strCppFileHeader, IDC_CPPFILE_HEADER}};
+    for (const auto& templ : kTemplates) {
+        const QString strReopened = TemplateTextCodec::Decode(templ.strBytes, encoding);
+        const QString strShown = ShownText(view, templ.nIDC);
+        if (strReopened != strShown) {
+            return "box " + std::to_string(templ.nIDC) + ": " +
+                   FirstDifference(strShown, strReopened);
+        }
+    }
+    return {};
+}
+
 std::string AbsolutePath(const CString& strPath) {
     if (strPath.IsEmpty()) return {};
     return fs::absolute(fs::path(strPath.str())).lexically_normal().string();
@@ -70,6 +129,8 @@ WrittenFiles::WrittenFiles(fs::path docsFolder, fs::path outFolder, fs::path pro
     for (int i = 1; i <= kDocumentFiles; ++i) {
         m_documentPaths.push_back((m_docsFolder / ("doc" + std::to_string(i))).string());
     }
+    WriteFileBytes(m_documentPaths.back(),
+                   std::string(kWindows1252Document, sizeof kWindows1252Document - 1));
     for (const std::string& strPath : m_documentPaths) Written(strPath);
     Written(m_strDamaged);
     Written(m_strProfile);
@@ -99,22 +160,31 @@ std::string WrittenFiles::CheckDocuments(const std::vector<CDocument*>& document
         const std::optional<CQuillmarkFileInfo> saved = ReadWholeDocument(strPath);
         if (!saved) return "the saved document " + strPath + " does not reopen whole";
         if (bClosedAny) continue;
-        bool bClaimed = false;
-        for (CDocument* pDocument : documents) {
-            const auto* pDoc = dynamic_cast<const CQuillmarkDoc*>(pDocument);
-            if (!pDoc || pDoc->IsModified() || AbsolutePath(pDoc->GetPathName()) != strPath) {
-                continue;
-            }
-            bClaimed = true;
-            if (pDoc->m_fileInfo.m_strHFileHeader == saved->m_strHFileHeader &&
-                pDoc->m_fileInfo.m_strCppFileHeader == saved->m_strCppFileHeader) {
-                bClaimed = false;
-                break;
-            }
+        if (std::string strWrong = CheckSavedBy(strPath, *saved, documents); !strWrong.empty()) {
+            return "the saved document " + strPath + " " + strWrong;
         }
-        if (bClaimed) return "the saved document " + strPath + " reopens to other templates";
     }
     return {};
+}
+
+// One of the open, unmodified documents with the path (several may have it) saved it: it holds
+// the templates saved, and its last view, whose text was saved, shows them.
+std::string WrittenFiles::CheckSavedBy(const std::string& strPath, const CQuillmarkFileInfo& saved,
+                                       const std::vector<CDocument*>& documents) {
+    std::string strWrong = "reopens to other templates";
+    for (CDocument* pDocument : documents) {
+        const auto* pDoc = dynamic_cast<const CQuillmarkDoc*>(pDocument);
+        if (!pDoc || pDoc->IsModified() || AbsolutePath(pDoc->GetPathName()) != strPath ||
+            pDoc->m_fileInfo.m_strHFileHeader != saved.m_strHFileHeader ||
+            pDoc->m_fileInfo.m_strCppFileHeader != saved.m_strCppFileHeader) {
+            continue;
+        }
+        const auto* pLastView = dynamic_cast<const CQuillmarkView*>(pDoc->GetViews().back());
+        strWrong = pLastView ? ReopenedAsShown(saved, *pLastView) : std::string();
+        if (strWrong.empty()) return {};
+        strWrong = "reopens to other text than was shown, " + strWrong;
+    }
+    return strWrong;
 }
 
 std::string WrittenFiles::CheckGenerated(const CQuillmarkView& view) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDocument;
+class CQuillmarkFileInfo;
 class CQuillmarkView;
 
 // The files the random-use run lets the program write, and the checks that each one it wrote
@@ -32,8 +33,8 @@ public:
 
     // After an action: every document file written during it reopens whole, with nothing
     // after its two texts. When no document closed during the action, the open, unmodified
-    // documents with that path include one that holds exactly what the file reopens to.
-    // Returns what is wrong, or nothing.
+    // documents with that path include one that holds exactly what the file reopens to, and
+    // whose last view shows the text the file reopens to. Returns what is wrong, or nothing.
     std::string CheckDocuments(const std::vector<CDocument*>& documents, bool bClosedAny);
     // After view ran Create Class: both files of its description were written or neither,
     // and written ones hold what a fresh generation from the view's description and
@@ -63,6 +64,8 @@ private:
     // Whether the file at strPath changed since the last look; remembers how it is now.
     bool Written(const std::string& strPath);
     bool Rewritten(const std::string& strPath) const;
+    std::string CheckSavedBy(const std::string& strPath, const CQuillmarkFileInfo& saved,
+                             const std::vector<CDocument*>& documents);
     std::string CheckGeneratedFile(const std::string& strPath, const std::string& strExpected);
 
     std::filesystem::path m_docsFolder;
