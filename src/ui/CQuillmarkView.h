@@ -49,7 +49,7 @@ protected:
 
 private:
     // Create Class after the templates are taken in: runs the Create Class dialog on a copy
-    // of m_desc and, when it ends with IDOK, assigns the copy's specification, options and
+    // of m_desc and, when it ends with IDOK, assigns the copy's m_spec, m_options and
     // members to m_desc and generates with the document's templates. Cancel leaves m_desc.
     void RunCreateClassDialog();
 

@@ -29,15 +29,43 @@ xvfb_pid=$!
 read -r -t "$limit" display <"$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$display"
 
+# xdotool dies with an X error (BadWindow) when a window it is looking at goes away meanwhile,
+# as windows do while a dialog opens or closes. Such a failed look says nothing about the
+# windows, so the helpers below look again instead of taking it for an answer.
+
+# The visible windows matching the pattern, one id a line; fails when xdotool failed.
+visible_windows() {
+    local ids
+    ids=$(xdotool search --onlyvisible --name "$1" 2>"$work/xdotool.err") && {
+        printf '%s\n' "$ids"
+        return 0
+    }
+    # Exit status 1 without an error message: no window matches.
+    [[ ! -s $work/xdotool.err ]] && return 0
+    return 1
+}
+
 # The window named by the pattern, once it is visible.
 window() {
-    timeout "$limit" xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local deadline=$((SECONDS + limit)) ids
+    while ((SECONDS < deadline)); do
+        ids=$(timeout $((deadline - SECONDS + 1)) xdotool search --sync --onlyvisible --name "$1" \
+            2>/dev/null) || true
+        if [[ -n $ids ]]; then
+            head -n 1 <<<"$ids"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Returns once no visible window matches the pattern.
 until_gone() {
-    timeout "$limit" bash -c 'while xdotool search --onlyvisible --name "$1" >/dev/null; do :; done' \
-        _ "$1" || fail "window \"$1\" did not close"
+    local deadline=$((SECONDS + limit)) ids
+    while ((SECONDS < deadline)); do
+        if ids=$(visible_windows "$1") && [[ -z $ids ]]; then return 0; fi
+    done
+    fail "window \"$1\" did not close"
 }
 
 # Under the leak sanitizer, leaks of system libraries are not the program's.

@@ -4,6 +4,7 @@
 
 #include "document/CQuillmarkFileInfo.h"
 #include "model/ClassDescription.h"
+#include "support/MakeMember.h"
 
 // The class of the documented examples: CShape derived from CObject, every flag and option at
 // its default, no members.
@@ -15,9 +16,6 @@ ClassDescription MembersExample();
 
 // The two default templates of a new document.
 CQuillmarkFileInfo DefaultFileInfo();
-
-DataMember MakeMember(const char* pszName, const char* pszType, int nKind, int nProtection,
-                      BOOL bConst, BOOL bStatic, const char* pszInit);
 
 // What ComposeHeader or ComposeImplementation append for desc, after the data flags have been
 // recomputed from its members as the generation run does.

@@ -2,22 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-DataMember Member(int nProtection, int nKind, const char* pszName, const char* pszType,
-                  BOOL bConst, BOOL bStatic, const char* pszInit) {
-    DataMember member;
-    member.m_nProtection = nProtection;
-    member.m_nKind = nKind;
-    member.m_strName = pszName;
-    member.m_strType = pszType;
-    member.m_bConst = bConst;
-    member.m_bStatic = bStatic;
-    member.m_strInit = pszInit;
-    return member;
-}
-
-}  // namespace
+#include "support/MakeMember.h"
 
 TEST(DataMemberTest, Defaults) {
     const DataMember member;
@@ -31,9 +16,9 @@ TEST(DataMemberTest, Defaults) {
 }
 
 TEST(DataMemberTest, ListLineWorkedExamples) {
-    EXPECT_EQ(Member(2, 0, "m_nCount", "int", TRUE, FALSE, "0").GetListLine(),
+    EXPECT_EQ(MakeMember("m_nCount", "int", 0, 2, TRUE, FALSE, "0").GetListLine(),
               "public    \t m_nCount\tData\tint\tConst\t0 ");
-    EXPECT_EQ(Member(0, 1, "m_pszText", "char", FALSE, TRUE, "NULL").GetListLine(),
+    EXPECT_EQ(MakeMember("m_pszText", "char", 1, 0, FALSE, TRUE, "NULL").GetListLine(),
               "protected\t m_pszText\tPointer\tchar\tStatic\tNULL ");
 }
 
@@ -45,14 +30,14 @@ TEST(DataMemberTest, ListLineOfEveryKindAndProtection) {
         for (int protection = 0; protection < 3; ++protection) {
             const CString expected =
                 CString(protections[protection]) + "x\t" + kinds[kind] + "T\tConst\tStatic\ti ";
-            EXPECT_EQ(Member(protection, kind, "x", "T", TRUE, TRUE, "i").GetListLine(), expected)
+            EXPECT_EQ(MakeMember("x", "T", kind, protection, TRUE, TRUE, "i").GetListLine(), expected)
                 << kind << " " << protection;
         }
     }
 }
 
 TEST(DataMemberTest, CopyTakesAllSevenFields) {
-    const DataMember source = Member(1, 4, "m_crdbScale", "double", TRUE, TRUE, "1.0");
+    const DataMember source = MakeMember("m_crdbScale", "double", 4, 1, TRUE, TRUE, "1.0");
     DataMember copy;
     copy = source;
     EXPECT_EQ(copy.GetListLine(), source.GetListLine());
