@@ -51,10 +51,17 @@ void CMembersList::GetProtectionFlags(BOOL& bPublic, BOOL& bProtected, BOOL& bPr
     for (const auto& member : m_members) {
         if (bPublic && bProtected && bPrivate) break;
         switch (member->m_nProtection) {
-            case kProtectionProtected: bProtected = TRUE; break;
-            case kProtectionPrivate: bPrivate = TRUE; break;
-            case kProtectionPublic: bPublic = TRUE; break;
-            default: break;
+            case kProtectionProtected:
+                bProtected = TRUE;
+                break;
+            case kProtectionPrivate:
+                bPrivate = TRUE;
+                break;
+            case kProtectionPublic:
+                bPublic = TRUE;
+                break;
+            default:
+                break;
         }
     }
 }

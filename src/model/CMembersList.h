@@ -12,7 +12,7 @@
 class CMembersList {
 public:
     CMembersList() = default;
-    CMembersList(const CMembersList& other);  // new records, copies of other's, in order
+    CMembersList(const CMembersList& other);             // new records, copies of other's, in order
     CMembersList& operator=(const CMembersList& other);  // self-assignment keeps the records
     ~CMembersList() = default;
 

@@ -50,14 +50,14 @@ private:
     void operator=(const CObject&);
 };
 
-#define DECLARE_DYNAMIC(class_name)           \
-public:                                       \
-    static CRuntimeClass class##class_name;   \
+#define DECLARE_DYNAMIC(class_name)         \
+public:                                     \
+    static CRuntimeClass class##class_name; \
     virtual CRuntimeClass* GetRuntimeClass() const;
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, create)                        \
-    CRuntimeClass class_name::class##class_name = {#class_name, create,                      \
-                                                   RUNTIME_CLASS(base_name), schema};         \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, create)                             \
+    CRuntimeClass class_name::class##class_name = {#class_name, create, RUNTIME_CLASS(base_name), \
+                                                   schema};                                       \
     CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name) \
@@ -67,21 +67,21 @@ public:                                       \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                  \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)                 \
     CObject* class_name::CreateObject() { return new class_name; } \
     IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, class_name::CreateObject)
 
-#define DECLARE_SERIAL(class_name)  \
-    DECLARE_DYNCREATE(class_name)   \
+#define DECLARE_SERIAL(class_name) \
+    DECLARE_DYNCREATE(class_name)  \
     friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
 // The schema is used inside the class's scope, where the header's SERIAL_SCEME lives.
-#define IMPLEMENT_SERIAL(class_name, base_name, schema)                  \
-    CObject* class_name::CreateObject() { return new class_name; }      \
+#define IMPLEMENT_SERIAL(class_name, base_name, schema)                             \
+    CObject* class_name::CreateObject() { return new class_name; }                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, class_name::CreateObject) \
-    CArchive& operator>>(CArchive& ar, class_name*& pOb) {              \
-        pOb = nullptr;                                                  \
-        return ar;                                                      \
+    CArchive& operator>>(CArchive& ar, class_name*& pOb) {                          \
+        pOb = nullptr;                                                              \
+        return ar;                                                                  \
     }
 
 struct AFX_MSGMAP_ENTRY {
@@ -94,12 +94,12 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                              \
-private:                                                   \
-    static const AFX_MSGMAP_ENTRY _messageEntries[];       \
-                                                           \
-protected:                                                 \
-    static const AFX_MSGMAP messageMap;                    \
+#define DECLARE_MESSAGE_MAP()                        \
+private:                                             \
+    static const AFX_MSGMAP_ENTRY _messageEntries[]; \
+                                                     \
+protected:                                           \
+    static const AFX_MSGMAP messageMap;              \
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 #define BEGIN_MESSAGE_MAP(class_name, base_name)                                            \
@@ -107,9 +107,8 @@ protected:                                                 \
     const AFX_MSGMAP class_name::messageMap = {&base_name::messageMap,                      \
                                                &class_name::_messageEntries[0]};            \
     const AFX_MSGMAP_ENTRY class_name::_messageEntries[] = {
-
 #define END_MESSAGE_MAP() \
-    {0, 0}                \
+    { 0, 0 }              \
     }                     \
     ;
 

@@ -1,8 +1,8 @@
-#include "model/CMembersList.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "model/CMembersList.h"
 
 namespace {
 
@@ -82,7 +82,9 @@ TEST(CMembersListTest, ProtectionFlags) {
         {{kProtectionProtected}, FALSE, TRUE, FALSE},
         {{kProtectionPrivate, kProtectionPrivate}, FALSE, FALSE, TRUE},
         {{kProtectionProtected, kProtectionPrivate, kProtectionPublic, kProtectionProtected},
-         TRUE, TRUE, TRUE},
+         TRUE,
+         TRUE,
+         TRUE},
         {{7}, FALSE, FALSE, FALSE},  // an unknown code sets nothing
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include "model/ClassDescription.h"
-
 #include <gtest/gtest.h>
+
+#include "model/ClassDescription.h"
 
 TEST(ClassDescriptionTest, DefaultsOfAFreshView) {
     const ClassDescription desc;
@@ -8,21 +8,20 @@ TEST(ClassDescriptionTest, DefaultsOfAFreshView) {
     EXPECT_EQ(spec.m_strClassName, "");
     EXPECT_EQ(spec.m_strFileName, "");
     EXPECT_EQ(spec.m_strBaseClassName, "");
-    const BOOL on[] = {spec.m_bImplFunctions,       spec.m_bProtectedData,
-                       spec.m_bPublicFunctions,     spec.m_bVirtualDestructor,
-                       spec.m_bVirtualImplFunctions, spec.m_bVirtualPublicFunctions,
-                       spec.m_bCopyConstructor,     spec.m_bDefaultConstructor,
-                       spec.m_bAssignOperator};
+    const BOOL on[] = {
+        spec.m_bImplFunctions,     spec.m_bProtectedData,        spec.m_bPublicFunctions,
+        spec.m_bVirtualDestructor, spec.m_bVirtualImplFunctions, spec.m_bVirtualPublicFunctions,
+        spec.m_bCopyConstructor,   spec.m_bDefaultConstructor,   spec.m_bAssignOperator};
     for (BOOL flag : on) EXPECT_EQ(flag, TRUE);
     EXPECT_EQ(spec.m_bPrivateData, FALSE);
     EXPECT_EQ(spec.m_bPublicData, FALSE);
 
     const ClassOptions& options = desc.m_options;
-    const BOOL off[] = {options.m_bLocalFather,   options.m_bGlobalConstPtr,
+    const BOOL off[] = {options.m_bLocalFather,    options.m_bGlobalConstPtr,
                         options.m_bGlobalConstRef, options.m_bGlobalPtr,
-                        options.m_bGlobalRef,     options.m_bLocalConstPtr,
-                        options.m_bLocalConstRef, options.m_bLocalPtr,
-                        options.m_bLocalRef,      options.m_bHasBaseClass};
+                        options.m_bGlobalRef,      options.m_bLocalConstPtr,
+                        options.m_bLocalConstRef,  options.m_bLocalPtr,
+                        options.m_bLocalRef,       options.m_bHasBaseClass};
     for (BOOL flag : off) EXPECT_EQ(flag, FALSE);
     EXPECT_EQ(options.m_nMfcKind, kMfcNone);
     EXPECT_EQ(options.m_strSchema, "");

@@ -1,7 +1,6 @@
-#include "model/DataMember.h"
-
 #include <gtest/gtest.h>
 
+#include "model/DataMember.h"
 #include "support/MakeMember.h"
 
 TEST(DataMemberTest, Defaults) {
@@ -30,7 +29,8 @@ TEST(DataMemberTest, ListLineOfEveryKindAndProtection) {
         for (int protection = 0; protection < 3; ++protection) {
             const CString expected =
                 CString(protections[protection]) + "x\t" + kinds[kind] + "T\tConst\tStatic\ti ";
-            EXPECT_EQ(MakeMember("x", "T", kind, protection, TRUE, TRUE, "i").GetListLine(), expected)
+            EXPECT_EQ(MakeMember("x", "T", kind, protection, TRUE, TRUE, "i").GetListLine(),
+                      expected)
                 << kind << " " << protection;
         }
     }

@@ -1,8 +1,8 @@
-#include "model/NamingPrefix.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "model/NamingPrefix.h"
 
 namespace {
 

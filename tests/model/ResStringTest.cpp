@@ -1,9 +1,8 @@
-#include "model/ResString.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/core/StringTable.h"
 #include "model/DataMember.h"
+#include "model/ResString.h"
 
 TEST(ResStringTest, ReadsTheTableOnlyWhenTheIndexChanges) {
     ResString kinds(61221);

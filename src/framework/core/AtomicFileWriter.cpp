@@ -38,8 +38,7 @@ mode_t CurrentUmask() {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const CString& strTargetPath)
-    : m_strTargetPath(strTargetPath) {
+AtomicFileWriter::AtomicFileWriter(const CString& strTargetPath) : m_strTargetPath(strTargetPath) {
     const fs::path resolved = ResolveLinks(fs::path(strTargetPath.str()));
     m_strResolvedPath = CString(resolved.string());
 

@@ -31,7 +31,9 @@ CString CString::Right(int nCount) const {
     return CString(m_text.substr(m_text.size() - count));
 }
 
-CString CString::Mid(int nFirst) const { return CString(m_text.substr(Clamp(nFirst, m_text.size()))); }
+CString CString::Mid(int nFirst) const {
+    return CString(m_text.substr(Clamp(nFirst, m_text.size())));
+}
 
 CString CString::Mid(int nFirst, int nCount) const {
     const size_t first = Clamp(nFirst, m_text.size());

@@ -12,35 +12,34 @@
 
 /////////////////////////////////////////////////////////////////////////////
 // class CShape
-class CShape : public CObject
-{
+class CShape : public CObject {
 public:
-// Constructors:
-	CShape ();
-	CShape (const CShape& T);
-// Destructor:
-	virtual ~CShape ();
-public:
-	CShape& operator= (const CShape& T);
-// Operations:
-// Virtual operations:
-public:
-// Public Members:
-	char* const 	m_pszName;
-protected:
-// Implementation:
-// Virtual implementation:
-protected:
-// Members:
-	int	m_nCount;
-	double	m_dbScale;
-private:
-// Members:
-	static long	m_lTotal;
+    // Constructors:
+    CShape();
+    CShape(const CShape& T);
+    // Destructor:
+    virtual ~CShape();
 
+public:
+    CShape& operator=(const CShape& T);
+    // Operations:
+    // Virtual operations:
+public:
+    // Public Members:
+    char* const m_pszName;
+
+protected:
+    // Implementation:
+    // Virtual implementation:
+protected:
+    // Members:
+    int m_nCount;
+    double m_dbScale;
+
+private:
+    // Members:
+    static long m_lTotal;
 };
 
 /////////////////////////////////////////////////////////////////////////////
-#endif // __CShape_H
-
-
+#endif  // __CShape_H

@@ -7,11 +7,9 @@
 // 05/03/1996 14:07                             Author:
 ///////////////////////////////////////////////////////////////////
 
-
-#include "stdafx.h"
-
 #include "Shape.h"
 
+#include "stdafx.h"
 
 #ifdef _DEBUG
 #undef THIS_FILE
@@ -24,23 +22,14 @@ static char BASED_CODE THIS_FILE[] = __FILE__;
 #define new DEBUG_NEW
 //*****************************************************************
 // Default Constructor
-CShape::CShape()
-{
-}
+CShape::CShape() {}
 //*****************************************************************
 // Copy Constructor
-CShape::CShape(const CShape& T)
-{
-}
+CShape::CShape(const CShape& T) {}
 //*****************************************************************
 // Destructor
-CShape::~CShape()
-{
-}
+CShape::~CShape() {}
 //*****************************************************************
 // operator=
-CShape& CShape::operator=(const CShape& T)
-{
-	return *this;
-}
+CShape& CShape::operator=(const CShape& T) { return *this; }
 //*****************************************************************

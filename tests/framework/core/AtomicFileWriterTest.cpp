@@ -1,11 +1,10 @@
-#include "framework/core/AtomicFileWriter.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "framework/core/CString.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/core/CString.h"
 
 TEST(CStringTest, PartsClampToTheText) {
     const CString text("Shape.cpp");

@@ -1,10 +1,9 @@
-#include "framework/core/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/core/CString.h"
+#include "framework/core/StringTable.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ constexpr Entry kEntries[] = {
     {61442, "All Files (*.*)"},
     {61502, "private    \t "},
     {61511, "Change Data Member's Properties"},
-    {61522, "It's usually the very good idea\nto initialaze a data members\nDo you want to think again?"},
+    {61522,
+     "It's usually the very good idea\nto initialaze a data members\nDo you want to think again?"},
     {61699, "Save changes to %1?"},
     {61728, "Unexpected file format."},
     {0, nullptr},
