@@ -1,14 +1,15 @@
 #include "cli/PreviewRun.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "cli/UnifiedDiff.h"
+#include "framework/core/Platform.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 
@@ -34,9 +35,10 @@ void ToLf(CString& strText) {
 
 // The text of an existing regular file; none for anything that cannot be compared.
 std::optional<std::string> ExistingText(const CString& strPath) {
-    struct stat status {};
-    if (stat(strPath.GetString(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::ifstream in(strPath.GetString(), std::ios::binary);
+    const std::filesystem::path path = Platform::PathFromUtf8(strPath.view());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) return std::nullopt;

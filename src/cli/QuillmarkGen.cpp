@@ -16,7 +16,10 @@
 #include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
+#include "framework/core/CFile.h"
+#include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "generation/PlaceholderValues.h"
 
 namespace {
@@ -46,6 +49,7 @@ public:
 
 void AddOptions(CLI::App& app, GenOptions& options) {
     app.formatter(std::make_shared<GenFormatter>());
+    app.allow_windows_style_options(false);  // on Windows, /path is a description, not /option
     app.add_option("DESCRIPTION", options.descriptions,
                    "JSON class description files, - for standard input; one run each");
     app.add_option("-c,--class", options.className, "class name, over the description's");
@@ -72,18 +76,26 @@ std::string DescriptionName(const std::string& strPath) {
     return strPath == kStandardInput ? "standard input" : strPath;
 }
 
-std::string ReadAll(const std::string& strPath) {
-    const bool bStandardInput = strPath == kStandardInput;
-    FILE* file = bStandardInput ? stdin : std::fopen(strPath.c_str(), "rb");
+std::string ReadStandardInput() {
     std::string bytes;
-    if (file) {
-        char buffer[65536];
-        while (const size_t n = std::fread(buffer, 1, sizeof buffer, file)) bytes.append(buffer, n);
-    }
-    const int error = !file ? errno : std::ferror(file) ? errno : 0;
-    if (file && !bStandardInput) std::fclose(file);
-    if (error != 0) throw UsageError("cannot be read: " + std::string(std::strerror(error)));
+    char buffer[65536];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, stdin)) bytes.append(buffer, n);
+    // The C library's error number, and so its own text for it.
+    if (std::ferror(stdin)) throw UsageError("cannot be read: " + std::string(std::strerror(errno)));
     return bytes;
+}
+
+std::string ReadAll(const std::string& strPath) {
+    if (strPath == kStandardInput) return ReadStandardInput();
+    try {
+        CFile file{CString(strPath)};
+        std::string bytes;
+        char buffer[65536];
+        while (const size_t n = file.Read(buffer, sizeof buffer)) bytes.append(buffer, n);
+        return bytes;
+    } catch (const CFileException& e) {
+        throw UsageError("cannot be read: " + Platform::ErrorText(e.GetOsError()));
+    }
 }
 
 // The description of one run: the file's (none for names alone), with the options' names.

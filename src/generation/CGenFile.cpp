@@ -1,20 +1,20 @@
 #include "generation/CGenFile.h"
 
-#include <sys/stat.h>
-
 #include <cassert>
-#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
 
 namespace {
 
 // A directory target would make the rename fail only after the other file of the run has been
 // replaced; refusing it up front keeps the pair together.
 const char* RefuseDirectory(const char* pszPath) {
-    struct stat status {};
-    if (stat(pszPath, &status) == 0 && S_ISDIR(status.st_mode)) {
-        throw CFileException(pszPath, EISDIR);
+    std::error_code ec;
+    if (std::filesystem::is_directory(Platform::PathFromUtf8(pszPath), ec)) {
+        throw CFileException(pszPath, Platform::IsFolderError());
     }
     return pszPath;
 }

@@ -6,6 +6,7 @@
 
 #include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 ClassDescription WorkedExample() {
@@ -62,11 +63,11 @@ std::string TestData(const std::string& relativePath) {
 }
 
 ReproducibleClock::ReproducibleClock() {
-    setenv("SOURCE_DATE_EPOCH", "826034820", 1);
-    setenv("TZ", "UTC", 1);
+    SetEnvironment("SOURCE_DATE_EPOCH", "826034820");
+    SetEnvironment("TZ", "UTC");  // on Windows the zone is the system's: UTC under the tests' Wine
 }
 
 ReproducibleClock::~ReproducibleClock() {
-    unsetenv("SOURCE_DATE_EPOCH");
-    unsetenv("TZ");
+    SetEnvironment("SOURCE_DATE_EPOCH", nullptr);
+    SetEnvironment("TZ", nullptr);
 }

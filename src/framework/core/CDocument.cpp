@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <filesystem>
 #include <new>
 
@@ -12,6 +11,7 @@
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr const char* kSaveVerb = "save";
 
 void ReportFileError(const char* pszVerb, const CFileException& e) {
     CString text = CString("Cannot ") + pszVerb + " \"" + e.GetPath() + "\"";
-    if (e.GetOsError() != 0) text += CString(": ") + std::strerror(e.GetOsError());
+    if (e.GetOsError() != 0) text += CString(": " + Platform::ErrorText(e.GetOsError()));
     AfxMessageBox(text + ".");
 }
 
@@ -51,11 +51,11 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
 
 void CDocument::SetPathName(const CString& strPathName) {
     std::error_code ec;
-    const std::filesystem::path given(strPathName.str());
+    const std::filesystem::path given = Platform::PathFromUtf8(strPathName.view());
     const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
     const std::filesystem::path& path = ec ? given : absolute;
-    m_strPathName = CString(path.lexically_normal().string());
-    m_strTitle = CString(path.filename().string());
+    m_strPathName = CString(Platform::Utf8FromPath(path.lexically_normal()));
+    m_strTitle = CString(Platform::Utf8FromPath(path.filename()));
 }
 
 void CDocument::AddView(CDocumentView* pView) {

@@ -1,13 +1,14 @@
 #include "framework/core/CFileException.h"
 
-#include <cstring>
 #include <string>
+
+#include "framework/core/Platform.h"
 
 namespace {
 
 std::string Describe(const CString& strPath, int nOsError) {
     std::string text = strPath.str();
-    if (nOsError != 0) text += std::string(": ") + std::strerror(nOsError);
+    if (nOsError != 0) text += ": " + Platform::ErrorText(nOsError);
     return text;
 }
 

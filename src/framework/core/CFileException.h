@@ -5,7 +5,8 @@
 #include "framework/core/CString.h"
 
 // A file could not be opened, read or written. Carries the path and the system's error
-// number (errno; 0 when the failure was not the system's, such as a file that ends early).
+// number (errno on Linux, GetLastError() on Windows; 0 when the failure was not the system's,
+// such as a file that ends early).
 class CFileException : public std::runtime_error {
 public:
     CFileException(const CString& strPath, int nOsError);

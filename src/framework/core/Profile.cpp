@@ -4,8 +4,6 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION  // the header carries the code; this is its one translation unit
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -15,7 +13,9 @@
 #include <system_error>
 
 #include "framework/core/AtomicFileWriter.h"
+#include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -33,15 +33,15 @@ namespace {
 enum class FileState { Missing, Read, Unreadable };
 
 FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    char buffer[4096];
-    ssize_t nRead = 0;
-    while ((nRead = ::read(fd, buffer, sizeof buffer)) > 0 || (nRead < 0 && errno == EINTR)) {
-        if (nRead > 0) bytes.append(buffer, static_cast<size_t>(nRead));
+    try {
+        CFile file{CString(strPath)};
+        char buffer[4096];
+        while (const size_t nRead = file.Read(buffer, sizeof buffer)) bytes.append(buffer, nRead);
+        return FileState::Read;
+    } catch (const CFileException& e) {
+        return e.GetOsError() == Platform::NotFoundError() ? FileState::Missing
+                                                           : FileState::Unreadable;
     }
-    ::close(fd);
-    return nRead < 0 ? FileState::Unreadable : FileState::Read;
 }
 
 std::string_view Trimmed(std::string_view line) {
@@ -80,15 +80,7 @@ Profile::Profile(std::string strPath) : m_strPath(std::move(strPath)) { Load(); 
 Profile::~Profile() = default;
 
 std::string Profile::DefaultPath() {
-    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
-    fs::path folder;
-    if (pszConfig && fs::path(pszConfig).is_absolute()) {
-        folder = pszConfig;
-    } else {
-        const char* pszHome = std::getenv("HOME");
-        folder = fs::path(pszHome ? pszHome : ".") / ".config";
-    }
-    return (folder / "quillmark" / "quillmark.ini").string();
+    return Platform::Utf8FromPath(Platform::SettingsFolder() / "quillmark" / "quillmark.ini");
 }
 
 void Profile::Load() {
@@ -152,7 +144,7 @@ BOOL Profile::Save() {
     std::string bytes;
     if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
     std::error_code ec;
-    fs::create_directories(fs::path(m_strPath).parent_path(), ec);
+    fs::create_directories(Platform::PathFromUtf8(m_strPath).parent_path(), ec);
     if (m_bDamaged && KeepDamagedFileAside().empty()) return FALSE;
     try {
         AtomicFileWriter writer{CString(m_strPath)};
@@ -177,8 +169,9 @@ std::string Profile::KeepDamagedFileAside() const {
     for (int nCopy = 1;; ++nCopy) {
         std::string strAside = m_strPath + ".damaged";
         if (nCopy > 1) strAside += "." + std::to_string(nCopy);
-        if (fs::exists(fs::symlink_status(strAside, ec))) continue;
-        fs::rename(m_strPath, strAside, ec);
+        const fs::path aside = Platform::PathFromUtf8(strAside);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(Platform::PathFromUtf8(m_strPath), aside, ec);
         return ec ? std::string() : strAside;
     }
 }

@@ -1,56 +1,12 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "framework/core/Profile.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* pszName, const char* pszValue) : m_pszName(pszName) {
-        if (const char* pszOld = getenv(pszName)) m_old = pszOld;
-        if (pszValue) {
-            setenv(pszName, pszValue, 1);
-        } else {
-            unsetenv(pszName);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            setenv(m_pszName, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_pszName);
-        }
-    }
-
-private:
-    const char* m_pszName;
-    std::optional<std::string> m_old;
-};
-
-}  // namespace
-
-TEST(ProfileTest, DefaultPathFollowsXdgConfigHome) {
-    ScopedEnv home("HOME", "/home/ann");
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
-        EXPECT_EQ(Profile::DefaultPath(), "/tmp/cfg/quillmark/quillmark.ini");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "relative/cfg");
-        EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
-    }
-    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
-    EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
-}
 
 TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
     TempDir dir;

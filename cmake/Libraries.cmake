@@ -1,0 +1,34 @@
+# The libraries the core, quillmark-gen and the tests build on: nlohmann-json, CLI11, dtl and
+# SimpleIni (header-only) and GoogleTest.
+#
+# Cross-building for Windows, the host's packages serve too: the header-only libraries are
+# reached through a folder of links of their own (the host's /usr/include must stay out of the
+# search path, or its C library headers would stand in for MinGW's), and GoogleTest is built
+# from the source Debian ships.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(CLI11 REQUIRED)
+  find_package(GTest REQUIRED)
+  add_library(quillmark_header_libraries INTERFACE)
+  return()
+endif()
+
+set(QUILLMARK_HOST_INCLUDE /usr/include)
+set(QUILLMARK_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${QUILLMARK_HOST_HEADERS})
+foreach(entry nlohmann CLI dtl SimpleIni.h)
+  if(NOT EXISTS ${QUILLMARK_HOST_INCLUDE}/${entry})
+    message(FATAL_ERROR "${QUILLMARK_HOST_INCLUDE}/${entry} is missing: run make windows")
+  endif()
+  file(CREATE_LINK ${QUILLMARK_HOST_INCLUDE}/${entry} ${QUILLMARK_HOST_HEADERS}/${entry} SYMBOLIC)
+endforeach()
+
+add_library(quillmark_header_libraries INTERFACE)
+target_include_directories(quillmark_header_libraries SYSTEM INTERFACE ${QUILLMARK_HOST_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS quillmark_header_libraries)
+add_library(CLI11::CLI11 ALIAS quillmark_header_libraries)
+
+set(QUILLMARK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, for cross-builds")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# Its own CMake files name the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
+add_subdirectory(${QUILLMARK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
