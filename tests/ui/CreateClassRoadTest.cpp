@@ -48,6 +48,13 @@ protected:
 
 CMemberDlg& Editor(CDialog& d) { return static_cast<CMemberDlg&>(d); }
 
+// CShape derived from CObject, into strFileName.
+void TypeNames(CClassDlg& dlg, const std::string& strFileName) {
+    TypeText(dlg.m_editClassName, "CShape");
+    TypeText(Item(dlg, IDC_BASE_CLASS_NAME), "CObject");
+    TypeText(dlg.m_editFileName, strFileName.c_str());
+}
+
 }  // namespace
 
 // A new document, "C&reate Class", names typed, three members added through the member
@@ -63,9 +70,7 @@ TEST_F(CreateClassRoadTest, FromTheViewToBothFilesOnDisk) {
         .Expect(IDD_CREATE_CLASS,
                 [&](CDialog& d) {
                     auto& dlg = static_cast<CClassDlg&>(d);
-                    TypeText(dlg.m_editClassName, "CShape");
-                    TypeText(Item(dlg, IDC_BASE_CLASS_NAME), "CObject");
-                    TypeText(dlg.m_editFileName, strFileName.c_str());
+                    TypeNames(dlg, strFileName);
                     ClickButton(dlg.m_chkAssignOperator);
                     PressMnemonic(dlg, 'r');  // "Membe&rs..."
                     PressMnemonic(dlg, 'm');  // "&More..."
@@ -145,9 +150,7 @@ TEST_F(CreateClassRoadTest, ClearingTheBaseClassAfterTheOptionsTurnsFatherAndThe
         .Expect(IDD_CREATE_CLASS,
                 [&](CDialog& d) {
                     auto& dlg = static_cast<CClassDlg&>(d);
-                    TypeText(dlg.m_editClassName, "CShape");
-                    TypeText(Item(dlg, IDC_BASE_CLASS_NAME), "CObject");
-                    TypeText(dlg.m_editFileName, strFileName.c_str());
+                    TypeNames(dlg, strFileName);
                     PressMnemonic(dlg, 'm');  // "&More..."
                     ClearText(Item(dlg, IDC_BASE_CLASS_NAME));
                     ClickButton(dlg.m_btnCreateFiles);
