@@ -19,9 +19,10 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 // The system's text for one of its error numbers, in UTF-8, without a closing full stop.
 std::string ErrorText(int nOsError);
 
-// The error numbers the program reports itself: an entry that does not exist, and a folder
-// where a file is needed.
-int NotFoundError();
+// Whether an error number says that the entry, or a folder on its way, does not exist.
+bool IsNotFoundError(int nOsError);
+
+// The error number the program reports for a folder where a file is needed.
 int IsFolderError();
 
 // The local time of a moment in the system's time zone (TZ on Linux, the zone Windows is set

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 std::string Platform::ErrorText(int nOsError) { return std::strerror(nOsError); }
 
-int Platform::NotFoundError() { return ENOENT; }
+bool Platform::IsNotFoundError(int nOsError) { return nOsError == ENOENT; }
 
 int Platform::IsFolderError() { return EISDIR; }
 

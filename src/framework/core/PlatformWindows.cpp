@@ -54,7 +54,9 @@ std::string Platform::ErrorText(int nOsError) {
     return text.empty() ? "error " + std::to_string(nOsError) : text;
 }
 
-int Platform::NotFoundError() { return ERROR_FILE_NOT_FOUND; }
+bool Platform::IsNotFoundError(int nOsError) {
+    return nOsError == ERROR_FILE_NOT_FOUND || nOsError == ERROR_PATH_NOT_FOUND;
+}
 
 // What Windows itself answers when a folder is opened as a file.
 int Platform::IsFolderError() { return ERROR_ACCESS_DENIED; }

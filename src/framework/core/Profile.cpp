@@ -39,8 +39,8 @@ FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
         while (const size_t nRead = file.Read(buffer, sizeof buffer)) bytes.append(buffer, nRead);
         return FileState::Read;
     } catch (const CFileException& e) {
-        return e.GetOsError() == Platform::NotFoundError() ? FileState::Missing
-                                                           : FileState::Unreadable;
+        return Platform::IsNotFoundError(e.GetOsError()) ? FileState::Missing
+                                                         : FileState::Unreadable;
     }
 }
 

@@ -79,7 +79,7 @@ TEST(PlatformWindowsTest, ReadOnlyFileIsRefusedAndKept) {
         EXPECT_STREQ(e.what(), (strPath + ": " + Platform::ErrorText(ERROR_ACCESS_DENIED)).c_str());
     }
     EXPECT_EQ(ReadFileBytes(strPath), "old");
-    EXPECT_EQ(GetFileAttributesW(wide.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    EXPECT_NE(GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
 }
@@ -100,7 +100,7 @@ TEST(PlatformWindowsTest, ErrorsCarryTheSystemsText) {
         CFile file{CString(strPath)};
         ADD_FAILURE() << "a missing file opened";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.GetOsError(), Platform::NotFoundError());
+        EXPECT_EQ(e.GetOsError(), ERROR_FILE_NOT_FOUND);
         EXPECT_STREQ(e.what(), (strPath + ": " + Platform::ErrorText(e.GetOsError())).c_str());
     }
     // The text is the system's own, in its language: neither a number nor a line end.

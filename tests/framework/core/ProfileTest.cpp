@@ -4,9 +4,21 @@
 #include <string>
 
 #include "framework/core/Profile.h"
+#include "support/SystemTexts.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A settings file's text with the line ends the system gives it.
+std::string SettingsText(const std::string& strLfText) {
+    std::string text;
+    for (const char ch : strLfText) text += ch == '\n' ? std::string(kSystemLineEnd) : std::string(1, ch);
+    return text;
+}
+
+}  // namespace
 
 TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
     TempDir dir;
@@ -18,7 +30,7 @@ TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
 
     ASSERT_TRUE(profile.WriteProfileInt("window", "lft", -8));
     ASSERT_TRUE(profile.WriteProfileString("Recent File List", "File1", "/docs/house style"));
-    EXPECT_NE(ReadFileBytes(path).find("[window]\nlft=-8\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(path).find(SettingsText("[window]\nlft=-8\n")), std::string::npos);
 
     const Profile reread(path);
     EXPECT_EQ(reread.GetProfileInt("window", "lft", 0), -8);
@@ -79,7 +91,7 @@ TEST(ProfileTest, NullValueRemovesTheEntryAndDeleteSectionRemovesAll) {
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File1", "none"), CString("none"));
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File2"), CString("/b"));
     ASSERT_TRUE(profile.DeleteProfileSection("Recent File List"));
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=3\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=3\n"));
 }
 
 TEST(ProfileTest, ValueWithLineBreakIsRefusedAndFileKept) {
@@ -89,7 +101,7 @@ TEST(ProfileTest, ValueWithLineBreakIsRefusedAndFileKept) {
     Profile profile(path);
     EXPECT_FALSE(profile.WriteProfileString("Recent File List", "File1", "/a\n[window]\ntop=9"));
     EXPECT_FALSE(profile.WriteProfileString("Recent File List", "File1", "/a\rb"));
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=3\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=3\n"));
 }
 
 TEST(ProfileTest, WriteThatCannotReachTheFolderFails) {
@@ -122,7 +134,7 @@ TEST(ProfileTest, DamagedFileGivesDefaultsAndIsKeptAsideOnFirstWrite) {
 
         ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
         EXPECT_EQ(ReadFileBytes(path + ".damaged"), testCase.bytes);
-        EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+        EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
         EXPECT_FALSE(profile.WasDamaged());
     }
 }
@@ -149,11 +161,11 @@ TEST(ProfileTest, DamagedFileCanBeSetAsideAtOnce) {
     EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
     EXPECT_FALSE(profile.WasDamaged());
     ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
     EXPECT_FALSE(fs::exists(path + ".damaged.3")) << "set aside once";
 
     EXPECT_EQ(Profile(path).SetDamagedFileAside(), "") << "a sound file stays";
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
 }
 
 TEST(ProfileTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
