@@ -109,7 +109,9 @@ void CFile::Fail(int nOsError) const { throw CFileException(m_strPath, nOsError)
 void CFile::Fail(const char* pszReason) const { throw CFileException(m_strPath, pszReason); }
 
 void CFile::FailOverLimit(std::uint64_t nLimit) const {
-    const std::string reason =
-        "over the limit of " + std::to_string(nLimit >> 20) + " MB";
+    const bool bGigabytes = nLimit >= (std::uint64_t{1} << 30);
+    const std::string reason = "over the limit of " +
+                               std::to_string(bGigabytes ? nLimit >> 30 : nLimit >> 20) +
+                               (bGigabytes ? " GB" : " MB");
     Fail(reason.c_str());
 }

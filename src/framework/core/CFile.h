@@ -48,7 +48,7 @@ private:
 
     CString m_strPath;
     int m_fd = -1;
-    bool m_bStream = false;   // read whole into m_streamBytes when opened
+    bool m_bStream = false;  // read whole into m_streamBytes when opened
     std::string m_streamBytes;
     std::uint64_t m_nLength = 0;
     std::uint64_t m_nPosition = 0;

@@ -187,7 +187,9 @@ BOOL Profile::Save() {
 std::string Profile::SetDamagedFileAside() {
     if (!m_bDamaged) return {};
     std::string strAside = KeepDamagedFileAside();
-    if (!strAside.empty()) m_bDamaged = false;
+    if (strAside.empty()) return strAside;
+    m_bDamaged = false;
+    Save();  // what could be read, in a sound file; should this fail, the next write tries
     return strAside;
 }
 

@@ -54,8 +54,8 @@ public:
     // Whether the file found at the last read was damaged (and so read in part or not at all).
     bool WasDamaged() const { return m_bDamaged; }
 
-    // Renames a damaged file aside now, to the name the first write would give it, and
-    // returns that name; the profile is then an empty, sound one. Returns an empty string
+    // Renames a damaged file aside now, to the name the first write would give it, writes
+    // what could be read of it in its place, and returns that name. Returns an empty string
     // when the file was not damaged or cannot be renamed (the first write then tries again).
     std::string SetDamagedFileAside();
 

@@ -1,11 +1,11 @@
-#include "framework/core/posix/NamedTemporaries.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
+
+#include "framework/core/posix/NamedTemporaries.h"
 
 namespace {
 

@@ -136,9 +136,9 @@ struct TemporaryName {
 }  // namespace
 
 struct ReplacementFile::State {
-    CString strPath;       // as given, for messages
-    std::string strName;   // the target's name in its folder, links followed
-    int nFolder = -1;      // the target's folder
+    CString strPath;      // as given, for messages
+    std::string strName;  // the target's name in its folder, links followed
+    int nFolder = -1;     // the target's folder
     Road road = Road::kNewFile;
     struct stat existing {};
     int nTemporary = -1;      // kNewFile, kRename: the new content
@@ -186,8 +186,7 @@ void ReplacementFile::State::OpenFolder(const std::string& strResolved) {
     const size_t slash = strResolved.rfind('/');
     const std::string strFolder = slash == std::string::npos ? "." : strResolved.substr(0, slash);
     strName = slash == std::string::npos ? strResolved : strResolved.substr(slash + 1);
-    nFolder = ::open(strFolder.empty() ? "/" : strFolder.c_str(),
-                     O_PATH | O_DIRECTORY | O_CLOEXEC);
+    nFolder = ::open(strFolder.empty() ? "/" : strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (nFolder < 0) Fail(errno);
     if (strName.empty()) Fail(EISDIR);  // a path ending in a slash names a folder
 }
