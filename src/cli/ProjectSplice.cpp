@@ -17,7 +17,10 @@ constexpr const char* kMsBuildNamespace = "http://schemas.microsoft.com/develope
 constexpr const char* kItemKinds[] = {"ClInclude", "ClCompile"};
 constexpr std::string_view kDefaultIndentStep = "  ";  // as Visual Studio indents
 
-// ---- Places in the text. The parser has accepted it, so the scans meet well-formed XML.
+// ---- Places in the text. The parser has accepted it, so the scans meet well-formed XML; one
+// that runs off the end all the same refuses the text rather than reading past it.
+
+[[noreturn]] void RefuseUnreadable() { throw ProjectFileError("not XML: an element does not end"); }
 
 // The offset just past the '>' of the tag that starts at nPos, quoted values skipped.
 size_t TagEnd(std::string_view text, size_t nPos) {
@@ -32,7 +35,7 @@ size_t TagEnd(std::string_view text, size_t nPos) {
             return nPos + 1;
         }
     }
-    return text.size();
+    RefuseUnreadable();
 }
 
 // The offset just past the end of the element whose start tag begins at nStart.
@@ -43,11 +46,14 @@ size_t ElementEnd(std::string_view text, size_t nStart) {
     size_t nPos = nStart;
     do {
         nPos = text.find('<', nPos);
+        if (nPos == std::string_view::npos || nPos + 1 >= text.size()) RefuseUnreadable();
         const auto skipped =
             std::find_if(std::begin(kSkipped), std::end(kSkipped),
                          [&](const auto& s) { return text.substr(nPos).starts_with(s.first); });
         if (skipped != std::end(kSkipped)) {
-            nPos = text.find(skipped->second, nPos) + skipped->second.size();
+            nPos = text.find(skipped->second, nPos);
+            if (nPos == std::string_view::npos) RefuseUnreadable();
+            nPos += skipped->second.size();
             continue;
         }
         const size_t nEnd = TagEnd(text, nPos);
