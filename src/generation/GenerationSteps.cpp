@@ -6,6 +6,7 @@
 
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Platform.h"
@@ -98,8 +99,9 @@ CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
 
 bool PathExists(const CString& strPath) {
-    std::error_code ec;
-    return std::filesystem::exists(Platform::PathFromUtf8(strPath.view()), ec);
+    std::error_code ec;  // a link counts, even one that leads nowhere
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
 }
 
 BOOL MayReplace(const CString& strPath) {
@@ -124,6 +126,9 @@ BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templa
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
+    } catch (const CPartialReplaceException& e) {
+        AfxMessageBox(CString(kIoError) + "\n" + e.GetChangedPaths() +
+                      ": replaced by the new text; the old could not be put back.");
     } catch (const CFileException&) {
         AfxMessageBox(kIoError);
     } catch (const std::bad_alloc&) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ProfileTest, DefaultPathFollowsXdgConfigHome) {
+TEST(PlatformPosixTest, SettingsPathFollowsXdgConfigHome) {
     ScopedEnv home("HOME", "/home/ann");
     {
         ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
@@ -22,7 +22,7 @@ TEST(ProfileTest, DefaultPathFollowsXdgConfigHome) {
     EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
 }
 
-TEST(CTimeTest, FormatsInTheLocalTimeZone) {
+TEST(PlatformPosixTest, LocalTimeFollowsTz) {
     ScopedEnv zone("TZ", "UTC");
     const CTime time(826034820);
     EXPECT_EQ(time.Format("%d/%m/%Y %H:%M").str(), "05/03/1996 14:07");

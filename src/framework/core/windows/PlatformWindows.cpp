@@ -1,5 +1,6 @@
 #include "framework/core/Platform.h"
 
+// Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
