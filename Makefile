@@ -2,6 +2,7 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_WINDOWS ?= build-windows
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 20000
 MONKEY_SEED ?=
@@ -15,8 +16,13 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3 desktop-file-utils \
             groff-base libpugixml-dev
 
+# What the Windows cross-build and its tests need besides the packages above: the
+# cross-compiler, Wine, and the key that apt-get checks pugixml's source package with.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
+
 .PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-test icons clean
+        bench-document screenshots bench-gui app bench-startup package package-test icons clean \
+        windows test-windows package-windows
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -106,5 +112,31 @@ icons:
 	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
 	packaging/render-icons.sh
 
+# quillmark-gen.exe and the portable tests, cross-built for 64-bit Windows with MinGW-w64 and
+# linked statically, in $(BUILD_WINDOWS)/. pugixml's source comes from Debian's source package.
+# RelWithDebInfo, as the Linux build: GCC 12's -O3 (Release) warns of overlapping copies inside
+# std::string that cannot happen (-Wrestrict). The zip's copy is stripped.
+windows: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"
+	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
+	cmake -S . -B $(BUILD_WINDOWS) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMARK_GUI=OFF \
+	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
+	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
+
+# The Windows tests under Wine, in a fresh Wine prefix of the build's own, then the Windows and
+# the Linux quillmark-gen compared on the same inputs, byte for byte.
+test-windows: windows configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark-gen
+	tests/windows/wine-session.sh $(BUILD_WINDOWS) sh -c '\
+	  ctest --test-dir $(BUILD_WINDOWS) --output-on-failure -j $(JOBS) && \
+	  tests/windows/compare-with-linux.sh $(BUILD)/src/cli/quillmark-gen \
+	    $(BUILD_WINDOWS)/src/cli/quillmark-gen.exe $(BUILD_WINDOWS)/run-under-wine'
+
+# A zip with quillmark-gen.exe, the description schema and a README for Windows, in
+# $(BUILD_WINDOWS)/.
+package-windows: windows
+	cd $(BUILD_WINDOWS) && cpack -G ZIP
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_WINDOWS)
