@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "framework/gui/CButton.h"
@@ -30,8 +30,10 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/ClassicTextStyle.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
+#include "framework/gui/ResourceImages.h"
 #include "resources/DialogTemplate.h"
 
 namespace {
@@ -226,11 +228,10 @@ QWidget* CreateGroupBox(const DialogControl& control, QWidget* pParent) {
     return pGroup;
 }
 
-QWidget* CreateIcon(const DialogControl&, QWidget* pParent) {
+// The control's text names the icon resource, as the main frame's title bar shows it.
+QWidget* CreateIcon(const DialogControl& control, QWidget* pParent) {
     auto* pLabel = new QLabel(pParent);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = pParent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    pLabel->setPixmap(icon.pixmap(32, 32));
+    pLabel->setPixmap(ResourceIcon(static_cast<UINT>(std::atoi(control.pszText))).pixmap(32, 32));
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return pLabel;
 }
@@ -291,6 +292,12 @@ bool WidensToItsText(ControlKind kind) {
            kind == ControlKind::AutoRadioButton;
 }
 
+// The controls whose labels the classic dialogs grey with an emboss when disabled.
+bool HasClassicLabel(ControlKind kind) {
+    return kind != ControlKind::Edit && kind != ControlKind::ComboBox &&
+           kind != ControlKind::ListBox && kind != ControlKind::Icon;
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
            kind != ControlKind::Icon;
@@ -317,6 +324,7 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     for (const DialogControl& control : m_rTemplate.controls) {
         if (Has(control, WS_GROUP) && !m_items.empty()) ++nGroup;
         QWidget* pWidget = CreateWidget(control, pWindow, m_units);
+        if (HasClassicLabel(control.kind)) pWidget->setStyle(ClassicTextStyle::Instance());
         pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
         if (control.kind == ControlKind::ComboBox) {
             // The template's height includes the dropped-down list.
