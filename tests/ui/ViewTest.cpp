@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "DialogTestSupport.h"
@@ -147,8 +150,24 @@ TEST_F(ViewTest, NoBreakSpacesAndLineSeparatorsAreSavedAsTheyStand) {
                                         lineSeparator + "e"));
 }
 
-TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
-    Start();
+namespace {
+
+// The pages of a PDF file, as its page objects count them.
+int PdfPageCount(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(ReadFileBytes(path));
+    static const QRegularExpression kPage(QStringLiteral("/Type\\s*/Page[^s]"));
+    int nPages = 0;
+    for (auto it = kPage.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next()) ++nPages;
+    return nPages;
+}
+
+}  // namespace
+
+TEST_F(ViewTest, CtrlPPrintsTheTemplatesOnPagesThatThePreviewShowsToo) {
+    std::string strLong;  // several pages long
+    for (int i = 0; i < 300; ++i) strLong += "// line " + std::to_string(i) + "\r\n";
+    WriteDocument(File("long"), "// h\r\n", strLong);
+    Start(File("long"));
     const std::string pdf = File("printed.pdf");
     ShownDialogHandler<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
         // To a PDF file, whatever printers the machine has.
@@ -164,5 +183,17 @@ TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
     });
     PressKey(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(printDialog.WasShown());
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+    const int nPrinted = PdfPageCount(pdf);
+    EXPECT_GT(nPrinted, 3);
+
+    int nPreviewed = 0;
+    ShownDialogHandler<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        auto* pPages = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pPages, nullptr);
+        nPreviewed = pPages->pageCount();
+        dialog.reject();
+    });
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(preview.WasShown());
+    EXPECT_EQ(nPreviewed, nPrinted);
 }

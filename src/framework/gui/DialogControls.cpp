@@ -147,16 +147,6 @@ public:
     }
 };
 
-// "&x" marks a mnemonic and "&&" stands for "&"; a label without a buddy shows the text so.
-QString WithoutMnemonics(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        plain.append(text[i]);
-    }
-    return plain;
-}
-
 QAbstractButton* CreatePushButton(const DialogControl& control, QWidget* pParent) {
     auto* pButton = new QPushButton(ToQString(control.pszText), pParent);
     pButton->setAutoDefault(true);
@@ -446,6 +436,7 @@ void DialogControls::LinkLabelsToBuddies() {
         if (pBuddy && pLabel->text().contains(u'&')) {
             pLabel->setBuddy(pBuddy);
         } else {
+            // A label without a buddy shows its text without the markers.
             pLabel->setText(WithoutMnemonics(pLabel->text()));
         }
     }
