@@ -12,8 +12,9 @@ class CQuillmarkFileInfo;
 // look at the two texts before they are written (quillmark-gen's previews). Each step shows
 // the run's own messages.
 
-// Steps 1 to 4: the three data flags follow the member list, then the names are checked in
-// their order and the first failing check shows its message. TRUE when the names pass.
+// Steps 1 to 4: the three data flags follow the member list and, without a base class name,
+// "&Father" and the MFC kind are off; then the names are checked in their order and the first
+// failing check shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
