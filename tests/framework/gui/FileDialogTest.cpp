@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "framework/gui/CFileDialog.h"
@@ -69,6 +70,24 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName().str(), dir.File("my.proj"));
+}
+
+TEST(FileDialogTest, AltHPressesHelpAndTypesNothing) {
+    TempDir dir;
+    CHelpTarget owner;
+    CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
+    ModalScript script;
+    script.Expect(0, [&](CDialog& dlg) {
+        auto* pName = Qt(dlg).findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(pName, nullptr);
+        pName->setFocus();
+        PressMnemonic(dlg, 'h');
+        // The button shows itself pressed for a moment before it reports the click.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 1; }, 2000));
+        EXPECT_EQ(pName->text(), "shape");
+        PressEscape(dlg);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST(FileDialogTest, CancelLeavesNoPath) {
