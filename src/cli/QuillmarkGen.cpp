@@ -17,7 +17,10 @@
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/StringTable.h"
+#include "generation/Generate.h"
 #include "generation/PlaceholderValues.h"
+#include "resources/StringResources.h"
 
 namespace {
 
@@ -139,7 +142,8 @@ int RunOne(const std::string& strPath, const GenOptions& options,
             return QuillmarkGen::kSucceeded;
         }
         const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
-                                              : desc.Generate(&templates);
+                                              : Generate(desc, templates.m_strHFileHeader,
+                                                         templates.m_strCppFileHeader);
         return bDone ? QuillmarkGen::kSucceeded : QuillmarkGen::kRunFailed;
     } catch (const UsageError& e) {
         std::cerr << "quillmark-gen: " << e.what() << '\n';
@@ -162,6 +166,7 @@ void RefuseCombinations(const GenOptions& options) {
 }  // namespace
 
 int QuillmarkGen::Run(int argc, char** argv) {
+    StringTable::Install(StringResources());
     CLI::App app("Writes the .h and .cpp files of a new class.", "quillmark-gen");
     GenOptions options;
     AddOptions(app, options);
