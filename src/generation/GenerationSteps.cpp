@@ -6,6 +6,7 @@
 
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/Banner.h"
@@ -98,7 +99,7 @@ CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + 
 
 bool PathExists(const CString& strPath) {
     struct stat status {};
-    return stat(strPath.GetString(), &status) == 0;
+    return lstat(strPath.GetString(), &status) == 0;
 }
 
 BOOL MayReplace(const CString& strPath) {
@@ -123,6 +124,9 @@ BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templa
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
+    } catch (const CPartialReplaceException& e) {
+        AfxMessageBox(CString(kIoError) + "\n" + e.GetChangedPaths() +
+                      ": replaced by the new text; the old could not be put back.");
     } catch (const CFileException&) {
         AfxMessageBox(kIoError);
     } catch (const std::bad_alloc&) {

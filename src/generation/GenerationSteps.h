@@ -20,7 +20,7 @@ BOOL PrepareRun(ClassDescription& desc);
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
 CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
 
-// Whether a file or directory exists at the path.
+// Whether anything exists at the path, a dangling link too.
 bool PathExists(const CString& strPath);
 
 // Steps 6 and 7 for one path: TRUE unless it exists and "Replace it?" is not answered Yes.
@@ -32,5 +32,6 @@ BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templa
                   CGenFile& hFile, CGenFile& cppFile);
 
 // Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
-// Memory", once, and gives FALSE.
+// Memory", once, and gives FALSE. When one of the two files could not be put back, the
+// message goes on to name it.
 BOOL RunReportingFailures(const std::function<BOOL()>& steps);

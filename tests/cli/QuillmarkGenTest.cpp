@@ -252,6 +252,7 @@ TEST_F(QuillmarkGenTest, UnreadableTemplateDocumentGivesItsMessage) {
     EXPECT_FALSE(fs::exists(Cpp()));
 }
 
+// Writable files in a folder the user cannot write are rewritten in place.
 TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
     WriteOldFiles();
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
@@ -262,9 +263,10 @@ TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
         GTEST_SKIP() << "permissions cannot be enforced here";
     }
     const GenResult result = RunExample({"--yes"}, setup);
-    EXPECT_EQ(result.nStatus, 1);
-    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
-    ExpectOldFilesOnly();
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail);
+    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/worked/Shape.h"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2);
 }
 
 TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {

@@ -287,9 +287,11 @@ protected:
     }
 };
 
-TEST_F(GenerateFailureTest, FolderWithoutWritePermission) {
+// The existing header could be rewritten in place, but the new implementation file cannot be
+// made: neither file is written.
+TEST_F(GenerateFailureTest, FolderWithoutWritePermissionForANewFile) {
     PermissionsEnforced enforced;
-    WriteOldFiles();
+    WriteFileBytes(H(), "old header\n");
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
     const int probe = open(m_dir.File("probe").c_str(), O_WRONLY | O_CREAT, 0644);
     if (probe >= 0) {
@@ -297,8 +299,12 @@ TEST_F(GenerateFailureTest, FolderWithoutWritePermission) {
         unlink(m_dir.File("probe").c_str());
         GTEST_SKIP() << "this process may write into a read-only folder";
     }
-    RunAndExpectIoError(Example());
-    ExpectOldFilesOnly();
+    m_boxes.QueueAnswer(IDYES);
+    ClassDescription desc = Example();
+    EXPECT_EQ(Run(desc), FALSE);
+    EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{(H() + kReplaceTail).c_str(), "I/O Error"}));
+    EXPECT_EQ(ReadFileBytes(H()), "old header\n");
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }
 
 TEST_F(GenerateFailureTest, WriteBeyondTheFileSizeLimit) {
