@@ -52,12 +52,16 @@ bool HasProjectExtension(const std::string& strPath) {
     throw ProjectFileError(strFile + ": " + strReason);
 }
 
-// The bytes of a regular file; a missing, special or unreadable one is refused.
+// The bytes of a regular file; a missing, special or unreadable one is refused, and so is a
+// read-only one, as the IDE and version control systems keep a project that is not to change.
 std::string ReadProjectFile(const std::string& strPath) {
     std::error_code ec;
     const fs::file_status status = fs::status(fs::path(strPath), ec);
     if (ec) Refuse(strPath, "cannot be read: " + ec.message());
     if (!fs::is_regular_file(status)) Refuse(strPath, "not a regular file");
+    constexpr fs::perms kWritable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
     std::ifstream in(strPath, std::ios::binary);
     if (!in) Refuse(strPath, "cannot be read: " + std::string(std::strerror(errno)));
     std::ostringstream bytes;

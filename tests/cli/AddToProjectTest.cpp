@@ -238,6 +238,15 @@ TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
     }
 }
 
+TEST_F(AddToProjectTest, AReadOnlyProjectFileIsRefused) {
+    fs::permissions(File("App.vcxproj.filters"), fs::perms::owner_read | fs::perms::group_read);
+    const GenResult result = RunShape({"--add-to-project", "App.vcxproj"});
+    EXPECT_EQ(result.nStatus, 3);
+    EXPECT_EQ(result.strErr, "quillmark-gen: App.vcxproj.filters: read-only" + kNotChanged);
+    EXPECT_EQ(Project(), kProject);
+    EXPECT_EQ(Filters(), kFilters);
+}
+
 TEST_F(AddToProjectTest, AProjectThatIsNoFileIsRefused) {
     fs::create_directory(m_dir.path() / "Dir.vcxproj");
     const struct {

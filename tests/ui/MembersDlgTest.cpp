@@ -10,6 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "model/CMembersList.h"
+#include "resources/ResourceIds.h"
 #include "support/MakeMember.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
@@ -18,8 +19,6 @@
 #include "ui/CMembersDlg.h"
 
 namespace {
-
-constexpr int IDC_ADD = 1040;
 
 CMembersList ListOf(std::initializer_list<const char*> names) {
     CMembersList list;
@@ -377,8 +376,8 @@ TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
                               DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
                           ASSERT_GE(nLeft, 0) << "the rows look the same";
                           const int nWidest =
-                              std::max(metrics.horizontalAdvance(variants[i].pszText),
-                                       metrics.horizontalAdvance(variants[i].pszBaseText));
+                              std::max(metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
+                                       metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
                           EXPECT_LE(nRight - nLeft, nWidest + 2);
                       }
                       PressEscape(d);

@@ -27,8 +27,8 @@ protected:
 TEST_F(TemplatePrintoutTest, EachTemplateFollowsItsLabelAcrossFullPages) {
     const QString strLong = QString(300, u'x');
     TemplatePrintout printout(QStringLiteral("/home/me/Shape.qmk"),
-                              {{QStringLiteral("H-file Header:"), "// h\t1\n" + strLong},
-                               {QStringLiteral("CPP-file Header:"), Lines(40, "// cpp ")}});
+                              {{QStringLiteral("H-file Header:"), QStringLiteral("// h\t1\n") + strLong},
+                               {QStringLiteral("CPP-file Header:"), Lines(40, QStringLiteral("// cpp "))}});
     const int nPages = printout.Paginate(m_painter);
     ASSERT_GE(nPages, 3);
     EXPECT_EQ(printout.PageCount(), nPages);
@@ -46,8 +46,8 @@ TEST_F(TemplatePrintoutTest, EachTemplateFollowsItsLabelAcrossFullPages) {
         all += lines;
     }
     ASSERT_GT(all.size(), 4);
-    EXPECT_EQ(all[0], "H-file Header:");
-    EXPECT_EQ(all[1], "// h    1") << "tabs stand every eight columns";
+    EXPECT_EQ(all[0], QStringLiteral("H-file Header:"));
+    EXPECT_EQ(all[1], QStringLiteral("// h    1")) << "tabs stand every eight columns";
     // The long line is cut at the page's width, nothing lost.
     qsizetype nAt = 2;
     QString strJoined;
@@ -56,9 +56,9 @@ TEST_F(TemplatePrintoutTest, EachTemplateFollowsItsLabelAcrossFullPages) {
         strJoined += all[nAt++];
     }
     EXPECT_EQ(strJoined, strLong);
-    EXPECT_EQ(all[nAt++], "");
-    EXPECT_EQ(all[nAt++], "CPP-file Header:");
-    EXPECT_EQ(all.mid(nAt).join(u'\n'), Lines(40, "// cpp "));
+    EXPECT_EQ(all[nAt++], QString());
+    EXPECT_EQ(all[nAt++], QStringLiteral("CPP-file Header:"));
+    EXPECT_EQ(all.mid(nAt).join(u'\n'), Lines(40, QStringLiteral("// cpp ")));
 }
 
 TEST_F(TemplatePrintoutTest, APageIsDrawnInInkAndEmptyTemplatesStillGiveOnePage) {
@@ -67,7 +67,8 @@ TEST_F(TemplatePrintoutTest, APageIsDrawnInInkAndEmptyTemplatesStillGiveOnePage)
                                {QStringLiteral("CPP-file Header:"), QString()}});
     EXPECT_EQ(printout.Paginate(m_painter), 1);
     EXPECT_EQ(printout.PageLines(1),
-              (QStringList{"H-file Header:", "", "", "CPP-file Header:", ""}));
+              (QStringList{QStringLiteral("H-file Header:"), QString(), QString(),
+                           QStringLiteral("CPP-file Header:"), QString()}));
     printout.DrawPage(m_painter, 1);
     m_painter.end();
     int nInk = 0;

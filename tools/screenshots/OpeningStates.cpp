@@ -6,15 +6,13 @@
 #include <QWidget>
 
 #include "model/ClassDescription.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
 
 namespace {
-
-constexpr int IDC_MORE = 1020;  // "&More..." of the Create Class dialog
-constexpr int IDC_KIND = 1045;  // "Member's &Kind:" of the member editor
 
 // Clicks a button as its mnemonic would.
 void Click(const CWnd& button) {
@@ -25,7 +23,7 @@ void Click(const CWnd& button) {
 void Pick(const CWnd& combo, int nIndex) {
     if (auto* pCombo = qobject_cast<QComboBox*>(combo.GetWidget())) {
         pCombo->setCurrentIndex(nIndex);
-        emit pCombo->activated(nIndex);
+        Q_EMIT pCombo->activated(nIndex);
     }
 }
 

@@ -5,19 +5,17 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcutEvent>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
+#include "framework/gui/AutoRadioButton.h"
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CEdit.h"
@@ -25,41 +23,18 @@
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
 #include "framework/gui/ClassicTextStyle.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "framework/gui/ResourceImages.h"
 #include "framework/gui/TabStopDelegate.h"
-#include "resources/DialogTemplate.h"
 
 namespace {
 
 constexpr int kListTabStopDialogUnits = 32;
 
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
-
-// An automatic radio button: a click checks it (a checked one stays checked); the dialog
-// clears the rest of its group. The arrow keys move to the previous or next button of the
-// group in template order and click it.
-class AutoRadioButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-    std::function<void(int nStep)> m_onArrow;
-
-protected:
-    void nextCheckState() override { setChecked(true); }
-
-    void keyPressEvent(QKeyEvent* pEvent) override {
-        const int key = pEvent->key();
-        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
-            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
-             key != Qt::Key_Right)) {
-            QRadioButton::keyPressEvent(pEvent);
-            return;
-        }
-        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
-    }
-};
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
 // report it only after a delay. A mnemonic that several controls share only moves the focus,
@@ -227,6 +202,15 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
+std::unique_ptr<DialogControls> DialogControls::Build(const DialogTemplate& rTemplate, CWnd& wnd) {
+    QWidget* pWindow = wnd.GetWidget();
+    pWindow->setFont(DialogUnits::TemplateFont(rTemplate));
+    ApplyDialogColors(pWindow);
+    auto pControls = std::make_unique<DialogControls>(rTemplate, pWindow, &wnd);
+    pWindow->resize(pControls->Units().ToPixels(rTemplate.cx, rTemplate.cy));
+    return pControls;
+}
+
 DialogControls::DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd)
     : m_rTemplate(rTemplate),
       m_units(pWindow->font()),
@@ -390,22 +374,6 @@ CWnd* DialogControls::Find(int nID) const {
     return nullptr;
 }
 
-std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
-    std::vector<CButton*> group;
-    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
-        return item.pControl->nID == nFirstID;
-    });
-    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
-        return group;
-    }
-    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
-        if (it->pControl->kind == ControlKind::AutoRadioButton) {
-            group.push_back(static_cast<CButton*>(it->pObject.get()));
-        }
-    }
-    return group;
-}
-
 QWidget* DialogControls::FirstTabStop() const {
     for (const Item& item : m_items) {
         QWidget* pWidget = item.pWidget;
@@ -415,37 +383,4 @@ QWidget* DialogControls::FirstTabStop() const {
         }
     }
     return nullptr;
-}
-
-void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
-    std::vector<QAbstractButton*> group;
-    size_t nPosition = 0;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const Item& item = m_items[i];
-        if (item.nGroup != m_items[nFrom].nGroup ||
-            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
-            continue;
-        }
-        if (i == nFrom) nPosition = group.size();
-        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
-    }
-    const auto count = static_cast<int>(group.size());
-    for (int step = 1; step < count; ++step) {
-        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
-        QAbstractButton* pNext = group[static_cast<size_t>(next)];
-        if (pNext->isEnabled() && pNext->isVisible()) {
-            pNext->setFocus(Qt::TabFocusReason);
-            pNext->click();
-            return;
-        }
-    }
-}
-
-void DialogControls::CheckRadioInGroup(const Item& clicked) {
-    for (const Item& item : m_items) {
-        if (&item == &clicked || item.nGroup != clicked.nGroup || !item.pWidget) continue;
-        if (item.pControl->kind == ControlKind::AutoRadioButton) {
-            static_cast<QAbstractButton*>(item.pWidget.data())->setChecked(false);
-        }
-    }
 }

@@ -67,7 +67,7 @@ void TabStopDelegate::OnRowsChanged(int nFirst, int nLast) {
         bWider |= Widen(pModel->index(nRow, 0).data(Qt::DisplayRole).toString());
     }
     // The rows drawn so far move to the new stops, and the list's width follows.
-    if (bWider) emit sizeHintChanged(pModel->index(nFirst, 0));
+    if (bWider) Q_EMIT sizeHintChanged(pModel->index(nFirst, 0));
 }
 
 void TabStopDelegate::MeasureAllRows() {

@@ -56,11 +56,12 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
     script.Expect(0, [&](CDialog& dlg) {
         QFileDialog& fd = Qt(dlg);
         EXPECT_EQ(fd.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(fd.defaultSuffix(), "h");
+        EXPECT_EQ(fd.defaultSuffix(), QStringLiteral("h"));
         EXPECT_EQ(fd.nameFilters().size(), 3);
-        EXPECT_EQ(fd.selectedNameFilter(), "C++ sources (*.cpp)");
+        EXPECT_EQ(fd.selectedNameFilter(), QStringLiteral("C++ sources (*.cpp)"));
         EXPECT_EQ(fd.directory().absolutePath().toStdString(), dir.path().string());
-        EXPECT_EQ(fd.findChild<QLineEdit*>("fileNameEdit")->text(), "shape");
+        EXPECT_EQ(fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("shape"));
         QPushButton* pHelp = fd.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
         ASSERT_NE(pHelp, nullptr);
         EXPECT_TRUE(pHelp->isVisible());
@@ -78,13 +79,13 @@ TEST(FileDialogTest, AltHPressesHelpAndTypesNothing) {
     CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
     ModalScript script;
     script.Expect(0, [&](CDialog& dlg) {
-        auto* pName = Qt(dlg).findChild<QLineEdit*>("fileNameEdit");
+        auto* pName = Qt(dlg).findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(pName, nullptr);
         pName->setFocus();
         PressMnemonic(dlg, 'h');
         // The button shows itself pressed for a moment before it reports the click.
         EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 1; }, 2000));
-        EXPECT_EQ(pName->text(), "shape");
+        EXPECT_EQ(pName->text(), QStringLiteral("shape"));
         PressEscape(dlg);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
