@@ -48,7 +48,7 @@ TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlan
     EXPECT_TRUE(CFileDialog::ParseFilter("").empty());
 }
 
-TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
+TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButtonThatAltHPresses) {
     TempDir dir;
     CHelpTarget owner;
     CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
@@ -67,28 +67,17 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
         EXPECT_TRUE(pHelp->isVisible());
         pHelp->click();
         EXPECT_EQ(owner.m_nHelp, 1);
+        // Alt+H presses it too and types nothing into the name; the button shows itself
+        // pressed for a moment before it reports the click.
+        auto* pName = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        pName->setFocus();
+        PressMnemonic(dlg, 'h');
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 2; }, 2000));
+        EXPECT_EQ(pName->text(), QStringLiteral("shape"));
         ChooseFile(dlg, dir.File("my.proj").c_str());
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName().str(), dir.File("my.proj"));
-}
-
-TEST(FileDialogTest, AltHPressesHelpAndTypesNothing) {
-    TempDir dir;
-    CHelpTarget owner;
-    CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
-    ModalScript script;
-    script.Expect(0, [&](CDialog& dlg) {
-        auto* pName = Qt(dlg).findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(pName, nullptr);
-        pName->setFocus();
-        PressMnemonic(dlg, 'h');
-        // The button shows itself pressed for a moment before it reports the click.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 1; }, 2000));
-        EXPECT_EQ(pName->text(), QStringLiteral("shape"));
-        PressEscape(dlg);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST(FileDialogTest, CancelLeavesNoPath) {
