@@ -18,8 +18,11 @@
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/StringTable.h"
+#include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
 #include "generation/PlaceholderValues.h"
+#include "resources/StringResources.h"
 
 namespace {
 
@@ -156,7 +159,8 @@ int RunOne(const std::string& strPath, const GenOptions& options,
             return QuillmarkGen::kSucceeded;
         }
         const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
-                                              : desc.Generate(&templates);
+                                              : Generate(desc, templates.m_strHFileHeader,
+                                                         templates.m_strCppFileHeader);
         if (!bDone) return QuillmarkGen::kRunFailed;
         if (input.project) {
             projects.Add(*input.project, HeaderPath(desc.m_spec), ImplementationPath(desc.m_spec));
@@ -183,6 +187,7 @@ void RefuseCombinations(const GenOptions& options) {
 }  // namespace
 
 int QuillmarkGen::Run(int argc, char** argv) {
+    StringTable::Install(StringResources());
     CLI::App app("Writes the .h and .cpp files of a new class.", "quillmark-gen");
     GenOptions options;
     AddOptions(app, options);

@@ -8,17 +8,13 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/QtText.h"
-#include "resources/CommandIds.h"
+#include "generation/Generate.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 
 namespace {
-
-constexpr UINT IDD_QUILLMARK_FORM = 101;
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
-constexpr int IDC_GENERATE_CLASS = 1002;
-constexpr int IDC_DEFAULTS = 1004;
 
 QPlainTextEdit* TemplateEdit(const CWnd& view, int nIDC) {
     const CWnd* pControl = view.GetDlgItem(nIDC);
@@ -72,7 +68,7 @@ void CQuillmarkView::RunCreateClassDialog() {
     m_desc.m_options = dlg.m_desc.m_options;
     m_desc.m_members = dlg.m_desc.m_members;
     // The run reports its own failures; the view has nothing to add.
-    m_desc.Generate(m_pFileInfo);
+    Generate(m_desc, m_pFileInfo->m_strHFileHeader, m_pFileInfo->m_strCppFileHeader);
 }
 
 void CQuillmarkView::OnDefaults() {

@@ -5,6 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "model/CMembersList.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
@@ -12,8 +13,6 @@
 #include "ui/CMembersDlg.h"
 
 namespace {
-
-constexpr int IDC_ADD = 1040;
 
 CMembersList ListOf(std::initializer_list<const char*> names) {
     CMembersList list;

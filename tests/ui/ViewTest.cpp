@@ -12,17 +12,13 @@
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CButton.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkView.h"
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
-constexpr int IDC_GENERATE_CLASS = 1002;
-constexpr int IDC_DEFAULTS = 1004;
 
 using ViewTest = ShellFixture;
 
@@ -35,7 +31,7 @@ TEST_F(ViewTest, TypingMarksTheDocumentButFillingDoesNot) {
     CQuillmarkView& view = ActiveView();
     view.UpdateData(FALSE);
     EXPECT_FALSE(view.GetDocument()->IsModified());
-    TypeInto(view, IDC_HFILE_HEADER, "a");
+    TypeInto(view, IDC_HFILE_HEADER, QStringLiteral("a"));
     EXPECT_TRUE(view.GetDocument()->IsModified());
     EXPECT_EQ(view.m_pFileInfo->m_strHFileHeader.view(), DefaultTemplates::kHFileHeader)
         << "typed text reaches the document only at the next exchange";
@@ -63,9 +59,9 @@ TEST_F(ViewTest, CreateClassTakesTheBoxesIntoTheDocument) {
     Start();
     CQuillmarkView& view = ActiveView();
     const std::string before = Dump(view.m_desc);
-    TypeInto(view, IDC_CPPFILE_HEADER, "// typed");
+    TypeInto(view, IDC_CPPFILE_HEADER, QStringLiteral("// typed"));
     ModalScript script;
-    script.Expect(102, [](CDialog& createClass) { PressEscape(createClass); });
+    script.Expect(IDD_CREATE_CLASS, [](CDialog& createClass) { PressEscape(createClass); });
     ClickViewButton(view, IDC_GENERATE_CLASS);
     EXPECT_TRUE(view.m_pFileInfo->m_strCppFileHeader.view().ends_with("// typed"));
     EXPECT_EQ(Dump(view.m_desc), before) << "cancelled: the description stays as it was";

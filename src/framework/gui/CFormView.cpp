@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "framework/gui/DialogControls.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/ResourceTables.h"
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 
@@ -16,7 +16,7 @@ BOOL CFormView::Create(QWidget* pParent) {
     auto* pScrollArea = new QScrollArea(pParent);
     auto* pForm = new QWidget;
     Attach(pForm);
-    CreateControls(*pTemplate);
+    SetControls(DialogControls::Build(*pTemplate, *this));
     pScrollArea->setWidget(pForm);  // takes the form; the form keeps the template's size
     pScrollArea->setBackgroundRole(pForm->backgroundRole());
     pScrollArea->setFrameShape(QFrame::NoFrame);

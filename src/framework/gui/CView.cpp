@@ -6,10 +6,9 @@
 
 #include "framework/core/CDocument.h"
 #include "framework/core/MessageBoxService.h"
-#include "framework/gui/CDocManager.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CPrintInfo.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
 
 CView::CView() = default;
 
@@ -17,10 +16,9 @@ CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-void CView::AttachToDocument(CDocument& document, CMDIChildWnd& frame, CDocManager& docManager) {
+void CView::AttachToDocument(CDocument& document, CMDIChildWnd& frame) {
     m_pDocument = &document;
     m_pFrame = &frame;
-    m_pDocManager = &docManager;
     SetOwner(&frame);
     document.AddView(this);
 }
@@ -28,12 +26,6 @@ void CView::AttachToDocument(CDocument& document, CMDIChildWnd& frame, CDocManag
 void CView::OnInitialUpdate() { UpdateData(FALSE); }
 
 BOOL CView::OnUpdateCmdUI(CCmdUI*) { return FALSE; }
-
-BOOL CView::OnCmdMsg(UINT nID, UINT nCode) {
-    if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
-    return nCode == BN_CLICKED && m_pDocManager && m_pDocument &&
-           m_pDocManager->OnDocumentCommand(*m_pDocument, *this, nID);
-}
 
 BOOL CView::UpdateData(BOOL bSaveAndValidate) { return CWnd::UpdateData(bSaveAndValidate); }
 

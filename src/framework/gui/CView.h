@@ -4,7 +4,6 @@
 #include "framework/gui/CWnd.h"
 
 class CCmdUI;
-class CDocManager;
 class CDocument;
 class CMDIChildWnd;
 class QPainter;
@@ -13,8 +12,8 @@ struct CPrintInfo;
 // A window that shows a document inside a document frame. The document template creates it,
 // attaches it to its document and frame, and destroys it with the frame.
 //
-// Commands reach a view from its frame. A command the view's map does not handle goes to its
-// document's commands (Save, Save As, Close, New Window), which the document manager runs.
+// Commands reach a view from its frame. A command the view's map does not handle goes back to
+// the frame, which runs the document's commands (Save, Save As, Close).
 class CView : public CWnd, public CDocumentView {
 public:
     CView();
@@ -23,10 +22,9 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
 
-    // Links the view to its document (which lists it among its views), the frame it sits in
-    // and the document manager that runs the document's commands. All three must outlive
-    // the view. Called once, by the document template.
-    void AttachToDocument(CDocument& document, CMDIChildWnd& frame, CDocManager& docManager);
+    // Links the view to its document (which lists it among its views) and the frame it sits
+    // in, its owner. Both must outlive the view. Called once, by the document template.
+    void AttachToDocument(CDocument& document, CMDIChildWnd& frame);
 
     // Builds the view's window as a child of pParent. Returns FALSE on failure.
     virtual BOOL Create(QWidget* pParent) = 0;
@@ -39,8 +37,6 @@ public:
 
     // Decides the state of commands the view knows about; returns FALSE for the others.
     virtual BOOL OnUpdateCmdUI(CCmdUI* pCmdUI);
-
-    BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 
     // The document's view of the data exchange (CDocumentView).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
@@ -62,5 +58,4 @@ protected:
 private:
     CDocument* m_pDocument = nullptr;
     CMDIChildWnd* m_pFrame = nullptr;
-    CDocManager* m_pDocManager = nullptr;
 };

@@ -6,126 +6,35 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 #include <algorithm>
-#include <functional>
 
+#include "framework/gui/AutoRadioButton.h"
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CEdit.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
-#include "resources/DialogTemplate.h"
+#include "framework/gui/TabStopDelegate.h"
 
 namespace {
 
 constexpr int kListTabStopDialogUnits = 32;
 
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
-
-// An automatic radio button: a click checks it (a checked one stays checked); the dialog
-// clears the rest of its group. The arrow keys move to the previous or next button of the
-// group in template order and click it.
-class AutoRadioButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-    std::function<void(int nStep)> m_onArrow;
-
-protected:
-    void nextCheckState() override { setChecked(true); }
-
-    void keyPressEvent(QKeyEvent* pEvent) override {
-        const int key = pEvent->key();
-        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
-            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
-             key != Qt::Key_Right)) {
-            QRadioButton::keyPressEvent(pEvent);
-            return;
-        }
-        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
-    }
-};
-
-// Draws list rows with their tabs expanded at fixed tab stops.
-class TabStopDelegate final : public QStyledItemDelegate {
-public:
-    TabStopDelegate(int nTabStop, QObject* pParent)
-        : QStyledItemDelegate(pParent), m_nTabStop(nTabStop) {}
-
-    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QStyle* pStyle = opt.widget ? opt.widget->style() : QApplication::style();
-        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, opt.widget);
-
-        const QRect textRect =
-            pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-        textOption.setTabStopDistance(m_nTabStop);
-        textOption.setWrapMode(QTextOption::NoWrap);
-        pPainter->save();
-        pPainter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        pPainter->drawText(textRect, text, textOption);
-        pPainter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // Every row has the height of the first; widths are measured segment by segment,
-        // far cheaper than laying each row out (the list measures every row it holds).
-        if (m_nRowHeight < 0) m_nRowHeight = QStyledItemDelegate::sizeHint(option, index).height();
-        const QString text = index.data(Qt::DisplayRole).toString();
-        return {TabbedWidth(option.fontMetrics, text) + 2 * option.fontMetrics.averageCharWidth(),
-                m_nRowHeight};
-    }
-
-private:
-    int TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
-        int x = 0;
-        const QStringList segments = text.split(u'\t');
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            x += Advance(metrics, segments[i]);
-            if (i + 1 < segments.size()) x = (x / m_nTabStop + 1) * m_nTabStop;
-        }
-        return x;
-    }
-
-    // Rows repeat most of their columns (protections, kinds, types): measure each text once.
-    int Advance(const QFontMetrics& metrics, const QString& segment) const {
-        if (m_advances.size() > kMaxRememberedAdvances) m_advances.clear();
-        auto found = m_advances.constFind(segment);
-        if (found == m_advances.constEnd()) {
-            found = m_advances.insert(segment, metrics.horizontalAdvance(segment));
-        }
-        return *found;
-    }
-
-    static constexpr qsizetype kMaxRememberedAdvances = 4096;
-    int m_nTabStop;
-    mutable int m_nRowHeight = -1;
-    mutable QHash<QString, int> m_advances;
-};
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
 // report it only after a delay. A mnemonic that several controls share only moves the focus,
@@ -298,6 +207,15 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
+std::unique_ptr<DialogControls> DialogControls::Build(const DialogTemplate& rTemplate, CWnd& wnd) {
+    QWidget* pWindow = wnd.GetWidget();
+    pWindow->setFont(DialogUnits::TemplateFont(rTemplate));
+    ApplyDialogColors(pWindow);
+    auto pControls = std::make_unique<DialogControls>(rTemplate, pWindow, &wnd);
+    pWindow->resize(pControls->Units().ToPixels(rTemplate.cx, rTemplate.cy));
+    return pControls;
+}
+
 DialogControls::DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd)
     : m_rTemplate(rTemplate),
       m_units(pWindow->font()),
@@ -459,22 +377,6 @@ CWnd* DialogControls::Find(int nID) const {
     return nullptr;
 }
 
-std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
-    std::vector<CButton*> group;
-    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
-        return item.pControl->nID == nFirstID;
-    });
-    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
-        return group;
-    }
-    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
-        if (it->pControl->kind == ControlKind::AutoRadioButton) {
-            group.push_back(static_cast<CButton*>(it->pObject.get()));
-        }
-    }
-    return group;
-}
-
 QWidget* DialogControls::FirstTabStop() const {
     for (const Item& item : m_items) {
         QWidget* pWidget = item.pWidget;
@@ -484,37 +386,4 @@ QWidget* DialogControls::FirstTabStop() const {
         }
     }
     return nullptr;
-}
-
-void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
-    std::vector<QAbstractButton*> group;
-    size_t nPosition = 0;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const Item& item = m_items[i];
-        if (item.nGroup != m_items[nFrom].nGroup ||
-            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
-            continue;
-        }
-        if (i == nFrom) nPosition = group.size();
-        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
-    }
-    const auto count = static_cast<int>(group.size());
-    for (int step = 1; step < count; ++step) {
-        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
-        QAbstractButton* pNext = group[static_cast<size_t>(next)];
-        if (pNext->isEnabled() && pNext->isVisible()) {
-            pNext->setFocus(Qt::TabFocusReason);
-            pNext->click();
-            return;
-        }
-    }
-}
-
-void DialogControls::CheckRadioInGroup(const Item& clicked) {
-    for (const Item& item : m_items) {
-        if (&item == &clicked || item.nGroup != clicked.nGroup || !item.pWidget) continue;
-        if (item.pControl->kind == ControlKind::AutoRadioButton) {
-            static_cast<QAbstractButton*>(item.pWidget.data())->setChecked(false);
-        }
-    }
 }

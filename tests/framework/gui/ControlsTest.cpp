@@ -117,7 +117,7 @@ TEST_F(ControlsTest, TheCaptionIsTheDialogsWindowText) {
     m_dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption, "Every Control");
     m_dlg.SetWindowText("Add Data Member");
-    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), "Add Data Member");
+    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), QStringLiteral("Add Data Member"));
 }
 
 }  // namespace

@@ -55,11 +55,12 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
     script.Expect(0, [&](CDialog& dlg) {
         QFileDialog& fd = Qt(dlg);
         EXPECT_EQ(fd.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(fd.defaultSuffix(), "h");
+        EXPECT_EQ(fd.defaultSuffix(), QStringLiteral("h"));
         EXPECT_EQ(fd.nameFilters().size(), 3);
-        EXPECT_EQ(fd.selectedNameFilter(), "C++ sources (*.cpp)");
+        EXPECT_EQ(fd.selectedNameFilter(), QStringLiteral("C++ sources (*.cpp)"));
         EXPECT_EQ(fd.directory().absolutePath().toStdString(), dir.path().string());
-        EXPECT_EQ(fd.findChild<QLineEdit*>("fileNameEdit")->text(), "shape");
+        EXPECT_EQ(fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("shape"));
         QPushButton* pHelp = fd.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
         ASSERT_NE(pHelp, nullptr);
         EXPECT_TRUE(pHelp->isVisible());

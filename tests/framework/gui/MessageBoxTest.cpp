@@ -41,8 +41,8 @@ TEST(MessageBoxTest, ShowsTheTextUnderTheProgramsTitleWithTheButtonsAskedFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nAnswer);
         WhenShown([&](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), "C++ Quillmark");
-            EXPECT_EQ(box.text(), "\nThis file exist.\nReplace it?");
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("C++ Quillmark"));
+            EXPECT_EQ(box.text(), QStringLiteral("\nThis file exist.\nReplace it?"));
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
             EXPECT_EQ(box.standardButtons(), c.buttons);
