@@ -106,6 +106,16 @@ TEST_F(AddToProjectTest, AddsTheWrittenPairOnceAndWritesNothingElse) {
     EXPECT_EQ(Filters(), filters);
 }
 
+TEST_F(AddToProjectTest, HelpShowsTheOptionTheKeyTheStatusAndAnExample) {
+    const GenResult help = RunGen({"--help"});
+    EXPECT_EQ(help.nStatus, 0);
+    for (const char* pszPart :
+         {"--add-to-project PROJECT", "\"project\" key", "3 written but the project not changed",
+          "  quillmark-gen -y -c CShape -b CObject -o src/Shape --add-to-project Draw.vcxproj\n"}) {
+        EXPECT_NE(help.strOut.find(pszPart), std::string::npos) << pszPart << help.strOut;
+    }
+}
+
 TEST_F(AddToProjectTest, PathsAreRelativeToTheProjectsFolder) {
     fs::create_directory(m_dir.path() / "build");
     fs::rename(File("App.vcxproj"), File("build/App.vcxproj"));
