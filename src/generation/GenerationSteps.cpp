@@ -4,7 +4,6 @@
 #include <new>
 #include <system_error>
 
-#include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
@@ -12,6 +11,7 @@
 #include "framework/core/Platform.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
 #include "generation/CppKeywords.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
@@ -111,16 +111,16 @@ BOOL MayReplace(const CString& strPath) {
     return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
 }
 
-BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templates,
-                  CGenFile& hFile, CGenFile& cppFile) {
-    CString strHText = CString(kBanner) + templates.m_strHFileHeader;
-    CString strCppText = CString(kBanner) + templates.m_strCppFileHeader;
+BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
+                  const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {
+    CString strHText = CString(kBanner) + strHFileHeader;
+    CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc.m_spec, strHText, strCppText);
 
     hFile.m_strText += strHText + "\r\n";
-    if (!desc.ComposeHeader(hFile)) return FALSE;
+    if (!ComposeHeader(desc, hFile)) return FALSE;
     cppFile.m_strText += strCppText;
-    return desc.ComposeImplementation(cppFile);
+    return ComposeImplementation(desc, cppFile);
 }
 
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
