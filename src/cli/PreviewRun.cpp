@@ -1,9 +1,9 @@
 #include "cli/PreviewRun.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
@@ -12,11 +12,6 @@
 #include "generation/GenerationSteps.h"
 
 namespace {
-
-void Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);  // before a question goes to standard error
-}
 
 // Every CR LF becomes LF.
 void ToLf(CString& strText) {
@@ -35,9 +30,7 @@ void ToLf(CString& strText) {
 std::optional<std::string> ExistingText(const CString& strPath) {
     try {
         CFile file(strPath);
-        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-        return bytes;
+        return file.ReadToEnd();
     } catch (const CFileException&) {
         return std::nullopt;
     }
@@ -68,15 +61,16 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             const std::optional<std::string> existing = ExistingText(output.strPath);
             const bool bShowsDiff = options.bDiff && (existing || options.bDryRun);
             if (bShowsDiff) {
-                Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
-                                  output.strPath.str()));
+                ConsoleOutput::Print(UnifiedDiff(
+                    existing.value_or(""), output.pText->m_strText.view(), output.strPath.str()));
             }
             if (bAsks && !MayReplace(output.strPath)) return FALSE;
         }
         if (options.bDryRun) {
             if (!options.bDiff) {
                 for (const Output& output : outputs) {
-                    Print("==> " + output.strPath.str() + " <==\n" + output.pText->m_strText.str());
+                    ConsoleOutput::Print("==> " + output.strPath.str() + " <==\n" +
+                                         output.pText->m_strText.str());
                 }
             }
             return bComposed;

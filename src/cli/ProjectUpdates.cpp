@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
 #include "cli/UnifiedDiff.h"
@@ -88,13 +87,7 @@ ProjectFile Spliced(const std::string& strPath, const std::vector<ProjectItem>& 
     return file;
 }
 
-void Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-}
-
-// The changed files, each written to its temporary file before the first is renamed over its
-// target, as the generated pair is.
+// The changed files, both replaced or neither, as the generated pair is.
 void CommitTogether(const std::vector<ProjectFile>& files) {
     try {
         std::deque<AtomicFileWriter> writers;
@@ -102,9 +95,12 @@ void CommitTogether(const std::vector<ProjectFile>& files) {
             if (file.newText == file.oldText) continue;
             writers.emplace_back(CString(file.strPath));
             writers.back().Write(file.newText);
-            writers.back().Finish();
         }
-        for (AtomicFileWriter& writer : writers) writer.Commit();
+        if (writers.size() == 2) {
+            AtomicFileWriter::CommitTogether(writers[0], writers[1]);
+        } else {
+            for (AtomicFileWriter& writer : writers) writer.Commit();
+        }
     } catch (const CFileException& e) {
         const int nError = e.GetOsError();
         Refuse(e.GetPath().str(), nError != 0
@@ -143,14 +139,15 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
                 files.push_back(Spliced(strFilters, project.items, AddFilterItems));
             for (const ProjectFile& file : files) {
                 if (options.bDiff) {
-                    Print(UnifiedDiff(file.oldText, file.newText, file.strPath));
+                    ConsoleOutput::Print(UnifiedDiff(file.oldText, file.newText, file.strPath));
                 } else if (options.bDryRun) {
-                    Print("==> " + file.strPath + " <==\n" + file.newText);
+                    ConsoleOutput::Print("==> " + file.strPath + " <==\n" + file.newText);
                 }
             }
             if (!options.bDryRun) CommitTogether(files);
         } catch (const ProjectFileError& e) {
-            std::cerr << "quillmark-gen: " << e.what() << "; the project was not changed\n";
+            ConsoleOutput::PrintMessage("quillmark-gen: " + std::string(e.what()) +
+                                        "; the project was not changed\n");
             bAllDone = false;
         }
     }
