@@ -41,6 +41,19 @@ struct Output {
     CGenFile* pText;
 };
 
+// Each file's diff against its new text, then its question; false at the first No.
+bool ShowDiffsAndAsk(const Output (&outputs)[2], const GenOptions& options, bool bAsks) {
+    for (const Output& output : outputs) {
+        const std::optional<std::string> existing = ExistingText(output.strPath);
+        if (existing || options.bDryRun) {
+            ConsoleOutput::Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
+                                             output.strPath.str()));
+        }
+        if (bAsks && !MayReplace(output.strPath)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates,
@@ -48,6 +61,13 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
     if (!PrepareRun(desc)) return FALSE;
     const bool bAsks = !options.bDryRun || options.bYes || options.bNo;
     return RunReportingFailures([&] {
+        const CString strHPath = HeaderPath(desc.m_spec);
+        const CString strCppPath = ImplementationPath(desc.m_spec);
+        // Questions come before the composition, as in the generation run, unless a diff has
+        // to show the new text first.
+        if (!options.bDiff && bAsks && !(MayReplace(strHPath) && MayReplace(strCppPath))) {
+            return FALSE;
+        }
         CGenFile hText;
         CGenFile cppText;
         const BOOL bComposed = ComposeTexts(desc, templates, hText, cppText);
@@ -55,17 +75,8 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             ToLf(hText.m_strText);
             ToLf(cppText.m_strText);
         }
-        const Output outputs[] = {{HeaderPath(desc.m_spec), &hText},
-                                  {ImplementationPath(desc.m_spec), &cppText}};
-        for (const Output& output : outputs) {
-            const std::optional<std::string> existing = ExistingText(output.strPath);
-            const bool bShowsDiff = options.bDiff && (existing || options.bDryRun);
-            if (bShowsDiff) {
-                ConsoleOutput::Print(UnifiedDiff(
-                    existing.value_or(""), output.pText->m_strText.view(), output.strPath.str()));
-            }
-            if (bAsks && !MayReplace(output.strPath)) return FALSE;
-        }
+        const Output outputs[] = {{strHPath, &hText}, {strCppPath, &cppText}};
+        if (options.bDiff && !ShowDiffsAndAsk(outputs, options, bAsks)) return FALSE;
         if (options.bDryRun) {
             if (!options.bDiff) {
                 for (const Output& output : outputs) {
@@ -75,9 +86,9 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             }
             return bComposed;
         }
-        const FolderLock lock(outputs[0].strPath);
-        CGenFile cppFile(outputs[1].strPath.GetString());
-        CGenFile hFile(outputs[0].strPath.GetString());
+        const FolderLock lock(strHPath);
+        CGenFile cppFile(strCppPath.GetString());
+        CGenFile hFile(strHPath.GetString());
         cppFile.m_strText = cppText.m_strText;
         hFile.m_strText = hText.m_strText;
         CGenFile::CommitBoth(hFile, cppFile);
