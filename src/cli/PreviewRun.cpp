@@ -5,6 +5,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
+#include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/FolderLock.h"
@@ -70,7 +71,8 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
         }
         CGenFile hText;
         CGenFile cppText;
-        const BOOL bComposed = ComposeTexts(desc, templates, hText, cppText);
+        const BOOL bComposed = ComposeTexts(desc, templates.m_strHFileHeader,
+                                            templates.m_strCppFileHeader, hText, cppText);
         if (options.LfLineEnds()) {
             ToLf(hText.m_strText);
             ToLf(cppText.m_strText);

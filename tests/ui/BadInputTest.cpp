@@ -17,7 +17,8 @@
 #include "framework/core/Profile.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/RunAsNobody.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
@@ -27,8 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
 
 class BadInputTest : public ShellFixture {
 protected:
@@ -55,7 +54,7 @@ protected:
     // A new document with text typed into it and not saved.
     void StartUnsavedWork() {
         Command(ID_FILE_NEW);
-        TypeInto(ActiveView(), IDC_HFILE_HEADER, "unsaved work");
+        TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("unsaved work"));
     }
 
     void ExpectUnsavedWorkKept() {
