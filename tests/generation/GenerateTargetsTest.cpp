@@ -20,6 +20,7 @@
 #include "GenerationTestSupport.h"
 #include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
+#include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
 #include "support/FolderSnapshot.h"
@@ -228,7 +229,8 @@ Texts ExpectedTexts(const std::string& strBase) {
     PrepareRun(desc);
     CGenFile hText;
     CGenFile cppText;
-    ComposeTexts(desc, DefaultFileInfo(), hText, cppText);
+    const CQuillmarkFileInfo templates = DefaultFileInfo();
+    ComposeTexts(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader, hText, cppText);
     return {hText.m_strText.str(), cppText.m_strText.str()};
 }
 
@@ -243,7 +245,7 @@ std::string RunGeneration(const std::string& strBase, rlim_t nSizeLimit) {
     {
         std::optional<FileSizeLimit> limit;
         if (nSizeLimit != kNoLimit) limit.emplace(nSizeLimit);
-        desc.Generate(&templates);
+        Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader);
     }
     std::string text;
     for (const CString& shown : boxes.Texts()) text += shown.str() + "\n";
