@@ -25,7 +25,8 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
                && echo Ninja || echo 'Unix Makefiles')}"
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-test icons clean
+        bench-document screenshots bench-gui app bench-startup package package-test icons \
+        format-check clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails.
@@ -117,6 +118,12 @@ package-test: package
 icons:
 	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
 	packaging/render-icons.sh
+
+# Every C++ source in the committed clang-format style, with Debian's clang-format; changes
+# nothing (clang-format -i on a file fixes it).
+format-check:
+	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
