@@ -87,6 +87,11 @@ bench: build
 bench-document: build
 	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
 
+# Adding a class to a Visual Studio project of 1,000 and 20,000 files, and to its filters file.
+.PHONY: bench-project
+bench-project: build
+	$(BUILD)/bench/cli/project_splice_bench
+
 # Fuzz targets with clang's libFuzzer, in their own build; new inputs go to $(BUILD_FUZZ)/corpus,
 # crashes to $(BUILD_FUZZ)/artifacts.
 fuzz:

@@ -73,6 +73,13 @@ void AddOptions(CLI::App& app, GenOptions& options) {
                    "add the files to this Visual Studio project (.vcxproj) and its .filters, "
                    "over the description's")
         ->type_name("PROJECT");
+    app.footer(
+        "A description's \"project\" key names the project as --add-to-project does.\n"
+        "Exit status: 0 written, 1 run stopped, 2 usage or description error,\n"
+        "3 written but the project not changed.\n\n"
+        "Example: the class CShape into src/Shape.h and src/Shape.cpp, added to Draw.vcxproj\n"
+        "and Draw.vcxproj.filters:\n"
+        "  quillmark-gen -y -c CShape -b CObject -o src/Shape --add-to-project Draw.vcxproj");
     app.set_version_flag("--version", "quillmark-gen " + VersionValue().str());
 }
 

@@ -1,3 +1,6 @@
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -63,6 +66,20 @@ TEST_F(StartupTest, EmptyProfileGivesOneNewMaximisedDocumentThenTheAboutBox) {
     EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), Shown(DefaultTemplates::kHFileHeader));
     EXPECT_EQ(BoxText(ActiveView(), IDC_CPPFILE_HEADER), Shown(DefaultTemplates::kCppFileHeader));
     EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+TEST_F(StartupTest, TheAboutBoxShowsTheProgramsIcon) {
+    QImage shown;
+    Start("", [&](CDialog& about) {
+        for (const QLabel* pLabel : about.GetWidget()->findChildren<QLabel*>()) {
+            if (!pLabel->pixmap().isNull()) shown = pLabel->pixmap().toImage();
+        }
+        PressEnter(about);
+    });
+    ASSERT_FALSE(shown.isNull());
+    const QIcon titleBarIcon = Frame().GetMainWindow()->windowIcon();
+    ASSERT_FALSE(titleBarIcon.isNull());
+    EXPECT_EQ(shown, titleBarIcon.pixmap(shown.size()).toImage());
 }
 
 TEST_F(StartupTest, CommandLineDocumentOpensMaximisedWhateverFile1Says) {

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include "framework/gui/DialogColors.h"
 #include "framework/gui/DialogControls.h"
 #include "framework/gui/ResourceTables.h"
 
@@ -18,6 +19,8 @@ BOOL CFormView::Create(QWidget* pParent) {
     Attach(pForm);
     SetControls(DialogControls::Build(*pTemplate, *this));
     pScrollArea->setWidget(pForm);  // takes the form; the form keeps the template's size
+    // The whole window takes the dialog colours, also where it is larger than the form.
+    ApplyDialogColors(pScrollArea);
     pScrollArea->setBackgroundRole(pForm->backgroundRole());
     pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea = pScrollArea;

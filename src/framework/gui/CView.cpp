@@ -2,13 +2,17 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <climits>
 
 #include "framework/core/CDocument.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/GuardedCall.h"
 
 CView::CView() = default;
 
@@ -32,6 +36,7 @@ BOOL CView::UpdateData(BOOL bSaveAndValidate) { return CWnd::UpdateData(bSaveAnd
 const MessageMap* CView::GetMessageMap() const {
     static const MessageMapEntry kEntries[] = {
         ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint),
+        ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview),
     };
     static const MessageMap kMap{CWnd::GetMessageMap(), kEntries};
     return &kMap;
@@ -42,18 +47,41 @@ void CView::OnFilePrint() {
     CPrintInfo info;
     info.m_pPrinter = &printer;
     if (!OnPreparePrinting(&info)) return;
+    if (!PrintPages(printer, info)) AfxMessageBox("The document could not be printed.");
+}
+
+void CView::OnFilePrintPreview() {
+    QPrinter printer;
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    info.m_bPreview = TRUE;
+    if (!OnPreparePrinting(&info)) return;
+    QPrintPreviewDialog preview(&printer, GetWidget() ? GetWidget()->window() : nullptr);
+    // The preview's own Print button prints through the same request.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this, &info](QPrinter* pPrinter) {
+                         GuardedCall([&] {
+                             info.m_pPrinter = pPrinter;
+                             PrintPages(*pPrinter, info);
+                         });
+                     });
+    preview.exec();
+}
+
+BOOL CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        AfxMessageBox("The document could not be printed.");
-        return;
-    }
+    if (!painter.begin(&printer)) return FALSE;
     OnBeginPrinting(&painter, &info);
-    for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nNumPages; ++info.m_nCurPage) {
-        if (info.m_nCurPage > 1) printer.newPage();
+    const UINT nFirst = static_cast<UINT>(std::max(1, printer.fromPage()));
+    const UINT nLast = printer.toPage() > 0 ? static_cast<UINT>(printer.toPage()) : UINT_MAX;
+    for (info.m_nCurPage = nFirst; info.m_nCurPage <= std::min(nLast, info.m_nNumPages);
+         ++info.m_nCurPage) {
+        if (info.m_nCurPage > nFirst) printer.newPage();
         OnPrint(&painter, &info);
     }
     OnEndPrinting(&painter, &info);
     painter.end();
+    return TRUE;
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
@@ -65,6 +93,7 @@ void CView::OnPrint(QPainter*, CPrintInfo*) {}
 void CView::OnEndPrinting(QPainter*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    if (pInfo->m_bPreview) return TRUE;
     QPrintDialog dialog(pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
     return dialog.exec() == QDialog::Accepted;
 }

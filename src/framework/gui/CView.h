@@ -7,6 +7,7 @@ class CCmdUI;
 class CDocument;
 class CMDIChildWnd;
 class QPainter;
+class QPrinter;
 struct CPrintInfo;
 
 // A window that shows a document inside a document frame. The document template creates it,
@@ -41,21 +42,28 @@ public:
     // The document's view of the data exchange (CDocumentView).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
 
-    // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then for each page
-    // OnBeginPrinting once, OnPrint, and OnEndPrinting once. The defaults print nothing.
+    // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then OnBeginPrinting
+    // once, OnPrint for each page of the range chosen, and OnEndPrinting once. The print
+    // preview (ID_FILE_PRINT_PREVIEW) runs the same steps for the pages it shows, without the
+    // print dialog. The defaults print nothing.
     void OnFilePrint();
+    void OnFilePrintPreview();
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
 
-    // Shows the print dialog for pInfo's printer. TRUE when the user chose to print.
+    // Shows the print dialog for pInfo's printer (not for the preview). TRUE when the user
+    // chose to print.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
 protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    // The pages onto printer, as OnFilePrint describes; FALSE when the printer cannot start.
+    BOOL PrintPages(QPrinter& printer, CPrintInfo& info);
+
     CDocument* m_pDocument = nullptr;
     CMDIChildWnd* m_pFrame = nullptr;
 };

@@ -1,12 +1,10 @@
 #include "framework/gui/DialogControls.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcutEvent>
-#include <QStyle>
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/gui/AutoRadioButton.h"
 #include "framework/gui/CButton.h"
@@ -24,10 +22,12 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/ClassicTextStyle.h"
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
+#include "framework/gui/ResourceImages.h"
 #include "framework/gui/TabStopDelegate.h"
 
 namespace {
@@ -53,16 +53,6 @@ public:
         return true;
     }
 };
-
-// "&x" marks a mnemonic and "&&" stands for "&"; a label without a buddy shows the text so.
-QString WithoutMnemonics(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        plain.append(text[i]);
-    }
-    return plain;
-}
 
 QAbstractButton* CreatePushButton(const DialogControl& control, QWidget* pParent) {
     auto* pButton = new QPushButton(ToQString(control.pszText), pParent);
@@ -135,11 +125,10 @@ QWidget* CreateGroupBox(const DialogControl& control, QWidget* pParent) {
     return pGroup;
 }
 
-QWidget* CreateIcon(const DialogControl&, QWidget* pParent) {
+// The control's text names the icon resource, as the main frame's title bar shows it.
+QWidget* CreateIcon(const DialogControl& control, QWidget* pParent) {
     auto* pLabel = new QLabel(pParent);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = pParent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    pLabel->setPixmap(icon.pixmap(32, 32));
+    pLabel->setPixmap(ResourceIcon(static_cast<UINT>(std::atoi(control.pszText))).pixmap(32, 32));
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return pLabel;
 }
@@ -200,6 +189,12 @@ bool WidensToItsText(ControlKind kind) {
            kind == ControlKind::AutoRadioButton;
 }
 
+// The controls whose labels the classic dialogs grey with an emboss when disabled.
+bool HasClassicLabel(ControlKind kind) {
+    return kind != ControlKind::Edit && kind != ControlKind::ComboBox &&
+           kind != ControlKind::ListBox && kind != ControlKind::Icon;
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
            kind != ControlKind::Icon;
@@ -235,6 +230,7 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     for (const DialogControl& control : m_rTemplate.controls) {
         if (Has(control, WS_GROUP) && !m_items.empty()) ++nGroup;
         QWidget* pWidget = CreateWidget(control, pWindow, m_units);
+        if (HasClassicLabel(control.kind)) pWidget->setStyle(ClassicTextStyle::Instance());
         pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
         if (control.kind == ControlKind::ComboBox) {
             // The template's height includes the dropped-down list.
@@ -356,6 +352,7 @@ void DialogControls::LinkLabelsToBuddies() {
         if (pBuddy && pLabel->text().contains(u'&')) {
             pLabel->setBuddy(pBuddy);
         } else {
+            // A label without a buddy shows its text without the markers.
             pLabel->setText(WithoutMnemonics(pLabel->text()));
         }
     }

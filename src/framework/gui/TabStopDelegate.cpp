@@ -1,14 +1,25 @@
 #include "framework/gui/TabStopDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringList>
-#include <QStyle>
 #include <QTextOption>
+#include <algorithm>
 
-TabStopDelegate::TabStopDelegate(int nTabStop, QObject* pParent)
-    : QStyledItemDelegate(pParent), m_nTabStop(nTabStop) {}
+TabStopDelegate::TabStopDelegate(int nTabStop, QAbstractItemView* pView)
+    : QStyledItemDelegate(pView), m_pView(pView), m_nTabStop(std::max(1, nTabStop)) {
+    QAbstractItemModel* pModel = pView->model();
+    connect(pModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int nFirst, int nLast) { OnRowsChanged(nFirst, nLast); });
+    connect(pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                OnRowsChanged(first.row(), last.row());
+            });
+    connect(pModel, &QAbstractItemModel::rowsRemoved, this, [this] { MeasureAllRows(); });
+    connect(pModel, &QAbstractItemModel::modelReset, this, [this] { MeasureAllRows(); });
+    MeasureAllRows();
+}
 
 void TabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
@@ -21,6 +32,7 @@ void TabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
 
     const QRect textRect = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+    textOption.setTabArray(TabPositions());
     textOption.setTabStopDistance(m_nTabStop);
     textOption.setWrapMode(QTextOption::NoWrap);
     pPainter->save();
@@ -40,14 +52,62 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
             m_nRowHeight};
 }
 
-int TabStopDelegate::TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
-    int x = 0;
-    const QStringList segments = text.split(u'\t');
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        x += Advance(metrics, segments[i]);
-        if (i + 1 < segments.size()) x = (x / m_nTabStop + 1) * m_nTabStop;
+int TabStopDelegate::ColumnStart(size_t nColumn) const {
+    if (nColumn < m_columnStarts.size()) return m_columnStarts[nColumn];
+    // Past the columns every row has: plain stops after the last of them.
+    const size_t nKnown = m_columnStarts.size();
+    const int nLast = nKnown == 0 ? 0 : m_columnStarts.back();
+    return nLast + static_cast<int>(nColumn - (nKnown == 0 ? 0 : nKnown - 1)) * m_nTabStop;
+}
+
+void TabStopDelegate::OnRowsChanged(int nFirst, int nLast) {
+    bool bWider = false;
+    QAbstractItemModel* pModel = m_pView->model();
+    for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+        bWider |= Widen(pModel->index(nRow, 0).data(Qt::DisplayRole).toString());
     }
-    return x;
+    // The rows drawn so far move to the new stops, and the list's width follows.
+    if (bWider) Q_EMIT sizeHintChanged(pModel->index(nFirst, 0));
+}
+
+void TabStopDelegate::MeasureAllRows() {
+    m_columnWidths.clear();
+    m_columnStarts.clear();
+    OnRowsChanged(0, m_pView->model()->rowCount() - 1);
+}
+
+bool TabStopDelegate::Widen(const QString& text) {
+    const QFontMetrics metrics(m_pView->font());
+    const QStringList segments = text.split(u'\t');
+    // The last text of a row ends it: no column stands behind it.
+    const size_t nColumns = static_cast<size_t>(segments.size()) - 1;
+    bool bWider = m_columnWidths.size() < nColumns;
+    if (bWider) m_columnWidths.resize(nColumns, 0);
+    for (size_t i = 0; i < nColumns; ++i) {
+        const int nWidth = Advance(metrics, segments[static_cast<qsizetype>(i)]);
+        if (nWidth <= m_columnWidths[i]) continue;
+        m_columnWidths[i] = nWidth;
+        bWider = true;
+    }
+    if (!bWider) return false;
+    // As the classic list does, a text that ends right on a stop moves on to the next one.
+    m_columnStarts.assign(1, 0);
+    for (const int nWidth : m_columnWidths) {
+        m_columnStarts.push_back(((m_columnStarts.back() + nWidth) / m_nTabStop + 1) * m_nTabStop);
+    }
+    return true;
+}
+
+QList<qreal> TabStopDelegate::TabPositions() const {
+    QList<qreal> positions;
+    for (size_t i = 1; i < m_columnStarts.size(); ++i) positions.append(m_columnStarts[i]);
+    return positions;
+}
+
+int TabStopDelegate::TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
+    const QStringList segments = text.split(u'\t');
+    return ColumnStart(static_cast<size_t>(segments.size()) - 1) +
+           Advance(metrics, segments.back());
 }
 
 // Rows repeat most of their columns (protections, kinds, types): measure each text once.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "framework/gui/CFileDialog.h"
@@ -47,7 +48,7 @@ TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlan
     EXPECT_TRUE(CFileDialog::ParseFilter("").empty());
 }
 
-TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
+TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButtonThatAltHPresses) {
     TempDir dir;
     CHelpTarget owner;
     CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
@@ -66,6 +67,13 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
         EXPECT_TRUE(pHelp->isVisible());
         pHelp->click();
         EXPECT_EQ(owner.m_nHelp, 1);
+        // Alt+H presses it too and types nothing into the name; the button shows itself
+        // pressed for a moment before it reports the click.
+        auto* pName = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        pName->setFocus();
+        PressMnemonic(dlg, 'h');
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 2; }, 2000));
+        EXPECT_EQ(pName->text(), QStringLiteral("shape"));
         ChooseFile(dlg, dir.File("my.proj").c_str());
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
