@@ -97,11 +97,14 @@ bench-project: build
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) clang"
 	CC=clang CXX=clang++ $(CMAKE_ENV) cmake -S fuzz -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target document_fuzzer
-	mkdir -p $(BUILD_FUZZ)/corpus/document $(BUILD_FUZZ)/artifacts
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target document_fuzzer project_splice_fuzzer
+	mkdir -p $(BUILD_FUZZ)/corpus/document $(BUILD_FUZZ)/corpus/project $(BUILD_FUZZ)/artifacts
 	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
 	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+	$(BUILD_FUZZ)/project_splice_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
+	  $(BUILD_FUZZ)/corpus/project fuzz/corpus/project
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots

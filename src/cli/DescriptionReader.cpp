@@ -63,8 +63,9 @@ void ReadRecord(const json& value, const DescriptionField<Record> (&fields)[N], 
                 const std::string& strPlace) {
     if (!value.is_object()) Fail(strPlace, "expected an object");
     for (const auto& [key, item] : value.items()) {
+        // The key by an init-capture: clang 14 cannot capture a structured binding.
         const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [&](const auto& f) { return key == f.pszKey; });
+                                        [&key = key](const auto& f) { return key == f.pszKey; });
         const std::string strItemPlace = strPlace + "." + key;
         if (field == std::end(fields)) Fail(strItemPlace, "unknown key");
         if (field->pText) record.*field->pText = ReadText(item, strItemPlace);
