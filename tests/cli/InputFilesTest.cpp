@@ -194,6 +194,57 @@ TEST_F(InputFilesTest, DescriptionWith100000Members) {
     ExpectOldFilesOnly(m_dir, 1);
 }
 
+// A pipe, standard input by name or by "-": read to its end, every byte used.
+TEST_F(InputFilesTest, StreamsAreReadToTheirEnd) {
+    const std::string document = "\x0A// piped\r\n"s + "\x0E// piped too\r\n";
+    const std::string description = R"({"members": [{"name": "m_nPiped", "type": "int"}]})";
+    const struct {
+        std::vector<std::string> args;
+        std::string strStdin;
+        std::string strInHeader;
+    } cases[] = {
+        {{"-t", "-"}, document, "// piped\r\n"},
+        {{"-t", "/dev/stdin"}, document, "// piped\r\n"},
+        {{"/dev/stdin"}, description, "\tint\tm_nPiped;\r\n"},
+        {{"-"}, description, "\tint\tm_nPiped;\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        GenSetup setup;
+        setup.strStdin = c.strStdin;
+        fs::remove(H());
+        fs::remove(Cpp());
+        const GenResult result = RunExample(c.args, setup);
+        EXPECT_EQ(result.nStatus, 0) << result.strErr;
+        EXPECT_NE(ReadFileBytes(H()).find(c.strInHeader), std::string::npos);
+    }
+    EXPECT_NE(ReadFileBytes(Cpp()).find("m_nPiped"), std::string::npos);
+}
+
+// A FIFO that nobody writes is refused at once, never waited for.
+TEST_F(InputFilesTest, FifoWithoutWriterIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(Input().c_str(), 0600), 0);
+    ExpectRefusedAsEitherInput(Input(), "not a regular file");
+}
+
+// A stream that does not end stops at the limit of its kind: 1 GB for a template document,
+// 64 MB for a description. In a batch, the later descriptions still run.
+TEST_F(InputFilesTest, EndlessStreamIsRefusedAtItsLimit) {
+    WriteOldFiles();
+    const GenResult templates = RunExample({"-t", "/dev/zero"});
+    EXPECT_EQ(templates.nStatus, 2);
+    EXPECT_EQ(templates.strErr, "Cannot open \"/dev/zero\": over the limit of 1 GB.\n");
+    ExpectOldFilesOnly(0);
+
+    const std::string next = m_dir.File("next.json");
+    WriteFileBytes(
+        next, R"({"spec": {"className": "CNext", "fileName": ")" + m_dir.File("Next") + R"("}})");
+    const GenResult batch = RunGen({"/dev/zero", next});
+    EXPECT_EQ(batch.nStatus, 2);
+    EXPECT_EQ(batch.strErr, "quillmark-gen: /dev/zero: cannot be read: over the limit of 64 MB\n");
+    EXPECT_NE(ReadFileBytes(m_dir.File("Next.h")).find("class CNext"), std::string::npos);
+}
+
 // No folder is made on the way: the run stops at the first file it cannot create.
 TEST_F(InputFilesTest, OutputFoldersThatDoNotExist) {
     WriteFileBytes(m_dir.File("plain"), "keep\n");

@@ -180,6 +180,50 @@ TEST_F(QuillmarkGenTest, UsageAndVersion) {
     }
 }
 
+// Output for scripts that standard output cannot take is a failure, never a short text; the
+// run writes no file after it.
+TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
+    const std::vector<std::string> cases[] = {
+        {"--dry-run"},
+        {"--dry-run", "--diff"},
+        {"--diff", "--yes"},
+        {"--print-description"},
+    };
+    WriteOldFiles();
+    GenSetup setup;
+    setup.strStdoutFile = "/dev/full";
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.front() + " " + args.back());
+        const GenResult result = RunExample(args, setup);
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, "quillmark-gen: write error: No space left on device\n");
+        ExpectOldFilesOnly();
+    }
+    for (const char* pszOption : {"--help", "--version"}) {
+        SCOPED_TRACE(pszOption);
+        const GenResult result = RunGen({pszOption}, setup);
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, "quillmark-gen: write error: No space left on device\n");
+    }
+}
+
+// A name or key may hold what a terminal takes as a command (here: set the window title,
+// clear the screen, the 8-bit control sequence introducer); messages show it escaped.
+TEST_F(QuillmarkGenTest, ControlCharactersInMessagesAreEscaped) {
+    const GenResult name = RunGen({"-c", "C\x1b]0;owned\x07", "-o", Out()});
+    EXPECT_EQ(name.nStatus, 1);
+    EXPECT_EQ(name.strErr,
+              "\"C\\x1b]0;owned\\x07\" isn't definitly valid class name.\nThink again!\n");
+
+    GenSetup setup;
+    setup.strStdin = R"({"spec": {"\u001b[2J\u009b\r": 1}})";
+    const GenResult key = RunGen({"-"}, setup);
+    EXPECT_EQ(key.nStatus, 2);
+    EXPECT_EQ(key.strErr,
+              "quillmark-gen: standard input: spec.\\x1b[2J\\xc2\\x9b\\x0d: unknown key\n");
+    EXPECT_FALSE(fs::exists(H()));
+}
+
 TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
     WriteOldFiles(m_dir);
     const struct {
