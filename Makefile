@@ -2,6 +2,7 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_CORE ?= build-core
 BUILD_WINDOWS ?= build-windows
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 20000
@@ -29,9 +30,9 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 # cross-compiler, Wine, and the key that apt-get checks pugixml's source package with.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
-.PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-test icons clean \
-        windows test-windows package-windows
+.PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
+        bench-document screenshots bench-gui app bench-startup package package-test icons \
+        format-check windows test-windows package-windows clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails.
@@ -67,6 +68,15 @@ test-monkey: configure-asan
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_tests
 	QT_QPA_PLATFORM=offscreen QUILLMARK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) \
 	  QUILLMARK_MONKEY_SEED=$(MONKEY_SEED) $(BUILD_ASAN)/tests/monkey/monkey_tests
+
+# The core and quillmark-gen with nothing but a compiler and the header-only libraries: no
+# desktop program, benchmarks, screenshots or packaging, and CMake may not find Qt.
+test-core:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 python3-jsonschema"
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_CORE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=$(WERROR) \
+	  -DQUILLMARK_GUI=OFF -DQUILLMARK_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build $(BUILD_CORE) -j $(JOBS)
+	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
 
 # quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
 demo: build
@@ -132,6 +142,12 @@ icons:
 	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
 	packaging/render-icons.sh
 
+# Every C++ source in the committed clang-format style, with Debian's clang-format; changes
+# nothing (clang-format -i on a file fixes it).
+format-check:
+	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 # quillmark-gen.exe and the portable tests, cross-built for 64-bit Windows with MinGW-w64 and
 # linked statically, in $(BUILD_WINDOWS)/. pugixml's source comes from Debian's source package.
 # RelWithDebInfo, as the Linux build: GCC 12's -O3 (Release) warns of overlapping copies inside
@@ -161,4 +177,4 @@ package-windows: windows
 	cd $(BUILD_WINDOWS) && cpack -G ZIP
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_WINDOWS)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CORE) $(BUILD_WINDOWS)

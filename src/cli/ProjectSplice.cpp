@@ -189,8 +189,7 @@ void ForEachItem(const pugi::xml_node& parent,
 
 // Those of the new items' files that items of the document name already; an Include may list
 // several, separated by ";". Only the new files are kept, as a project may hold thousands.
-std::set<std::string> AlreadyNamed(const pugi::xml_node& root,
-                                   std::span<const ProjectItem> items) {
+std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const ProjectItem> items) {
     std::set<std::string> wanted;
     for (const ProjectItem& item : items) wanted.insert(FileKey(item.strInclude));
     std::set<std::string> named;

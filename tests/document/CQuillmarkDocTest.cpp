@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/CDocumentView.h"
+#include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 
 using namespace std::string_literals;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kNewDocumentFile = QUILLMARK_DOCUMENT_TEST_DATA "/NewDocument.bin";
 

@@ -30,7 +30,8 @@ std::wstring Quoted(const std::wstring& argument) {
 
 std::wstring CommandLine(const std::wstring& program, const std::vector<std::string>& args) {
     std::wstring line = Quoted(program);
-    for (const std::string& arg : args) line += L" " + Quoted(Platform::PathFromUtf8(arg).wstring());
+    for (const std::string& arg : args)
+        line += L" " + Quoted(Platform::PathFromUtf8(arg).wstring());
     return line;
 }
 
@@ -67,7 +68,6 @@ std::string ReadToEnd(HANDLE hRead) {
 }  // namespace
 
 GenExeResult RunGenExe(const std::vector<std::string>& args) {
-    SetEnvironmentVariableW(L"SOURCE_DATE_EPOCH", L"826034820");
     Pipe in(true), out(false), err(false);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -4,8 +4,8 @@
 #include <vector>
 
 // Runs quillmark-gen.exe in a process of its own, the arguments handed over as UTF-16, with
-// standard input empty and standard output and error read through pipes. The clock is that of
-// the golden files (SOURCE_DATE_EPOCH 826034820); the zone is the one Wine is given (UTC).
+// standard input empty and standard output and error read through pipes, in this process's
+// environment (a ReproducibleClock's SOURCE_DATE_EPOCH; the zone is the one Wine is given, UTC).
 struct GenExeResult {
     unsigned long nExitCode = 0;
     std::string strOut;

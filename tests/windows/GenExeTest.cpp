@@ -11,7 +11,10 @@
 
 #include "GenExeProcess.h"
 #include "framework/core/Platform.h"
+#include "support/OldFiles.h"
+#include "support/ReproducibleClock.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <windows.h>
@@ -19,10 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
-
-std::string Golden(const std::string& strName) { return ReadFileBytes(kDataDir + "/" + strName); }
 
 // Messages as standard error shows them: it stays in text mode, with the console's CR LF.
 std::string Console(const std::string& strLfText) {
@@ -93,34 +92,31 @@ protected:
         return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir.path()), {}));
     }
 
+    ReproducibleClock m_clock;  // the child inherits it
     TempDir m_dir;
 };
 
 TEST_F(GenExeTest, RegeneratingReplacesTheExistingFiles) {
-    WriteFileBytes(H(), "old header, longer than nothing\r\n");
-    WriteFileBytes(Cpp(), "old implementation\r\n");
+    WriteOldFiles(m_dir);
     for (int nRun = 0; nRun < 2; ++nRun) {
         const GenExeResult result = RunExample({"--yes"});
         EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
         EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()));
-        EXPECT_EQ(ReadFileBytes(H()), Golden("worked/Shape.h"));
-        EXPECT_EQ(ReadFileBytes(Cpp()), Golden("worked/Shape.cpp"));
+        EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
+        EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
         EXPECT_EQ(Entries(), 2u) << "no temporary file left";
     }
 }
 
 TEST_F(GenExeTest, ReadOnlyFileIsRefusedAndBothFilesKept) {
-    WriteFileBytes(H(), "old header\r\n");
-    WriteFileBytes(Cpp(), "old implementation\r\n");
+    WriteOldFiles(m_dir);
     const std::wstring wide = Platform::PathFromUtf8(Cpp()).wstring();
     ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
 
     const GenExeResult result = RunExample({"--yes"});
     EXPECT_EQ(result.nExitCode, 1u);
     EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) + Console("I/O Error\n"));
-    EXPECT_EQ(ReadFileBytes(H()), "old header\r\n");
-    EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\r\n");
-    EXPECT_EQ(Entries(), 2u);
+    ExpectOldFilesOnly(m_dir);
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
 }
 
@@ -142,7 +138,8 @@ TEST_F(GenExeTest, TemplateDocumentFullOfCrLfIsReadByteForByte) {
 }
 
 TEST_F(GenExeTest, NonAsciiPathsWork) {
-    const std::string strFolder = Platform::Utf8FromPath(m_dir.path()) + "\\Caf\xC3\xA9 \xCE\xA9 \xE6\x96\x87";
+    const std::string strFolder =
+        Platform::Utf8FromPath(m_dir.path()) + "\\Caf\xC3\xA9 \xCE\xA9 \xE6\x96\x87";
     ASSERT_TRUE(fs::create_directory(Platform::PathFromUtf8(strFolder)));
     const std::string strOut = strFolder + "\\\xC3\x84";  // Ä
     const GenExeResult created = RunGenExe({"-c", "CShape", "-b", "CObject", "-o", strOut});
@@ -152,8 +149,8 @@ TEST_F(GenExeTest, NonAsciiPathsWork) {
         RunGenExe({"-c", "CShape", "-b", "CObject", "-o", strOut, "--yes"});
     EXPECT_EQ(replaced.nExitCode, 0u) << replaced.strErr;
     EXPECT_EQ(replaced.strErr, Question(strOut + ".h") + Question(strOut + ".cpp"));
-    EXPECT_EQ(ReadUnicodePath(strOut + ".h"), Renamed(Golden("worked/Shape.h")));
-    EXPECT_EQ(ReadUnicodePath(strOut + ".cpp"), Renamed(Golden("worked/Shape.cpp")));
+    EXPECT_EQ(ReadUnicodePath(strOut + ".h"), Renamed(TestData("worked/Shape.h")));
+    EXPECT_EQ(ReadUnicodePath(strOut + ".cpp"), Renamed(TestData("worked/Shape.cpp")));
     EXPECT_EQ(std::distance(fs::directory_iterator(Platform::PathFromUtf8(strFolder)), {}), 2);
 }
 
@@ -161,22 +158,23 @@ TEST_F(GenExeTest, DryRunPrintsTheExactBytes) {
     const GenExeResult result = RunExample({"--dry-run"});
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
     EXPECT_EQ(result.strErr, "");
-    EXPECT_EQ(result.strOut, "==> " + H() + " <==\n" + Golden("worked/Shape.h") + "==> " + Cpp() +
-                                 " <==\n" + Golden("worked/Shape.cpp"));
+    EXPECT_EQ(result.strOut, "==> " + H() + " <==\n" + TestData("worked/Shape.h") + "==> " + Cpp() +
+                                 " <==\n" + TestData("worked/Shape.cpp"));
     EXPECT_EQ(Entries(), 0u);
 }
 
 TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {
     // The data folder without its drive: \work\... with slashes, as /word looks like an option.
-    std::string strDescription = Platform::Utf8FromPath(fs::absolute(kDataDir + "/members/Shape.json"));
+    std::string strDescription =
+        Platform::Utf8FromPath(fs::absolute(TestDataPath("members/Shape.json")));
     strDescription = strDescription.substr(strDescription.find('\\'));
     for (char& ch : strDescription) ch = ch == '\\' ? '/' : ch;
     ASSERT_EQ(strDescription.front(), '/');
 
     const GenExeResult result = RunGenExe({"-o", Out(), strDescription});
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
-    EXPECT_EQ(ReadFileBytes(H()), Golden("members/Shape.h"));
-    EXPECT_EQ(ReadFileBytes(Cpp()), Golden("members/Shape.cpp"));
+    EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
     } cases[] = {
         {truncated, "Unexpected file format."},
         {missing, "Cannot open \"" + missing + "\": " + kTextNotFound + "."},
-        {m_dir.path().string(), "Cannot open \"" + m_dir.path().string() + "\": " + kTextIsFolder + "."},
+        {m_dir.path().string(),
+         "Cannot open \"" + m_dir.path().string() + "\": " + kTextIsFolder + "."},
         {tooLong, "Cannot open \"" + tooLong + "\": over the limit of 1 GB."},
     };
     for (const auto& c : cases) {
@@ -129,8 +130,9 @@ TEST_F(CDocumentTest, FailedSaveReportsAndKeepsPathAndFlag) {
     m_doc.SetModifiedFlag();
 
     EXPECT_FALSE(m_doc.OnSaveDocument(target.c_str()));
-    EXPECT_EQ(m_messages.Texts(),
-              std::vector<CString>{("Cannot save \"" + target + "\": " + kTextNotAFolder + ".").c_str()});
+    EXPECT_EQ(
+        m_messages.Texts(),
+        std::vector<CString>{("Cannot save \"" + target + "\": " + kTextNotAFolder + ".").c_str()});
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), m_dir.File("before").c_str());
     EXPECT_EQ(ReadFileBytes(notFolder), "keep");

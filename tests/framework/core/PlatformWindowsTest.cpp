@@ -41,7 +41,8 @@ size_t EntriesIn(const fs::path& folder) {
 
 // A folder with a name outside any ANSI code page, as UTF-8 the program holds.
 std::string UnicodeFolder(const TempDir& dir) {
-    const std::string strFolder = Platform::Utf8FromPath(dir.path()) + "\\Caf\xC3\xA9 \xCE\xA9 \xE6\x96\x87";
+    const std::string strFolder =
+        Platform::Utf8FromPath(dir.path()) + "\\Caf\xC3\xA9 \xCE\xA9 \xE6\x96\x87";
     fs::create_directory(Platform::PathFromUtf8(strFolder));
     return strFolder;
 }

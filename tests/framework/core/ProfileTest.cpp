@@ -14,7 +14,8 @@ namespace {
 // A settings file's text with the line ends the system gives it.
 std::string SettingsText(const std::string& strLfText) {
     std::string text;
-    for (const char ch : strLfText) text += ch == '\n' ? std::string(kSystemLineEnd) : std::string(1, ch);
+    for (const char ch : strLfText)
+        text += ch == '\n' ? std::string(kSystemLineEnd) : std::string(1, ch);
     return text;
 }
 

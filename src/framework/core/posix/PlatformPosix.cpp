@@ -1,10 +1,10 @@
-#include "framework/core/Platform.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
 

@@ -2,14 +2,13 @@
 // in it names the same one. Its name is the folder's absolute path in upper case (Windows
 // paths know no case), with the backslashes a name may not hold made slashes.
 
-#include "framework/core/FolderLock.h"
-
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "framework/core/FolderLock.h"
 #include "framework/core/Platform.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.

@@ -15,8 +15,8 @@ namespace {
 std::string Utf8FromWide(std::wstring_view wide) {
     if (wide.empty()) return {};
     const int nWide = static_cast<int>(wide.size());
-    const int nBytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, nullptr, 0, nullptr,
-                                           nullptr);
+    const int nBytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(nBytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, utf8.data(), nBytes, nullptr, nullptr);
     return utf8;
@@ -24,8 +24,8 @@ std::string Utf8FromWide(std::wstring_view wide) {
 
 // The system's texts end in a full stop and a line break; the program's messages add their own.
 std::wstring_view WithoutEnding(std::wstring_view text) {
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' ||
-                             text.back() == L' ' || text.back() == L'.')) {
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                             text.back() == L'.')) {
         text.remove_suffix(1);
     }
     return text;
@@ -47,8 +47,7 @@ int DayOfYear(const SYSTEMTIME& time) {
 std::string Platform::ErrorText(int nOsError) {
     wchar_t* pszText = nullptr;
     const DWORD nLength = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-            FORMAT_MESSAGE_IGNORE_INSERTS,
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, static_cast<DWORD>(nOsError), 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
     std::string text = nLength > 0 ? Utf8FromWide(WithoutEnding({pszText, nLength})) : "";
     LocalFree(pszText);

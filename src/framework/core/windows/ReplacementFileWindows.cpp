@@ -10,8 +10,6 @@
 // device or a pipe is written to. Temporary files are marked for deletion until the commit, so
 // that the system removes them however the program ends.
 
-#include "framework/core/ReplacementFile.h"
-
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -19,6 +17,7 @@
 
 #include "framework/core/CFileException.h"
 #include "framework/core/Platform.h"
+#include "framework/core/ReplacementFile.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <windows.h>
@@ -50,8 +49,8 @@ std::wstring RandomName() {
 
 bool WriteAll(HANDLE hFile, std::string_view bytes) {
     while (!bytes.empty()) {
-        const DWORD nAsk = static_cast<DWORD>(
-            std::min<size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
+        const DWORD nAsk =
+            static_cast<DWORD>(std::min<size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
         DWORD nWritten = 0;
         if (!WriteFile(hFile, bytes.data(), nAsk, &nWritten, nullptr)) return false;
         bytes.remove_prefix(nWritten);
@@ -93,8 +92,8 @@ FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
 fs::path FinalPath(HANDLE hFile, const fs::path& given) {
     std::wstring final(MAX_PATH, L'\0');
     for (int i = 0; i < 2; ++i) {
-        const DWORD n = GetFinalPathNameByHandleW(hFile, final.data(),
-                                                  static_cast<DWORD>(final.size()), 0);
+        const DWORD n =
+            GetFinalPathNameByHandleW(hFile, final.data(), static_cast<DWORD>(final.size()), 0);
         if (n == 0) return given;
         if (n < final.size()) {
             final.resize(n);

@@ -2,9 +2,9 @@
 // Ctrl+Break, the console closed). A handler of the program's own waits while a deferral is
 // held, then lets the system's default handler end the program.
 
-#include "framework/core/SignalDeferral.h"
-
 #include <mutex>
+
+#include "framework/core/SignalDeferral.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <windows.h>
