@@ -1,5 +1,6 @@
 // What the Windows platform part decides: files read and replaced byte for byte through the
-// wide calls, the read-only attribute, the system's error texts, the settings folder.
+// wide calls, hard links kept, a pair put back, the read-only attribute, the system's error
+// texts, the settings folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,10 +24,7 @@ namespace {
 constexpr const char* kCrLfText = "line one\r\nline two\r\n\r\n\x1a after a Ctrl+Z\n";
 
 std::string ReadWithCFile(const std::string& strPath) {
-    CFile file{CString(strPath)};
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    return bytes;
+    return CFile{CString(strPath)}.ReadToEnd();
 }
 
 void Replace(const std::string& strPath, const std::string& bytes) {
@@ -64,6 +62,40 @@ TEST(PlatformWindowsTest, ReplacesAnExistingFileAndLeavesNoTemporary) {
     Replace(strPath, "newer");
     EXPECT_EQ(ReadFileBytes(strPath), "newer");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// A file with a second name is rewritten in place, so that both names keep showing one file.
+TEST(PlatformWindowsTest, FileWithAnotherHardLinkKeepsIt) {
+    TempDir dir;
+    const std::string strPath = dir.File("Shape.h");
+    const std::string strLink = dir.File("Link.h");
+    WriteFileBytes(strPath, "old text, longer than the new");
+    ASSERT_TRUE(CreateHardLinkW(Platform::PathFromUtf8(strLink).c_str(),
+                                Platform::PathFromUtf8(strPath).c_str(), nullptr));
+    Replace(strPath, "new");
+    EXPECT_EQ(ReadFileBytes(strPath), "new");
+    EXPECT_EQ(ReadFileBytes(strLink), "new");
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// The second of a pair fails at its commit (its name was taken meanwhile): the first, already
+// replaced through ReplaceFileW, gets its old file back, and the name stays the other's.
+TEST(PlatformWindowsTest, PairWhoseSecondFailsPutsTheFirstBack) {
+    TempDir dir;
+    const std::string strFirst = dir.File("Shape.h");
+    const std::string strSecond = dir.File("Shape.cpp");
+    WriteFileBytes(strFirst, "old header");
+    {
+        AtomicFileWriter first{CString(strFirst)};
+        AtomicFileWriter second{CString(strSecond)};
+        first.Write("new header");
+        second.Write("new implementation");
+        WriteFileBytes(strSecond, "made meanwhile");
+        EXPECT_THROW(AtomicFileWriter::CommitTogether(first, second), CFileException);
+    }
+    EXPECT_EQ(ReadFileBytes(strFirst), "old header");
+    EXPECT_EQ(ReadFileBytes(strSecond), "made meanwhile");
+    EXPECT_EQ(EntriesIn(dir.path()), 2u) << "no temporary or kept file left";
 }
 
 TEST(PlatformWindowsTest, ReadOnlyFileIsRefusedAndKept) {
