@@ -32,6 +32,10 @@ cp "$data/road/Shape.json" "$work/road.json"
 echo '{"spec": {"className": "CFirst", "baseClassName": "CWnd", "fileName": "out/First"}}' >"$work/first.json"
 echo '{"spec": {"className": "2D", "fileName": "Second"}}' >"$work/second.json"
 echo '{"spec": {"className": "CThird", "fileName": "Third"}, "options": {"mfcKind": "SERIAL"}}' >"$work/third.json"
+# Files to replace, for the questions and the diffs.
+mkdir "$work/old"
+printf 'old header\r\n' >"$work/old/Shape.h"
+printf 'old implementation\n' >"$work/old/Shape.cpp"
 
 failures=0
 cases=0
@@ -43,7 +47,7 @@ compare() {
   cases=$((cases + 1))
   for system in linux windows; do
     mkdir -p "$work/$name/$system"
-    cp "$work"/*.qmk "$work"/*.json "$work/$name/$system/"
+    cp -r "$work"/*.qmk "$work"/*.json "$work/old" "$work/$name/$system/"
     mkdir "$work/$name/$system/out"
   done
   (cd "$work/$name/linux" && "$linux_gen" "$@" >stdout 2>/dev/null) || echo "exit $?" >"$work/$name/linux/status"
@@ -67,6 +71,8 @@ compare batch first.json second.json third.json
 compare templates -c CShape -b CObject -o Shape -t house.qmk
 compare dry-run -c CShape -b CObject -o Shape --dry-run
 compare line-ends -c CShape -b CObject -o Shape --line-ends lf
+compare diff -c CShape -b CObject -o old/Shape --dry-run --diff
+compare replace -c CShape -b CObject -o old/Shape --yes --diff
 compare description -c CShape -b CObject --print-description
 compare bad-name -c 2D -o Shape
 
