@@ -65,15 +65,20 @@ bench: build
 bench-document: build
 	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
 
-# Fuzz targets with clang's libFuzzer, in their own build; new inputs go to $(BUILD_FUZZ)/corpus,
-# crashes to $(BUILD_FUZZ)/artifacts.
+# Fuzz targets with clang's libFuzzer, in their own build, each run for FUZZ_SECONDS from its
+# seed corpus in fuzz/corpus; new inputs go to $(BUILD_FUZZ)/corpus, crashes to
+# $(BUILD_FUZZ)/artifacts (and the run fails).
+FUZZERS := document description profile
 fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-dev"
 	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD_FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target document_fuzzer
-	mkdir -p $(BUILD_FUZZ)/corpus/document $(BUILD_FUZZ)/artifacts
-	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
-	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZERS:%=%_fuzzer)
+	mkdir -p $(FUZZERS:%=$(BUILD_FUZZ)/corpus/%) $(BUILD_FUZZ)/artifacts
+	set -e; for fuzzer in $(FUZZERS); do \
+	  $(BUILD_FUZZ)/$${fuzzer}_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	    -malloc_limit_mb=64 -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/artifacts/$$fuzzer- \
+	    $(BUILD_FUZZ)/corpus/$$fuzzer fuzz/corpus/$$fuzzer; \
+	done
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots

@@ -63,8 +63,9 @@ void ReadRecord(const json& value, const DescriptionField<Record> (&fields)[N], 
                 const std::string& strPlace) {
     if (!value.is_object()) Fail(strPlace, "expected an object");
     for (const auto& [key, item] : value.items()) {
+        // An init-capture: clang 14, which builds the fuzz targets, cannot capture a binding.
         const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [&](const auto& f) { return key == f.pszKey; });
+                                        [&key = key](const auto& f) { return key == f.pszKey; });
         const std::string strItemPlace = strPlace + "." + key;
         if (field == std::end(fields)) Fail(strItemPlace, "unknown key");
         if (field->pText) record.*field->pText = ReadText(item, strItemPlace);
@@ -85,8 +86,9 @@ void ReadMembers(const json& value, CMembersList& members) {
 json Parse(std::string_view jsonText) {
     try {
         return json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        // The library's message starts with its own exception name in brackets.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double's range. The library's message starts
+        // with its own exception name in brackets.
         const std::string message = e.what();
         const size_t start = message.find("] ");
         throw DescriptionError("not valid JSON: " +

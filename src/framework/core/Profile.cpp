@@ -52,17 +52,23 @@ std::string_view Trimmed(std::string_view line) {
 }
 
 // SimpleIni skips what it does not understand; a settings file holding such lines was
-// written by something else or damaged, and must not be silently replaced.
+// written by something else or damaged, and must not be silently replaced. Lines end where
+// SimpleIni ends them, at a line feed or a carriage return. A line that opens a section must
+// close it: SimpleIni would put the entries after an unclosed one into a section named by the
+// text that follows it, lines included.
 bool LooksLikeSettings(std::string_view bytes) {
     if (bytes.find('\0') != std::string_view::npos) return false;
     constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Signature)) bytes.remove_prefix(kUtf8Signature.size());
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
+        const auto end = bytes.find_first_of("\r\n");
         const std::string_view line = Trimmed(bytes.substr(0, end));
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[' && line.back() == ']') continue;
+        if (line.front() == '[') {
+            if (line.back() != ']') return false;
+            continue;
+        }
         if (line.find('=') != std::string_view::npos && line.front() != '=') continue;
         return false;
     }

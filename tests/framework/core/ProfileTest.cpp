@@ -152,6 +152,8 @@ TEST(ProfileTest, DamagedFileGivesDefaultsAndIsKeptAsideOnFirstWrite) {
         {"NUL byte", std::string("[window]\nlft=1\0\n", 16)},
         {"stray line", "[window]\nlft=1\nthis is not a setting\n"},
         {"unclosed section", "[window\nlft=1\n"},
+        {"unclosed section holding '='", "[Recent File1=/a\nFile2=/b\n[window]\nlft=1\n"},
+        {"unclosed section after a carriage return", "[window]\nlft=1\r[top=2\n"},
         {"binary", "\x89PNG\r\n\x1a\n"},
     };
     for (const auto& testCase : kCases) {
