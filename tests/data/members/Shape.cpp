@@ -7,9 +7,11 @@
 // 05/03/1996 14:07                             Author:
 ///////////////////////////////////////////////////////////////////
 
-#include "Shape.h"
 
 #include "stdafx.h"
+
+#include "Shape.h"
+
 
 #ifdef _DEBUG
 #undef THIS_FILE
@@ -21,23 +23,34 @@ static char BASED_CODE THIS_FILE[] = __FILE__;
 
 #define new DEBUG_NEW
 /////////////////////////////////////////////////////////////////////////////
-long CShape::m_lTotal = 100;
+long	CShape::m_lTotal = 100;
 /////////////////////////////////////////////////////////////////////////////
 //*****************************************************************
 // Default Constructor
-CShape::CShape() : m_nCount(0), m_pszName(NULL) {}
+CShape::CShape()
+		:	m_nCount (0),
+			m_pszName (NULL)
+{
+}
 //*****************************************************************
 // Copy Constructor
 CShape::CShape(const CShape& T)
-    : m_nCount(T.m_nCount), m_pszName(T.m_pszName), m_dbScale(T.m_dbScale) {}
+		:	m_nCount (T.m_nCount),
+			m_pszName (T.m_pszName),
+			m_dbScale (T.m_dbScale)
+{
+}
 //*****************************************************************
 // Destructor
-CShape::~CShape() {}
+CShape::~CShape()
+{
+}
 //*****************************************************************
 // operator=
-CShape& CShape::operator=(const CShape& T) {
-    m_nCount = T.m_nCount;
-    m_dbScale = T.m_dbScale;
-    return *this;
+CShape& CShape::operator=(const CShape& T)
+{
+	m_nCount = T.m_nCount;
+	m_dbScale = T.m_dbScale;
+	return *this;
 }
 //*****************************************************************

@@ -12,34 +12,35 @@
 
 /////////////////////////////////////////////////////////////////////////////
 // class CShape
-class CShape : public CObject {
+class CShape : public CObject
+{
 public:
-    // Constructors:
-    CShape();
-    CShape(const CShape& T);
-    // Destructor:
-    virtual ~CShape();
-
+// Constructors:
+	CShape ();
+	CShape (const CShape& T);
+// Destructor:
+	virtual ~CShape ();
 public:
-    CShape& operator=(const CShape& T);
-    // Operations:
-    // Virtual operations:
+	CShape& operator= (const CShape& T);
+// Operations:
+// Virtual operations:
 public:
-    // Public Members:
-    char* const m_pszName;
-
+// Public Members:
+	char* const 	m_pszName;
 protected:
-    // Implementation:
-    // Virtual implementation:
+// Implementation:
+// Virtual implementation:
 protected:
-    // Members:
-    int m_nCount;
-    double m_dbScale;
-
+// Members:
+	int	m_nCount;
+	double	m_dbScale;
 private:
-    // Members:
-    static long m_lTotal;
+// Members:
+	static long	m_lTotal;
+
 };
 
 /////////////////////////////////////////////////////////////////////////////
-#endif  // __CShape_H
+#endif // __CShape_H
+
+

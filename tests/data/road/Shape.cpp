@@ -7,9 +7,11 @@
 // 05/03/1996 14:07                             Author:
 ///////////////////////////////////////////////////////////////////
 
-#include "Shape.h"
 
 #include "stdafx.h"
+
+#include "Shape.h"
+
 
 #ifdef _DEBUG
 #undef THIS_FILE
@@ -18,23 +20,34 @@ static char BASED_CODE THIS_FILE[] = __FILE__;
 
 ///////////////////////////////////////////////////////////////////
 // class CShape
-IMPLEMENT_DYNCREATE(CShape, CObject)
+IMPLEMENT_DYNCREATE(CShape,CObject)
+
 
 #define new DEBUG_NEW
 /////////////////////////////////////////////////////////////////////////////
-long CShape::m_lTotal = 100;
+long	CShape::m_lTotal = 100;
 /////////////////////////////////////////////////////////////////////////////
 //*****************************************************************
 // Default Constructor
-CShape::CShape() : m_nCount(0), m_pszName(NULL) {}
+CShape::CShape()
+		:	m_nCount (0),
+			m_pszName (NULL)
+{
+}
 //*****************************************************************
 // Copy Constructor
-CShape::CShape(const CShape& T) : m_nCount(T.m_nCount), m_pszName(T.m_pszName) {}
+CShape::CShape(const CShape& T)
+		:	m_nCount (T.m_nCount),
+			m_pszName (T.m_pszName)
+{
+}
 //*****************************************************************
 // Destructor
-CShape::~CShape() {}
+CShape::~CShape()
+{
+}
 //*****************************************************************
 BEGIN_MESSAGE_MAP(CShape, CObject)
-//{{AFX_MSG_MAP(CShape)
-//}}AFX_MSG_MAP
+	//{{AFX_MSG_MAP(CShape)
+	//}}AFX_MSG_MAP
 END_MESSAGE_MAP()

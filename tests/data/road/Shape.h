@@ -12,43 +12,42 @@
 
 /////////////////////////////////////////////////////////////////////////////
 // class CShape
-class CShape : public CObject {
+class CShape : public CObject
+{
 public:
-    // Constructors:
-    CShape();
-    CShape(const CShape& T);
-    // Destructor:
-    virtual ~CShape();
-
+// Constructors:
+	CShape ();
+	CShape (const CShape& T);
+// Destructor:
+	virtual ~CShape ();
 public:
-    // Operations:
-    // Virtual operations:
+// Operations:
+// Virtual operations:
 public:
-    // Public Members:
-    char* const m_pszName;
-
+// Public Members:
+	char* const 	m_pszName;
 protected:
-    // Implementation:
-    // Virtual implementation:
-    DECLARE_DYNCREATE(CShape)
+// Implementation:
+// Virtual implementation:
+	DECLARE_DYNCREATE(CShape)
 protected:
-    // Members:
-    int m_nCount;
-
+// Members:
+	int	m_nCount;
 private:
-    // Members:
-    static long m_lTotal;
-
+// Members:
+	static long	m_lTotal;
 private:
-    typedef CObject PARENT;
-
+	typedef CObject PARENT;
 protected:
-    // Generated message map functions
-    //{{AFX_MSG(CShape)
-    //}}AFX_MSG
-    DECLARE_MESSAGE_MAP()
+	// Generated message map functions
+	//{{AFX_MSG(CShape)
+	//}}AFX_MSG
+	DECLARE_MESSAGE_MAP()
+
 };
 
-typedef const CShape* PCCShape;
+typedef const CShape* 	PCCShape;
 /////////////////////////////////////////////////////////////////////////////
-#endif  // __CShape_H
+#endif // __CShape_H
+
+

@@ -7,9 +7,11 @@
 // 05/03/1996 14:07                             Author:
 ///////////////////////////////////////////////////////////////////
 
-#include "Shape.h"
 
 #include "stdafx.h"
+
+#include "Shape.h"
+
 
 #ifdef _DEBUG
 #undef THIS_FILE
@@ -22,14 +24,23 @@ static char BASED_CODE THIS_FILE[] = __FILE__;
 #define new DEBUG_NEW
 //*****************************************************************
 // Default Constructor
-CShape::CShape() {}
+CShape::CShape()
+{
+}
 //*****************************************************************
 // Copy Constructor
-CShape::CShape(const CShape& T) {}
+CShape::CShape(const CShape& T)
+{
+}
 //*****************************************************************
 // Destructor
-CShape::~CShape() {}
+CShape::~CShape()
+{
+}
 //*****************************************************************
 // operator=
-CShape& CShape::operator=(const CShape& T) { return *this; }
+CShape& CShape::operator=(const CShape& T)
+{
+	return *this;
+}
 //*****************************************************************

@@ -12,22 +12,25 @@
 
 /////////////////////////////////////////////////////////////////////////////
 // class CShape
-class CShape : public CObject {
+class CShape : public CObject
+{
 public:
-    // Constructors:
-    CShape();
-    CShape(const CShape& T);
-    // Destructor:
-    virtual ~CShape();
-
+// Constructors:
+	CShape ();
+	CShape (const CShape& T);
+// Destructor:
+	virtual ~CShape ();
 public:
-    CShape& operator=(const CShape& T);
-    // Operations:
-    // Virtual operations:
+	CShape& operator= (const CShape& T);
+// Operations:
+// Virtual operations:
 protected:
-    // Implementation:
-    // Virtual implementation:
+// Implementation:
+// Virtual implementation:
+
 };
 
 /////////////////////////////////////////////////////////////////////////////
-#endif  // __CShape_H
+#endif // __CShape_H
+
+
