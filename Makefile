@@ -16,7 +16,8 @@ PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-de
             groff-base
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-test icons clean
+        bench-document screenshots bench-gui app bench-startup package package-check package-test \
+        icons clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -99,6 +100,15 @@ bench-startup: build
 package: build
 	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
 	cmake --build $(BUILD) --target package
+
+# The package as Debian's checkers see it: lintian with no error or warning (the overrides in
+# packaging/lintian-overrides give their reasons), and the AppStream metadata valid offline.
+package-check: package
+	@$(MAKE) --no-print-directory deps PACKAGES="lintian appstream"
+	lintian --fail-on error,warning $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
+	@echo "lintian: no error, no warning; overridden, with the reasons:"
+	@sed 's/^/  /' packaging/lintian-overrides
+	appstreamcli validate --no-net data/io.github.quillmark.Quillmark.metainfo.xml
 
 # The package installed on a fresh Debian made with debootstrap, both programs run from it.
 # Needs root and the network to apt's mirror; takes a minute or two.

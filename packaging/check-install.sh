@@ -28,6 +28,7 @@ readonly app_id=io.github.quillmark.Quillmark
 expected=(bin/quillmark bin/quillmark-gen share/applications/$app_id.desktop
           share/metainfo/$app_id.metainfo.xml share/quillmark/description.schema.json
           share/doc/quillmark/copyright share/doc/quillmark/changelog.gz
+          share/lintian/overrides/quillmark
           share/icons/hicolor/scalable/apps/quillmark.svg
           share/man/man1/quillmark.1.gz share/man/man1/quillmark-gen.1.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/quillmark.png"); done
