@@ -13,7 +13,7 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
             libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
             libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3 desktop-file-utils \
-            groff-base
+            groff-base libpugixml-dev
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
         bench-document screenshots bench-gui app bench-startup package package-check package-test \

@@ -25,6 +25,7 @@ inline constexpr std::array<const char*, 5> kKindNames = {"Data", "Pointer", "Co
 inline constexpr std::array<const char*, 3> kProtectionNames = {"protected", "private", "public"};
 
 inline constexpr const char* kHasBaseClassKey = "hasBaseClass";
+inline constexpr const char* kProjectKey = "project";  // beside spec, options and members
 
 inline constexpr DescriptionField<ClassSpec> kSpecFields[] = {
     {.pszKey = "className", .pText = &ClassSpec::m_strClassName},

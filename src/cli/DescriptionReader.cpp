@@ -109,6 +109,8 @@ DescriptionReader::DescriptionReader(std::string_view jsonText) {
             m_bHasBaseClassFlag = item.contains(kHasBaseClassKey);
         } else if (key == "members") {
             ReadMembers(item, m_description.m_members);
+        } else if (key == kProjectKey) {
+            m_project = ReadText(item, key).str();
         } else {
             Fail(key, "unknown key");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,9 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...]},
-// every key optional, a missing one keeping the model's default. Texts are UTF-8 and go into
-// the description as their bytes.
+// Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...],
+// "project": "..."}, every key optional, a missing one keeping the model's default. Texts are UTF-8
+// and go into the description as their bytes.
 class DescriptionReader {
 public:
     // Parses jsonText. Throws DescriptionError for text that is no JSON, an unknown key, a
@@ -28,7 +29,11 @@ public:
     // the base class name that the run will use.
     bool HasBaseClassFlag() const { return m_bHasBaseClassFlag; }
 
+    // The Visual Studio project to add the files to, when the description names one.
+    const std::optional<std::string>& GetProject() const { return m_project; }
+
 private:
     ClassDescription m_description;
     bool m_bHasBaseClassFlag = false;
+    std::optional<std::string> m_project;
 };

@@ -27,7 +27,8 @@ json RecordToJson(const Record& record, const DescriptionField<Record> (&fields)
 
 }  // namespace
 
-std::string DescriptionToJson(const ClassDescription& desc) {
+std::string DescriptionToJson(const ClassDescription& desc,
+                              const std::optional<std::string>& project) {
     json document = json::object();
     document["spec"] = RecordToJson(desc.m_spec, kSpecFields);
     document["options"] = RecordToJson(desc.m_options, kOptionFields);
@@ -36,6 +37,7 @@ std::string DescriptionToJson(const ClassDescription& desc) {
         members.push_back(RecordToJson(desc.m_members[i], kMemberFields));
     }
     document["members"] = members;
+    if (project) document[kProjectKey] = *project;
     try {
         return document.dump(2) + "\n";
     } catch (const json::type_error&) {

@@ -17,6 +17,7 @@ struct GenOptions {
     bool bDiff = false;
     std::string strLineEnds = "crlf";  // "crlf" or "lf"
     bool bPrintDescription = false;
+    std::optional<std::string> project;  // a Visual Studio project, over the description's
 
     bool NamesAny() const { return className || baseClassName || fileName; }
     bool LfLineEnds() const { return strLineEnds == "lf"; }

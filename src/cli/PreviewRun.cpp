@@ -1,14 +1,13 @@
 #include "cli/PreviewRun.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "cli/UnifiedDiff.h"
+#include "framework/core/CFile.h"
+#include "framework/core/CFileException.h"
+#include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 
@@ -34,13 +33,14 @@ void ToLf(CString& strText) {
 
 // The text of an existing regular file; none for anything that cannot be compared.
 std::optional<std::string> ExistingText(const CString& strPath) {
-    struct stat status {};
-    if (stat(strPath.GetString(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::ifstream in(strPath.GetString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) return std::nullopt;
-    return bytes.str();
+    try {
+        CFile file(strPath);
+        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        return bytes;
+    } catch (const CFileException&) {
+        return std::nullopt;
+    }
 }
 
 struct Output {
@@ -81,6 +81,7 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             }
             return bComposed;
         }
+        const FolderLock lock(outputs[0].strPath);
         CGenFile cppFile(outputs[1].strPath.GetString());
         CGenFile hFile(outputs[0].strPath.GetString());
         cppFile.m_strText = cppText.m_strText;

@@ -12,11 +12,13 @@
 #include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
 #include "cli/PreviewRun.h"
+#include "cli/ProjectUpdates.h"
 #include "cli/TerminalMessageBoxService.h"
 #include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
+#include "generation/GenerationSteps.h"
 #include "generation/PlaceholderValues.h"
 
 namespace {
@@ -64,6 +66,10 @@ void AddOptions(CLI::App& app, GenOptions& options) {
         ->check(CLI::IsMember({"lf", "crlf"}));
     app.add_flag("--print-description", options.bPrintDescription,
                  "print the effective description as JSON and write nothing");
+    app.add_option("--add-to-project", options.project,
+                   "add the files to this Visual Studio project (.vcxproj) and its .filters, "
+                   "over the description's")
+        ->type_name("PROJECT");
     app.set_version_flag("--version", "quillmark-gen " + VersionValue().str());
 }
 
@@ -86,15 +92,23 @@ std::string ReadAll(const std::string& strPath) {
     return bytes;
 }
 
-// The description of one run: the file's (none for names alone), with the options' names.
-ClassDescription LoadDescription(const std::string& strPath, const GenOptions& options) {
+// What one run is given: the class and the project to add its files to.
+struct RunInput {
     ClassDescription desc;
+    std::optional<std::string> project;
+};
+
+// The description of one run: the file's (none for names alone), with the options' names.
+RunInput LoadDescription(const std::string& strPath, const GenOptions& options) {
+    RunInput input;
+    ClassDescription& desc = input.desc;
     bool bHasBaseClassFlag = false;
     if (!strPath.empty()) {
         try {
             const DescriptionReader reader(ReadAll(strPath));
             desc = reader.GetDescription();
             bHasBaseClassFlag = reader.HasBaseClassFlag();
+            input.project = reader.GetProject();
         } catch (const DescriptionError& e) {
             throw UsageError(DescriptionName(strPath) + ": " + e.what());
         } catch (const UsageError& e) {
@@ -108,7 +122,8 @@ ClassDescription LoadDescription(const std::string& strPath, const GenOptions& o
     if (!bHasBaseClassFlag) {
         desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
     }
-    return desc;
+    if (options.project) input.project = options.project;
+    return input;
 }
 
 CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
@@ -129,18 +144,24 @@ TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
     return TerminalMessageBoxService::Answer::kAsk;
 }
 
-// One description's run; its exit status.
+// One description's run; its exit status. A run that wrote its files notes them for their
+// project.
 int RunOne(const std::string& strPath, const GenOptions& options,
-           const CQuillmarkFileInfo& templates) {
+           const CQuillmarkFileInfo& templates, ProjectUpdates& projects) {
     try {
-        ClassDescription desc = LoadDescription(strPath, options);
+        RunInput input = LoadDescription(strPath, options);
+        ClassDescription& desc = input.desc;
         if (options.bPrintDescription) {
-            std::cout << DescriptionToJson(desc) << std::flush;
+            std::cout << DescriptionToJson(desc, input.project) << std::flush;
             return QuillmarkGen::kSucceeded;
         }
         const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
                                               : desc.Generate(&templates);
-        return bDone ? QuillmarkGen::kSucceeded : QuillmarkGen::kRunFailed;
+        if (!bDone) return QuillmarkGen::kRunFailed;
+        if (input.project) {
+            projects.Add(*input.project, HeaderPath(desc.m_spec), ImplementationPath(desc.m_spec));
+        }
+        return QuillmarkGen::kSucceeded;
     } catch (const UsageError& e) {
         std::cerr << "quillmark-gen: " << e.what() << '\n';
         return QuillmarkGen::kUsageError;
@@ -180,12 +201,14 @@ int QuillmarkGen::Run(int argc, char** argv) {
     try {
         RefuseCombinations(options);
         const CQuillmarkFileInfo templates = LoadTemplates(options);
-        if (options.descriptions.empty()) return RunOne("", options, templates);
+        ProjectUpdates projects;
         int status = kSucceeded;
+        if (options.descriptions.empty()) status = RunOne("", options, templates, projects);
         for (const std::string& strPath : options.descriptions) {
             if (options.descriptions.size() > 1) messageBoxes.SetHeading(strPath + ":");
-            status = std::max(status, RunOne(strPath, options, templates));
+            status = std::max(status, RunOne(strPath, options, templates, projects));
         }
+        if (!projects.Apply(options)) status = std::max(status, kProjectNotChanged);
         return status;
     } catch (const UsageError& e) {
         std::cerr << "quillmark-gen: " << e.what() << '\n';

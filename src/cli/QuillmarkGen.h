@@ -7,9 +7,10 @@
 class QuillmarkGen {
 public:
     // Exit statuses.
-    static constexpr int kSucceeded = 0;   // the run returned TRUE
-    static constexpr int kRunFailed = 1;   // the run returned FALSE
-    static constexpr int kUsageError = 2;  // bad options, description or template document
+    static constexpr int kSucceeded = 0;          // the run returned TRUE
+    static constexpr int kRunFailed = 1;          // the run returned FALSE
+    static constexpr int kUsageError = 2;         // bad options, description or template document
+    static constexpr int kProjectNotChanged = 3;  // files written, but a project refused them
 
     // The exit status: with several descriptions, the highest of their runs.
     int Run(int argc, char** argv);

@@ -1,37 +1,12 @@
 #include "generation/CGenFile.h"
 
-#include <sys/stat.h>
-
 #include <cassert>
-#include <cerrno>
 
-#include "framework/core/CFileException.h"
-
-namespace {
-
-// A directory target would make the rename fail only after the other file of the run has been
-// replaced; refusing it up front keeps the pair together.
-const char* RefuseDirectory(const char* pszPath) {
-    struct stat status {};
-    if (stat(pszPath, &status) == 0 && S_ISDIR(status.st_mode)) {
-        throw CFileException(pszPath, EISDIR);
-    }
-    return pszPath;
-}
-
-}  // namespace
-
-CGenFile::CGenFile(const char* pszPath) { m_writer.emplace(RefuseDirectory(pszPath)); }
+CGenFile::CGenFile(const char* pszPath) { m_writer.emplace(pszPath); }
 
 void CGenFile::CommitBoth(CGenFile& first, CGenFile& second) {
     assert(first.m_writer && second.m_writer);
-    first.WriteText();
-    second.WriteText();
-    first.m_writer->Commit();
-    second.m_writer->Commit();
-}
-
-void CGenFile::WriteText() {
-    m_writer->Write(m_strText.view());
-    m_writer->Finish();
+    first.m_writer->Write(first.m_strText.view());
+    second.m_writer->Write(second.m_strText.view());
+    AtomicFileWriter::CommitTogether(*first.m_writer, *second.m_writer);
 }

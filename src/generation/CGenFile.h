@@ -11,9 +11,8 @@
 // leaves its target exactly as it was and no temporary file behind.
 class CGenFile {
 public:
-    // Prepares the file at pszPath: a temporary file in the target's folder. Throws
-    // CFileException when that folder cannot take it, or when the target is a directory,
-    // which no file can replace.
+    // Checks that the target at pszPath can be replaced and prepares it (AtomicFileWriter).
+    // Throws CFileException when it cannot: a folder, a file the user may not write, ...
     explicit CGenFile(const char* pszPath);
 
     // A text that is only looked at: no file, and never committed.
@@ -22,17 +21,14 @@ public:
     CGenFile(const CGenFile&) = delete;
     CGenFile& operator=(const CGenFile&) = delete;
 
-    // Writes the text of each file to its temporary and completes both, then renames them over
-    // their targets, first then second. Throws CFileException on the first failure; when a
-    // write fails, neither target has changed. Existing targets keep their permissions, and a
-    // target that is a symbolic link is replaced at the file it points to.
+    // Writes the texts of both files, then commits them together: both targets are replaced
+    // or neither (AtomicFileWriter::CommitTogether). Throws CFileException on the first
+    // failure, CPartialReplaceException when a target could not be put back.
     // REQUIRES: both were constructed with a path.
     static void CommitBoth(CGenFile& first, CGenFile& second);
 
     CString m_strText;
 
 private:
-    void WriteText();
-
     std::optional<AtomicFileWriter> m_writer;
 };

@@ -1,5 +1,6 @@
 // The generation run: from a class description and two header templates to the two files.
 #include "document/CQuillmarkFileInfo.h"
+#include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
@@ -11,8 +12,10 @@ BOOL ClassDescription::Generate(const CQuillmarkFileInfo* pFileInfo) {
     if (!MayReplace(strHPath) || !MayReplace(strCppPath)) return FALSE;
 
     // Both files are replaced at the end or, on any failure, neither: the targets stay as they
-    // were and the temporary files go with the CGenFile objects.
+    // were and the temporary files go with the CGenFile objects. Runs writing into the same
+    // folder take turns, from the check of the targets to their replacement.
     return RunReportingFailures([&] {
+        const FolderLock lock(strHPath);
         CGenFile cppFile(strCppPath.GetString());
         CGenFile hFile(strHPath.GetString());
         const BOOL bComposed = ComposeTexts(*this, *pFileInfo, hFile, cppFile);

@@ -6,10 +6,12 @@
 
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
+#include "generation/CppKeywords.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
 
@@ -34,9 +36,14 @@ bool IsIdentifier(const CString& strName) {
     return true;
 }
 
-// Shows the message of a name that is no identifier; TRUE when the name is one.
-BOOL CheckIdentifier(const CString& strName) {
-    if (IsIdentifier(strName)) return TRUE;
+// A compiler takes the name for a class: an identifier that is no keyword.
+bool IsClassName(const CString& strName) {
+    return IsIdentifier(strName) && !IsCppKeyword(strName.view());
+}
+
+// Shows the message of a name that is no class name; TRUE when the name is one.
+BOOL CheckClassName(const CString& strName) {
+    if (IsClassName(strName)) return TRUE;
     CString strTail;
     strTail.LoadString(kIdsInvalidName);
     AfxMessageBox("\"" + strName + strTail);
@@ -52,8 +59,17 @@ BOOL CheckNames(const ClassSpec& spec) {
         AfxMessageBox(kIdsClassWithoutName);
         return FALSE;
     }
-    if (!CheckIdentifier(spec.m_strClassName)) return FALSE;
-    return spec.m_strBaseClassName.IsEmpty() || CheckIdentifier(spec.m_strBaseClassName);
+    if (!CheckClassName(spec.m_strClassName)) return FALSE;
+    return spec.m_strBaseClassName.IsEmpty() || CheckClassName(spec.m_strBaseClassName);
+}
+
+// Without a base class name there is no PARENT to name and no base for the MFC macros: the
+// options follow the rule of the options dialog opened without one, whatever was chosen while
+// there was a base class.
+void DropOptionsThatNeedABaseClass(ClassDescription& desc) {
+    if (!desc.m_spec.m_strBaseClassName.IsEmpty()) return;
+    desc.m_options.m_bLocalFather = FALSE;
+    desc.m_options.m_nMfcKind = kMfcNone;
 }
 
 // Each placeholder in the header text, then in the implementation text, in the run's order.
@@ -73,6 +89,7 @@ void FillHeaderTexts(const ClassSpec& spec, CString& strHText, CString& strCppTe
 BOOL PrepareRun(ClassDescription& desc) {
     desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
                                       desc.m_spec.m_bPrivateData);
+    DropOptionsThatNeedABaseClass(desc);
     return CheckNames(desc.m_spec);
 }
 
@@ -82,7 +99,7 @@ CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + 
 
 bool PathExists(const CString& strPath) {
     struct stat status {};
-    return stat(strPath.GetString(), &status) == 0;
+    return lstat(strPath.GetString(), &status) == 0;
 }
 
 BOOL MayReplace(const CString& strPath) {
@@ -107,6 +124,9 @@ BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templa
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
+    } catch (const CPartialReplaceException& e) {
+        AfxMessageBox(CString(kIoError) + "\n" + e.GetChangedPaths() +
+                      ": replaced by the new text; the old could not be put back.");
     } catch (const CFileException&) {
         AfxMessageBox(kIoError);
     } catch (const std::bad_alloc&) {

@@ -12,14 +12,15 @@ class CQuillmarkFileInfo;
 // look at the two texts before they are written (quillmark-gen's previews). Each step shows
 // the run's own messages.
 
-// Steps 1 to 4: the three data flags follow the member list, then the names are checked in
-// their order and the first failing check shows its message. TRUE when the names pass.
+// Steps 1 to 4: the three data flags follow the member list and, without a base class name,
+// "&Father" and the MFC kind are off; then the names are checked in their order and the first
+// failing check shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
 CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
 
-// Whether a file or directory exists at the path.
+// Whether anything exists at the path, a dangling link too.
 bool PathExists(const CString& strPath);
 
 // Steps 6 and 7 for one path: TRUE unless it exists and "Replace it?" is not answered Yes.
@@ -31,5 +32,6 @@ BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templa
                   CGenFile& hFile, CGenFile& cppFile);
 
 // Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
-// Memory", once, and gives FALSE.
+// Memory", once, and gives FALSE. When one of the two files could not be put back, the
+// message goes on to name it.
 BOOL RunReportingFailures(const std::function<BOOL()>& steps);

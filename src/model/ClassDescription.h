@@ -14,7 +14,8 @@ class ClassDescription {
 public:
     // The generation run: writes <FileName>.h and <FileName>.cpp from the two templates of
     // pFileInfo (never null). TRUE when both files were written. Recomputes the three data
-    // flags of m_spec from the member list first, whatever happens afterwards.
+    // flags of m_spec from the member list first and, without a base class name, turns the
+    // PARENT typedef and the MFC kind off, whatever happens afterwards.
     BOOL Generate(const CQuillmarkFileInfo* pFileInfo);
 
     // Append the class declaration and the function bodies to the files' texts.

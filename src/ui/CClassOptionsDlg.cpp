@@ -103,9 +103,14 @@ BOOL CClassOptionsDlg::OnInitDialog() {
 
 BOOL CClassOptionsDlg::HasSchema() const { return m_editSchema.GetWindowTextLength() > 0; }
 
+// Without a base class the kind is None, whatever the controls show.
+BOOL CClassOptionsDlg::WantsSchema(int nMfcKind) const {
+    return m_options.m_bHasBaseClass && nMfcKind == kMfcSerial;
+}
+
 void CClassOptionsDlg::ShowKindControls(int nMfcKind) {
     const BOOL bSerial = nMfcKind == kMfcSerial;
-    m_btnOK.EnableWindow(!bSerial || HasSchema());
+    m_btnOK.EnableWindow(!WantsSchema(nMfcKind) || HasSchema());
     m_stSchemaLabel.ShowWindow(bSerial ? SW_SHOW : SW_HIDE);
     m_editSchema.ShowWindow(bSerial ? SW_SHOW : SW_HIDE);
     m_chkMessageMap.ShowWindow(nMfcKind != kMfcNone ? SW_SHOW : SW_HIDE);
@@ -119,7 +124,10 @@ void CClassOptionsDlg::OnKindDynCreate() { ShowKindControls(kMfcDynCreate); }
 
 void CClassOptionsDlg::OnKindSerial() { ShowKindControls(kMfcSerial); }
 
-void CClassOptionsDlg::OnChangeSchema() { m_btnOK.EnableWindow(HasSchema()); }
+// The schema edit is shown for SERIAL only.
+void CClassOptionsDlg::OnChangeSchema() {
+    m_btnOK.EnableWindow(!WantsSchema(kMfcSerial) || HasSchema());
+}
 
 void CClassOptionsDlg::SetTypedefChecks(int nCheck) {
     const size_t nFirst = m_options.m_bHasBaseClass ? 0 : 1;

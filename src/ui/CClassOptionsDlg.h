@@ -16,8 +16,10 @@ class CClassDlg;
 //
 // Without a base class (m_options.m_bHasBaseClass FALSE) "&Father" is cleared and the kind
 // forced to None, and those controls stay greyed; the transfer on OK then stores them so.
-// The schema controls are shown for SERIAL only, "&Message Map" for every kind but None, and
-// OK is disabled while SERIAL is chosen without a schema. Hidden controls are exchanged too.
+// The schema controls are shown for SERIAL only, "&Message Map" for every kind but None (the
+// kind passed in decides at the start, also when forced to None), and OK is disabled while
+// SERIAL is chosen with a base class and without a schema: without a base class the kind is
+// None, so OK is never disabled there. Hidden controls are exchanged too.
 class CClassOptionsDlg : public CDialog {
 public:
     // pClassDlg is the Create Class dialog that opens this one, its owner; its Members
@@ -66,6 +68,8 @@ protected:
 private:
     // The schema edit holds at least one character, blanks included.
     BOOL HasSchema() const;
+    // Whether OK waits for a schema with kind nMfcKind shown: SERIAL, with a base class only.
+    BOOL WantsSchema(int nMfcKind) const;
     // OK, the schema controls and "&Message Map" as kind nMfcKind wants them.
     void ShowKindControls(int nMfcKind);
     // Checks or clears the typedef boxes, all but a forced "&Father".

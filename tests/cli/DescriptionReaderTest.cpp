@@ -15,6 +15,7 @@ TEST(DescriptionReaderTest, EmptyObjectKeepsEveryDefault) {
     EXPECT_EQ(desc.m_options.m_nMfcKind, kMfcNone);
     EXPECT_EQ(desc.m_members.GetSize(), 0);
     EXPECT_FALSE(reader.HasBaseClassFlag());
+    EXPECT_FALSE(reader.GetProject());
 }
 
 TEST(DescriptionReaderTest, ReadsEveryKey) {
@@ -31,7 +32,8 @@ TEST(DescriptionReaderTest, ReadsEveryKey) {
                   "hasBaseClass": false},
       "members": [{"name": "m_pszName", "type": "char", "kind": "Const Pointer",
                    "protection": "public", "const": true, "static": true, "init": "NULL"},
-                  {"kind": 4, "protection": 1}]
+                  {"kind": 4, "protection": 1}],
+      "project": "win\\Draw.vcxproj"
     })");
     const ClassDescription& d = reader.GetDescription();
     const ClassSpec& s = d.m_spec;
@@ -70,6 +72,7 @@ TEST(DescriptionReaderTest, ReadsEveryKey) {
     EXPECT_EQ(d.m_members[1].m_nKind, kKindConstReference);
     EXPECT_EQ(d.m_members[1].m_nProtection, kProtectionPrivate);
     EXPECT_EQ(d.m_members[1].m_strName, "");
+    EXPECT_EQ(reader.GetProject(), "win\\Draw.vcxproj");
 }
 
 TEST(DescriptionReaderTest, CodesByNameOrNumber) {
@@ -111,6 +114,8 @@ const RefusedCase kRefused[] = {
     {R"({"options": {"mfcKind": 1.0}})",
      "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
     {R"({"options": {"schema": null}})", "options.schema: expected a text"},
+    {R"({"project": ["App.vcxproj"]})", "project: expected a text"},
+    {R"({"project": "App\u0000.vcxproj"})", "project: the text holds a NUL character"},
     {R"({"members": {}})", "members: expected an array"},
     {R"({"members": [{}, {}, {"kind": "pointer"}]})",
      "members[2].kind: expected \"Data\", \"Pointer\", \"Const Pointer\", \"Reference\", "

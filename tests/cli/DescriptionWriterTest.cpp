@@ -38,6 +38,15 @@ TEST(DescriptionWriterTest, WritesEveryKeyWithCodesByName) {
     EXPECT_EQ(json["members"][1]["init"], "");
 }
 
+TEST(DescriptionWriterTest, TheProjectFollowsTheMembersWhenThereIsOne) {
+    const ClassDescription desc = DescriptionReader(kFull).GetDescription();
+    EXPECT_FALSE(nlohmann::json::parse(DescriptionToJson(desc)).contains("project"));
+    const std::string written = DescriptionToJson(desc, "win/Draw.vcxproj");
+    EXPECT_NE(written.find("  ],\n  \"project\": \"win/Draw.vcxproj\"\n}"), std::string::npos)
+        << written;
+    EXPECT_EQ(DescriptionReader(written).GetProject(), "win/Draw.vcxproj");
+}
+
 TEST(DescriptionWriterTest, TextThatIsNoUtf8IsRefused) {
     ClassDescription desc;
     desc.m_spec.m_strClassName = "C\xC4";

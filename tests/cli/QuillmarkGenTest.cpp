@@ -87,6 +87,22 @@ TEST_F(QuillmarkGenTest, HasBaseClassFollowsTheBaseNameUnlessGiven) {
     }
 }
 
+// A description whose options need a base class it does not name gives the files of the same
+// description with "&Father" off and kind None.
+TEST_F(QuillmarkGenTest, WithoutABaseClassFatherAndTheKindAreOff) {
+    GenSetup setup;
+    setup.strStdin = R"({"options": {"localFather": true, "hasBaseClass": true,
+                                     "mfcKind": "SERIAL", "schema": "1", "messageMap": true}})";
+    const GenResult result = RunGen({"-c", "CShape", "-o", Out(), "-"}, setup);
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    fs::create_directory(m_dir.path() / "plain");
+    const std::string strPlain = m_dir.File("plain/Shape");
+    EXPECT_EQ(RunGen({"-c", "CShape", "-o", strPlain}).nStatus, 0);
+    EXPECT_EQ(ReadFileBytes(H()).find("PARENT"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(strPlain + ".h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(strPlain + ".cpp"));
+}
+
 TEST_F(QuillmarkGenTest, QuestionsAboutExistingFiles) {
     const struct {
         const char* pszName;
@@ -138,6 +154,10 @@ TEST_F(QuillmarkGenTest, NameChecksExitWithOne) {
          "Names of the class and his father are identical.\nThink again!\n"},
         {{"-b", "CObject"}, "What want You do\nwith the class without name?\nThink again!\n"},
         {{"-c", "2D"}, "\"2D\" isn't definitly valid class name.\nThink again!\n"},
+        {{"-c", "class", "-b", "int"},
+         "\"class\" isn't definitly valid class name.\nThink again!\n"},
+        {{"-c", "CShape", "-b", "not_eq"},
+         "\"not_eq\" isn't definitly valid class name.\nThink again!\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -232,6 +252,7 @@ TEST_F(QuillmarkGenTest, UnreadableTemplateDocumentGivesItsMessage) {
     EXPECT_FALSE(fs::exists(Cpp()));
 }
 
+// Writable files in a folder the user cannot write are rewritten in place.
 TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
     WriteOldFiles();
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
@@ -242,9 +263,10 @@ TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
         GTEST_SKIP() << "permissions cannot be enforced here";
     }
     const GenResult result = RunExample({"--yes"}, setup);
-    EXPECT_EQ(result.nStatus, 1);
-    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
-    ExpectOldFilesOnly();
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail);
+    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/worked/Shape.h"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2);
 }
 
 TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {

@@ -85,6 +85,13 @@ const CompileCase kCases[] = {
          AllTypedefs(d);
          d.m_options.m_bLocalFather = d.m_options.m_bHasBaseClass = FALSE;
      }},
+    // Chosen while there was a base class, then the base class name was cleared.
+    {"KindAndFatherWithoutBase",
+     [](auto& d) {
+         SetKind(d, kMfcSerial, "", TRUE);
+         AllTypedefs(d);
+     }},
+    {"ClassNamedFinal", [](auto& d) { d.m_spec.m_strClassName = "final"; }},
     {"WorkedMembers",
      [](auto& d) {
          ClassDescription members = MembersExample();

@@ -93,6 +93,24 @@ const NameCase kNameCases[] = {
     {"_1", "__a9", ""},
     {"CShape", "cshape", ""},
     {"x9", "", ""},
+    // C++20 keywords and the alternative tokens are no class names; the class comes first.
+    {"class", "int", std::string("\"class") + kInvalidTail},
+    {"CShape", "int", std::string("\"int") + kInvalidTail},
+    {"char8_t", "", std::string("\"char8_t") + kInvalidTail},
+    {"co_await", "", std::string("\"co_await") + kInvalidTail},
+    {"CShape", "consteval", std::string("\"consteval") + kInvalidTail},
+    {"concept", "requires", std::string("\"concept") + kInvalidTail},
+    {"CShape", "constinit", std::string("\"constinit") + kInvalidTail},
+    {"and", "", std::string("\"and") + kInvalidTail},
+    {"CShape", "bitor", std::string("\"bitor") + kInvalidTail},
+    {"not_eq", "CObject", std::string("\"not_eq") + kInvalidTail},
+    {"xor_eq", "", std::string("\"xor_eq") + kInvalidTail},
+    // Keywords by their letters only, longer words and words special only in places pass.
+    {"Class", "INT", ""},
+    {"classes", "int_", ""},
+    {"_and", "bitor2", ""},
+    {"override", "final", ""},
+    {"import", "module", ""},
 };
 
 TEST_F(GenerateTest, NameChecksInTheirOrderWithTheirMessages) {
@@ -116,6 +134,35 @@ TEST_F(GenerateTest, NameChecksInTheirOrderWithTheirMessages) {
         EXPECT_EQ(boxes.Messages()[0].nType, MB_OK);
         EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
     }
+}
+
+// Options chosen while there was a base class: without one, the run writes the files of the
+// same description with "&Father" off and kind None, and the description keeps that.
+TEST_F(GenerateTest, WithoutABaseClassFatherAndTheKindAreOff) {
+    ClassDescription desc = Example();
+    desc.m_spec.m_strBaseClassName = "";
+    ClassOptions& options = desc.m_options;
+    options.m_bLocalFather = options.m_bHasBaseClass = TRUE;
+    options.m_nMfcKind = kMfcSerial;
+    options.m_strSchema = "1";
+    options.m_bMessageMap = TRUE;
+    ClassDescription plain = desc;
+    plain.m_options.m_bLocalFather = FALSE;
+    plain.m_options.m_nMfcKind = kMfcNone;
+    fs::create_directory(m_dir.path() / "plain");
+    plain.m_spec.m_strFileName = CString(m_dir.File("plain/Shape"));
+
+    ASSERT_EQ(Run(desc), TRUE);
+    ASSERT_EQ(Run(plain), TRUE);
+    EXPECT_TRUE(m_boxes.Messages().empty());
+    EXPECT_EQ(ReadFileBytes(H()).find("PARENT"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(Cpp()).find("IMPLEMENT_"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(m_dir.File("plain/Shape.h")));
+    EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(m_dir.File("plain/Shape.cpp")));
+    EXPECT_EQ(options.m_bLocalFather, FALSE);
+    EXPECT_EQ(options.m_nMfcKind, kMfcNone);
+    EXPECT_EQ(options.m_strSchema, "1");
+    EXPECT_EQ(options.m_bMessageMap, TRUE);
 }
 
 TEST_F(GenerateTest, DataFlagsFollowTheMembersEvenWhenANameCheckStopsTheRun) {
@@ -240,9 +287,11 @@ protected:
     }
 };
 
-TEST_F(GenerateFailureTest, FolderWithoutWritePermission) {
+// The existing header could be rewritten in place, but the new implementation file cannot be
+// made: neither file is written.
+TEST_F(GenerateFailureTest, FolderWithoutWritePermissionForANewFile) {
     PermissionsEnforced enforced;
-    WriteOldFiles();
+    WriteFileBytes(H(), "old header\n");
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
     const int probe = open(m_dir.File("probe").c_str(), O_WRONLY | O_CREAT, 0644);
     if (probe >= 0) {
@@ -250,8 +299,12 @@ TEST_F(GenerateFailureTest, FolderWithoutWritePermission) {
         unlink(m_dir.File("probe").c_str());
         GTEST_SKIP() << "this process may write into a read-only folder";
     }
-    RunAndExpectIoError(Example());
-    ExpectOldFilesOnly();
+    m_boxes.QueueAnswer(IDYES);
+    ClassDescription desc = Example();
+    EXPECT_EQ(Run(desc), FALSE);
+    EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{(H() + kReplaceTail).c_str(), "I/O Error"}));
+    EXPECT_EQ(ReadFileBytes(H()), "old header\n");
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }
 
 TEST_F(GenerateFailureTest, WriteBeyondTheFileSizeLimit) {

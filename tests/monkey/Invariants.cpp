@@ -60,6 +60,10 @@ std::string CheckClassOptions(DialogWatch& watch) {
     if (!IsEnabled(dialog, IDOK) && HasText(dialog, 1000)) {
         return "the options dialog's OK is disabled although a schema is given";
     }
+    // The kind buttons are greyed exactly when there is no base class; the kind is None then.
+    if (!IsEnabled(dialog, IDOK) && !IsEnabled(dialog, 1027)) {
+        return "the options dialog's OK is disabled without a base class";
+    }
     return {};
 }
 

@@ -13,6 +13,10 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDrop = 77;  // the child's exit status when it is not unprivileged
 
+bool DropToNobody() {
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
 }  // namespace
 
 void RerunAsNobody() {
@@ -24,7 +28,7 @@ void RerunAsNobody() {
     const pid_t pid = fork();
     if (pid == 0) {
         // Only calls that are safe between fork and exec in a program with threads.
-        if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) {
+        if (DropToNobody()) {
             execl("/proc/self/exe", "test-as-nobody", strFilter.c_str(), nullptr);
         }
         _exit(kCannotDrop);
@@ -39,4 +43,33 @@ void RerunAsNobody() {
     }
     EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0)
         << "the test failed as the user nobody (its output is above)";
+}
+
+std::optional<std::string> ResultAsNobody(const std::function<std::string()>& act) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (!DropToNobody()) _exit(kCannotDrop);
+        const std::string result = act();
+        const bool bSent =
+            write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        _exit(bSent ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        result.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int nStatus = 0;
+    if (pid < 0 || waitpid(pid, &nStatus, 0) != pid || !WIFEXITED(nStatus) ||
+        WEXITSTATUS(nStatus) != 0) {
+        return std::nullopt;
+    }
+    return result;
 }

@@ -67,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BadInputTest, DamagedProfileGivesTheDefaultsAndIsKeptAside) {
+TEST_F(BadInputTest, DamagedProfileKeepsWhatCanBeReadAndIsKeptAside) {
     WriteDocument(File("doc"), "// h\r\n", "// cpp\r\n");
     const std::string damaged =
         "[Recent File List]\nFile1=" + File("doc") + "\n" + std::string("\0\x01\x02 binary", 10);
@@ -80,13 +80,14 @@ TEST_F(BadInputTest, DamagedProfileGivesTheDefaultsAndIsKeptAside) {
         PressEnter(about);
     });
     EXPECT_EQ(m_messages.Texts(),
-              (std::vector<CString>{CString("The settings file \"" + ProfilePath() +
-                                            "\" is damaged. The default settings are used, and "
-                                            "the damaged file is kept as \"" +
-                                            ProfilePath() + ".damaged\".")}));
+              (std::vector<CString>{
+                  CString("The settings file \"" + ProfilePath() +
+                          "\" is damaged. Only the settings that could be read are used, and "
+                          "the damaged file is kept as \"" +
+                          ProfilePath() + ".damaged\".")}));
     EXPECT_EQ(nMessagesBeforeAbout, 1u) << "the message comes before the About box";
-    ASSERT_EQ(ChildCount(), 1) << "a damaged file's File1 is not trusted";
-    EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark1"));
+    ASSERT_EQ(ChildCount(), 1) << "the readable File1 is opened";
+    EXPECT_EQ(ActiveChild()->GetTitle(), CString("doc"));
     EXPECT_EQ(ReadFileBytes(ProfilePath() + ".damaged"), damaged);
 
     CloseAndExit();

@@ -156,7 +156,9 @@ TEST(ClassOptionsDlgTest, WithoutABaseClassFatherAndTheKindAreForcedAndGreyed) {
     EXPECT_EQ(dlg.m_options.m_nMfcKind, kMfcNone);
 }
 
-TEST(ClassOptionsDlgTest, ASerialKindStoredWithABaseClassShowsItsSchemaWithoutOne) {
+// The schema still shows, as SERIAL was passed in, but the kind is None: emptying the schema
+// leaves OK enabled.
+TEST(ClassOptionsDlgTest, ASerialKindStoredWithABaseClassWantsNoSchemaWithoutOne) {
     CClassOptionsDlg dlg(nullptr);
     dlg.m_options = Options(FALSE, kMfcSerial, "2");
     EXPECT_EQ(RunModal<CClassOptionsDlg>(dlg,
@@ -165,11 +167,16 @@ TEST(ClassOptionsDlgTest, ASerialKindStoredWithABaseClassShowsItsSchemaWithoutOn
                                              EXPECT_FALSE(d.m_btnKindNone.IsWindowEnabled());
                                              EXPECT_EQ(StateOf(d), (KindState{true, true, true}));
                                              EXPECT_EQ(Text(d.m_editSchema), "2");
-                                             ClickButton(d.m_btnOK);
+                                             ClearText(d.m_editSchema);
+                                             EXPECT_EQ(StateOf(d), (KindState{true, true, true}));
+                                             TypeText(d.m_editSchema, "3");
+                                             ClearText(d.m_editSchema);
+                                             EXPECT_TRUE(d.m_btnOK.IsWindowEnabled());
+                                             PressEnter(d);
                                          }),
               IDOK);
     EXPECT_EQ(dlg.m_options.m_nMfcKind, kMfcNone);
-    EXPECT_EQ(dlg.m_options.m_strSchema, "2");
+    EXPECT_EQ(dlg.m_options.m_strSchema, "");
 }
 
 TEST(ClassOptionsDlgTest, WithABaseClassOnAndOffReachFatherToo) {

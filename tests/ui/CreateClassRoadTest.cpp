@@ -48,6 +48,13 @@ protected:
 
 CMemberDlg& Editor(CDialog& d) { return static_cast<CMemberDlg&>(d); }
 
+// CShape derived from CObject, into strFileName.
+void TypeNames(CClassDlg& dlg, const std::string& strFileName) {
+    TypeText(dlg.m_editClassName, "CShape");
+    TypeText(Item(dlg, IDC_BASE_CLASS_NAME), "CObject");
+    TypeText(dlg.m_editFileName, strFileName.c_str());
+}
+
 }  // namespace
 
 // A new document, "C&reate Class", names typed, three members added through the member
@@ -63,9 +70,7 @@ TEST_F(CreateClassRoadTest, FromTheViewToBothFilesOnDisk) {
         .Expect(IDD_CREATE_CLASS,
                 [&](CDialog& d) {
                     auto& dlg = static_cast<CClassDlg&>(d);
-                    TypeText(dlg.m_editClassName, "CShape");
-                    TypeText(Item(dlg, IDC_BASE_CLASS_NAME), "CObject");
-                    TypeText(dlg.m_editFileName, strFileName.c_str());
+                    TypeNames(dlg, strFileName);
                     ClickButton(dlg.m_chkAssignOperator);
                     PressMnemonic(dlg, 'r');  // "Membe&rs..."
                     PressMnemonic(dlg, 'm');  // "&More..."
@@ -131,6 +136,44 @@ TEST_F(CreateClassRoadTest, FromTheViewToBothFilesOnDisk) {
     EXPECT_EQ(view.m_desc.m_spec.m_strClassName, "CShape");
     EXPECT_EQ(view.m_desc.m_members.GetSize(), 3);
     EXPECT_EQ(view.m_desc.m_options.m_nMfcKind, kMfcDynCreate);
+}
+
+// "&Father" and SERIAL chosen with a base class, which is then cleared: "&Create Files" applies
+// the rule of the options dialog without a base class, in the files and in the view.
+TEST_F(CreateClassRoadTest, ClearingTheBaseClassAfterTheOptionsTurnsFatherAndTheKindOff) {
+    Start();
+    CQuillmarkView& view = ActiveView();
+    const std::string strFileName = File("Shape");
+
+    ModalScript script;
+    script
+        .Expect(IDD_CREATE_CLASS,
+                [&](CDialog& d) {
+                    auto& dlg = static_cast<CClassDlg&>(d);
+                    TypeNames(dlg, strFileName);
+                    PressMnemonic(dlg, 'm');  // "&More..."
+                    ClearText(Item(dlg, IDC_BASE_CLASS_NAME));
+                    ClickButton(dlg.m_btnCreateFiles);
+                })
+        .Expect(IDD_CLASS_OPTIONS, [](CDialog& d) {
+            auto& options = static_cast<CClassOptionsDlg&>(d);
+            ClickButton(options.m_btnKindSerial);
+            TypeText(options.m_editSchema, "1");
+            ClickButton(options.m_chkFather);
+            ClickButton(options.m_btnOK);
+        });
+    ClickButton(*view.GetDlgItem(IDC_GENERATE_CLASS));
+
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_TRUE(m_messages.Texts().empty());
+    const std::string strH = ReadFileBytes(strFileName + ".h");
+    EXPECT_NE(strH.find("class CShape\r\n{"), std::string::npos);
+    EXPECT_EQ(strH.find("PARENT"), std::string::npos);
+    EXPECT_EQ(strH.find("SERIAL"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(strFileName + ".cpp").find("IMPLEMENT_"), std::string::npos);
+    EXPECT_FALSE(view.m_desc.m_options.m_bLocalFather);
+    EXPECT_EQ(view.m_desc.m_options.m_nMfcKind, kMfcNone);
+    EXPECT_EQ(view.m_desc.m_options.m_strSchema, "1");
 }
 
 TEST_F(CreateClassRoadTest, ASecondCreateClassShowsThePreviousValuesAndCancelKeepsThem) {

@@ -1,46 +1,55 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "framework/core/CString.h"
 
-// Writes a file so that it is replaced whole or not at all: the bytes go to a temporary file
-// in the target's folder, which Commit() renames over the target. Until then the target is
-// untouched; a writer destroyed without Commit() removes its temporary file.
+class ReplacementFile;
+
+// Writes a file so that it is replaced whole or not at all; every file the program writes
+// goes through it. Nothing reaches the target before Commit().
 //
-// The new file keeps the permissions of the file it replaces (a new file gets 0666 less the
-// umask). A target that is a symbolic link is replaced at the file the link points to, so
-// the link stays a link.
+// Links are followed to the file they name. A regular file is replaced by a temporary file,
+// made durable and renamed over it, where that keeps what the file is: one name (no other
+// hard link), a folder the user may write, the same owner, group and permissions. Otherwise it
+// is rewritten in place, its old bytes kept so that a failed write puts them back. A
+// character device, or a FIFO that a program reads, is written in place; any other kind of
+// file (a folder, a socket, a block device, a FIFO nobody reads) is refused, and so is a file
+// the user may not write. A new file gets 0666 less the umask. Temporary files have short
+// names of their own, or none where the file system allows, and are removed when the program
+// is interrupted, terminated or hung up.
 //
-// Every failure throws CFileException with the target's path and the system's error.
+// Every failure throws CFileException with the target's path as given and the reason.
 class AtomicFileWriter {
 public:
-    // Creates the temporary file. Throws when the target's folder cannot take it.
+    // Checks the target and prepares its replacement; changes nothing a user can see.
     explicit AtomicFileWriter(const CString& strTargetPath);
     ~AtomicFileWriter();
 
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Appends bytes to the temporary file.
+    // Appends bytes to the new content.
     void Write(std::string_view bytes);
 
-    // Flushes and closes the temporary file, so that every write error (a full disk, a file
-    // size limit) has surfaced. Calling it again does nothing. REQUIRES: not committed.
+    // Makes the new content durable, so that every write error (a full disk, a file size
+    // limit) has surfaced. Calling it again does nothing. REQUIRES: not committed.
     void Finish();
 
-    // Finish(), then renames the temporary file over the target. REQUIRES: not committed.
+    // Finish(), then puts the new content at the target. On failure the target is as it was.
+    // REQUIRES: not committed.
     void Commit();
+
+    // Commits two files so that both are replaced or neither: when the second fails, the first
+    // is given its old content back. When that fails too, throws CPartialReplaceException
+    // naming the file that changed. REQUIRES: neither committed.
+    static void CommitTogether(AtomicFileWriter& first, AtomicFileWriter& second);
 
     const CString& GetTargetPath() const { return m_strTargetPath; }
 
 private:
-    [[noreturn]] void Fail(int nOsError) const;
-    void RemoveTemporary() noexcept;
-
-    CString m_strTargetPath;    // as given, for messages
-    CString m_strResolvedPath;  // the file that is replaced: the target with links followed
-    CString m_strTempPath;
-    int m_fd = -1;
-    bool m_bCommitted = false;
+    CString m_strTargetPath;  // as given, for messages
+    std::unique_ptr<ReplacementFile> m_pFile;
+    bool m_bFinished = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <filesystem>
 #include <new>
 
@@ -23,7 +22,7 @@ constexpr const char* kSaveVerb = "save";
 
 void ReportFileError(const char* pszVerb, const CFileException& e) {
     CString text = CString("Cannot ") + pszVerb + " \"" + e.GetPath() + "\"";
-    if (e.GetOsError() != 0) text += CString(": ") + std::strerror(e.GetOsError());
+    if (!e.GetReason().IsEmpty()) text += ": " + e.GetReason();
     AfxMessageBox(text + ".");
 }
 
@@ -76,8 +75,16 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const CString& strPathName) {
+    return Open(strPathName, CFile::Accept::kRegularFiles);
+}
+
+BOOL CDocument::OnOpenStream(const CString& strPathName) {
+    return Open(strPathName, CFile::Accept::kStreamsToo);
+}
+
+BOOL CDocument::Open(const CString& strPathName, CFile::Accept accept) {
     const bool bLoaded = RunReportingErrors(kOpenVerb, strPathName, [&] {
-        CFile file(strPathName);
+        CFile file(strPathName, accept);
         if (file.GetLength() == 0) return;
         CArchive ar(file);
         Serialize(ar);

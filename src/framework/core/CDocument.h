@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/CFile.h"
 #include "framework/core/CString.h"
 
 class CArchive;
@@ -13,8 +14,8 @@ class CDocumentView;
 //
 // File errors are reported here, through AfxMessageBox, and the operation returns FALSE:
 // - a file that ends early: string 61728 "Unexpected file format.";
-// - a file that cannot be opened or read: "Cannot open \"<path>\": <system's reason>.";
-// - a file that cannot be written: "Cannot save \"<path>\": <system's reason>.";
+// - a file that cannot be opened or read: "Cannot open \"<path>\": <reason>.";
+// - a file that cannot be written: "Cannot save \"<path>\": <reason>.";
 // - lack of memory: "Not enough memory to open \"<path>\"." (or "to save").
 class CDocument {
 public:
@@ -50,14 +51,21 @@ public:
     // File Open: loads the file through Serialize, unless it is empty; then sets the path and
     // clears the modified flag. On failure reports it and returns FALSE; the path and flag stay
     // as they were. Meant for a newly constructed document, whose contents an empty file keeps.
+    // Only regular files are opened; anything else is refused at once, never waited for.
     virtual BOOL OnOpenDocument(const CString& strPathName);
 
-    // File Save: writes Serialize's bytes to a temporary file in the target's folder and renames
-    // it over the target (AtomicFileWriter); then sets the path and clears the modified flag. On
-    // failure reports it and returns FALSE; the previous file, the path and the flag stay.
+    // OnOpenDocument for a command line's input: "-" for standard input, and pipes and
+    // character devices read to their end (up to CFile's limit), as well as regular files.
+    BOOL OnOpenStream(const CString& strPathName);
+
+    // File Save: replaces the file with Serialize's bytes through AtomicFileWriter; then sets
+    // the path and clears the modified flag. On failure reports it and returns FALSE; the
+    // previous file, the path and the flag stay.
     virtual BOOL OnSaveDocument(const CString& strPathName);
 
 private:
+    BOOL Open(const CString& strPathName, CFile::Accept accept);
+
     CString m_strPathName;
     CString m_strTitle;
     BOOL m_bModified = FALSE;

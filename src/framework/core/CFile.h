@@ -2,17 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "framework/core/CString.h"
 
 // A file opened for reading, closed when the object goes away. Writing goes through
 // AtomicFileWriter, which replaces a file whole or not at all.
 //
-// Every failure throws CFileException with the path as given and the system's error.
+// Opening never blocks: a FIFO without a writer, like any file that is not a regular file, is
+// refused at once ("not a regular file"), a folder with EISDIR. Where streams are accepted,
+// "-" is standard input, and a pipe or a character device is read to its end when opened. A
+// file or stream longer than the limit is refused too.
+//
+// Every failure throws CFileException with the path as given and the reason.
 class CFile {
 public:
-    // Opens strPath for reading. A folder is refused with EISDIR.
-    explicit CFile(const CString& strPath);
+    enum class Accept { kRegularFiles, kStreamsToo };
+
+    static constexpr std::uint64_t kDefaultLimit = std::uint64_t{1} << 30;  // 1 GB
+
+    explicit CFile(const CString& strPath, Accept accept = Accept::kRegularFiles,
+                   std::uint64_t nLimit = kDefaultLimit);
     ~CFile();
 
     CFile(const CFile&) = delete;
@@ -30,9 +40,16 @@ public:
 
 private:
     [[noreturn]] void Fail(int nOsError) const;
+    [[noreturn]] void Fail(const char* pszReason) const;
+    void OpenFile(Accept accept);
+    void CheckKind(const struct stat& st, Accept accept);
+    void ReadStream(std::uint64_t nLimit);
+    void FailOverLimit(std::uint64_t nLimit) const;
 
     CString m_strPath;
     int m_fd = -1;
+    bool m_bStream = false;  // read whole into m_streamBytes when opened
+    std::string m_streamBytes;
     std::uint64_t m_nLength = 0;
     std::uint64_t m_nPosition = 0;
 };

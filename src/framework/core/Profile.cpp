@@ -4,17 +4,17 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION  // the header carries the code; this is its one translation unit
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "framework/core/AtomicFileWriter.h"
+#include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 
 namespace fs = std::filesystem;
@@ -30,18 +30,23 @@ struct Profile::Entries {
 
 namespace {
 
+constexpr std::uint64_t kProfileLimit = std::uint64_t{1} << 20;  // settings are a few lines
+
 enum class FileState { Missing, Read, Unreadable };
 
+// A file that is not a regular one (a device, a FIFO) holds no settings and is never set
+// aside: it reads as a missing file, and writes go to it as they would to any file.
 FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    char buffer[4096];
-    ssize_t nRead = 0;
-    while ((nRead = ::read(fd, buffer, sizeof buffer)) > 0 || (nRead < 0 && errno == EINTR)) {
-        if (nRead > 0) bytes.append(buffer, static_cast<size_t>(nRead));
+    try {
+        CFile file{CString(strPath)};
+        if (file.GetLength() > kProfileLimit) return FileState::Unreadable;
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        return FileState::Read;
+    } catch (const CFileException& e) {
+        const bool bMissing = e.GetOsError() == ENOENT || e.GetOsError() == 0;
+        return bMissing ? FileState::Missing : FileState::Unreadable;
     }
-    ::close(fd);
-    return nRead < 0 ? FileState::Unreadable : FileState::Read;
 }
 
 std::string_view Trimmed(std::string_view line) {
@@ -51,28 +56,39 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first + 1);
 }
 
-// SimpleIni skips what it does not understand; a settings file holding such lines was
-// written by something else or damaged, and must not be silently replaced. Lines end where
-// SimpleIni ends them, at a line feed or a carriage return. A line that opens a section must
-// close it: SimpleIni would put the entries after an unclosed one into a section named by the
-// text that follows it, lines included.
-bool LooksLikeSettings(std::string_view bytes) {
-    if (bytes.find('\0') != std::string_view::npos) return false;
-    constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+
+// A line SimpleIni reads as it stands. A line that opens a section must close it: SimpleIni
+// would put the entries after an unclosed one into a section named by the text that follows
+// it, lines included.
+bool IsSettingsLine(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) return false;
+    line = Trimmed(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') return true;
+    if (line.front() == '[') return line.back() == ']';
+    return line.find('=') != std::string_view::npos && line.front() != '=';
+}
+
+// The lines of a settings file that read as settings, each ending where SimpleIni ends it, at
+// a line feed or a carriage return. SimpleIni would skip the others silently; a file holding
+// such lines was written by something else or damaged, and must not be silently replaced, so
+// bDamaged tells.
+std::string SettingsLines(std::string_view bytes, bool& bDamaged) {
     if (bytes.starts_with(kUtf8Signature)) bytes.remove_prefix(kUtf8Signature.size());
+    std::string kept;
+    bDamaged = false;
     while (!bytes.empty()) {
         const auto end = bytes.find_first_of("\r\n");
-        const std::string_view line = Trimmed(bytes.substr(0, end));
+        const std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[') {
-            if (line.back() != ']') return false;
+        if (!IsSettingsLine(line)) {
+            bDamaged = true;
             continue;
         }
-        if (line.find('=') != std::string_view::npos && line.front() != '=') continue;
-        return false;
+        kept.append(line);
+        kept += '\n';
     }
-    return true;
+    return kept;
 }
 
 bool HoldsLineBreak(std::string_view text) {
@@ -110,9 +126,11 @@ void Profile::Load() {
         case FileState::Read:
             break;
     }
-    m_bDamaged =
-        !LooksLikeSettings(bytes) || m_pEntries->ini.LoadData(bytes.data(), bytes.size()) < 0;
-    if (m_bDamaged) m_pEntries = std::make_unique<Entries>();
+    const std::string lines = SettingsLines(bytes, m_bDamaged);
+    if (m_pEntries->ini.LoadData(lines.data(), lines.size()) < 0) {
+        m_bDamaged = true;
+        m_pEntries = std::make_unique<Entries>();
+    }
 }
 
 CString Profile::GetProfileString(const char* pszSection, const char* pszEntry,
@@ -174,7 +192,9 @@ BOOL Profile::Save() {
 std::string Profile::SetDamagedFileAside() {
     if (!m_bDamaged) return {};
     std::string strAside = KeepDamagedFileAside();
-    if (!strAside.empty()) m_bDamaged = false;
+    if (strAside.empty()) return strAside;
+    m_bDamaged = false;
+    Save();  // what could be read, in a sound file; should this fail, the next write tries
     return strAside;
 }
 

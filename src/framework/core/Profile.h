@@ -13,10 +13,12 @@
 // so that a write changes only its own entry and keeps what another running copy of the
 // program wrote meanwhile. Every write replaces the file whole (AtomicFileWriter).
 //
-// A file that cannot be read, or that is not a settings file (a NUL byte, or a line that is
-// neither blank, a comment, a "[section]" nor a "key=value"), is treated as empty: the
-// getters give their defaults. It is not lost: before the first write replaces it, it is
-// renamed to "<name>.damaged" (or "<name>.damaged.N" when that exists already).
+// A damaged file keeps what can be read of it: its lines that are blank, comments,
+// "[section]"s or "key=value"s count, the others (and lines holding a NUL byte) are left out.
+// A file that cannot be read at all, or is over 1 MB, reads as empty. Either is not lost:
+// before the first write replaces it, it is renamed to "<name>.damaged" (or
+// "<name>.damaged.N" when that exists already). A file that is not a regular file (a device,
+// a FIFO) reads as empty, without waiting, and is written to in place.
 class Profile {
 public:
     // Reads the file at strPath; a missing file is an empty profile.
@@ -49,11 +51,11 @@ public:
     // Removes a whole section and writes the file. Returns FALSE when it cannot be written.
     BOOL DeleteProfileSection(const char* pszSection);
 
-    // Whether the file found at the last read was damaged (and so read as empty).
+    // Whether the file found at the last read was damaged (and so read in part or not at all).
     bool WasDamaged() const { return m_bDamaged; }
 
-    // Renames a damaged file aside now, to the name the first write would give it, and
-    // returns that name; the profile is then an empty, sound one. Returns an empty string
+    // Renames a damaged file aside now, to the name the first write would give it, writes
+    // what could be read of it in its place, and returns that name. Returns an empty string
     // when the file was not damaged or cannot be renamed (the first write then tries again).
     std::string SetDamagedFileAside();
 

@@ -91,7 +91,7 @@ void CWinApp::ReportDamagedProfile() {
     if (!m_pProfile->WasDamaged()) return;
     const std::string strAside = m_pProfile->SetDamagedFileAside();
     std::string strText = "The settings file \"" + m_pProfile->GetPath() +
-                          "\" is damaged. The default settings are used";
+                          "\" is damaged. Only the settings that could be read are used";
     strText += strAside.empty() ? "." : ", and the damaged file is kept as \"" + strAside + "\".";
     AfxMessageBox(CString(std::move(strText)));
 }

@@ -50,9 +50,9 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void AddToRecentFileList(const CString& strPath);
 
-    // When the profile could not be read (a damaged or unreadable file): sets the file aside
-    // and tells the user in a message box that the default settings are used and where the
-    // file is kept. Does nothing for a sound profile.
+    // When the profile could not be read whole (a damaged or unreadable file): sets the file
+    // aside and tells the user in a message box that only the settings that could be read are
+    // used and where the file is kept. Does nothing for a sound profile.
     void ReportDamagedProfile();
 
     CString GetProfileString(const char* pszSection, const char* pszEntry,

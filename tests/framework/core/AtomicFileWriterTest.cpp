@@ -1,86 +1,475 @@
+// The replacement routine over the kinds of target a user's folder can hold, as root and as
+// an ordinary user: after a success the file holds the new bytes and is otherwise what it was
+// (mode, owner, group, links); after a failure nothing in the folder has changed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/ReplacementFile.h"
+#include "support/RunAsNobody.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-size_t EntriesIn(const fs::path& folder) {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+constexpr uid_t kNobody = 65534;
+constexpr const char* kOld = "old bytes\n";
+const std::string kNew(4096, 'n');
+
+// What a test can see of one folder entry.
+struct Entry {
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    nlink_t nLinks = 0;
+    ino_t inode = 0;         // not compared: a rename gives a new one
+    std::string strContent;  // a regular file's bytes, a link's destination
+    bool operator==(const Entry& o) const {
+        return mode == o.mode && uid == o.uid && gid == o.gid && nLinks == o.nLinks &&
+               strContent == o.strContent;
+    }
+};
+
+using Snapshot = std::map<std::string, Entry>;
+
+Snapshot TakeSnapshot(const fs::path& folder) {
+    Snapshot snapshot;
+    std::vector<fs::path> paths{folder};
+    for (const auto& item : fs::recursive_directory_iterator(folder)) paths.push_back(item.path());
+    for (const fs::path& path : paths) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) continue;
+        Entry entry{st.st_mode, st.st_uid, st.st_gid, st.st_nlink, st.st_ino, {}};
+        if (S_ISREG(st.st_mode)) entry.strContent = ReadFileBytes(path.string());
+        if (S_ISLNK(st.st_mode)) entry.strContent = fs::read_symlink(path).string();
+        snapshot[path.lexically_relative(folder).string()] = entry;
+    }
+    return snapshot;
 }
+
+std::string Describe(const Snapshot& snapshot) {
+    std::string text;
+    for (const auto& [name, e] : snapshot) {
+        text += name + " mode " + std::to_string(e.mode) + " owner " + std::to_string(e.uid) + ":" +
+                std::to_string(e.gid) + " links " + std::to_string(e.nLinks) + " bytes " +
+                std::to_string(e.strContent.size()) + "\n";
+    }
+    return text;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Who replaces the file.
+struct Actor {
+    const char* pszName;
+    uid_t uid;
+    gid_t gid;
+};
+
+// A target as a row prepares it.
+struct Target {
+    Target(std::string path, std::string replaced, int reader = -1,
+           std::function<void()> undoIt = {})
+        : strPath(std::move(path)),
+          strReplacedName(std::move(replaced)),
+          nReader(reader),
+          undo(std::move(undoIt)) {}
+
+    std::string strPath;          // what is given to the writer
+    std::string strReplacedName;  // the folder entry that gets the new bytes; none for devices
+    int nReader;                  // a FIFO's read end, held by the test
+    std::function<void()> undo;   // what TempDir cannot remove by itself
+};
+
+class Setup {
+public:
+    Setup(const fs::path& folder, const Actor& actor) : m_folder(folder), m_actor(actor) {}
+
+    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
+
+    // A regular file of kOld, owned by uid (the actor by default).
+    std::string File(const std::string& name, mode_t mode, int uid = -1) const {
+        const std::string path = Path(name);
+        WriteFileBytes(path, kOld);
+        Own(path, uid < 0 ? m_actor.uid : static_cast<uid_t>(uid));
+        chmod(path.c_str(), mode);
+        return path;
+    }
+    void Own(const std::string& path, uid_t uid) const {
+        if (lchown(path.c_str(), uid, uid == m_actor.uid ? m_actor.gid : uid) != 0) {
+            ADD_FAILURE() << "cannot give " << path << " to " << uid;
+        }
+    }
+    std::string Link(const std::string& name, const std::string& destination) const {
+        fs::create_symlink(destination, Path(name));
+        return Path(name);
+    }
+    uid_t OtherUser() const { return m_actor.uid == 0 ? kNobody : 0; }
+    void FolderMode(mode_t mode) const { chmod(m_folder.c_str(), mode); }
+    std::string Fifo(const std::string& name) const {
+        const std::string path = Path(name);
+        mkfifo(path.c_str(), 0600);
+        Own(path, m_actor.uid);
+        return path;
+    }
+
+private:
+    fs::path m_folder;
+    Actor m_actor;
+};
+
+bool SetAppendOnly(const std::string& path, bool bOn) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool bSet = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = bOn ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    bSet = bSet && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return bSet;
+}
+
+int MakeSocket(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
+    return fd;
+}
+
+struct Row {
+    const char* pszName;
+    std::function<Target(const Setup&)> prepare;
+    const char* pszRootReason;  // "" for a success
+    const char* pszUserReason;
+    bool bNeedsRoot;  // the preparation takes the superuser
+    rlim_t nFileSizeLimit;
+};
+
+const Row kRows[] = {
+    {"new file",
+     [](const Setup& s) {
+         return Target{s.Path("Shape.h"), "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"file of mode 0640",
+     [](const Setup& s) {
+         return Target{s.File("Shape.h", 0640), "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"symbolic link to a file",
+     [](const Setup& s) {
+         s.File("real.h", 0644);
+         return Target{s.Link("Shape.h", "real.h"), "real.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"dangling symbolic link",
+     [](const Setup& s) {
+         return Target{s.Link("Shape.h", "real.h"), "real.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"second hard link",
+     [](const Setup& s) {
+         fs::create_hard_link(s.File("Shape.h", 0644), s.Path("other.h"));
+         return Target{s.Path("Shape.h"), "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"another user's file the user may write",
+     [](const Setup& s) {
+         return Target{s.File("Shape.h", 0666, static_cast<int>(s.OtherUser())), "Shape.h"};
+     },
+     "", "", true, RLIM_INFINITY},
+    {"writable file in a folder the user cannot write",
+     [](const Setup& s) {
+         const std::string path = s.File("Shape.h", 0644);
+         s.FolderMode(0555);
+         return Target{path, "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"name of 251 bytes",
+     [](const Setup& s) {
+         const std::string name = std::string(249, 'n') + ".h";
+         return Target{s.File(name, 0644), name};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"link to a character device",
+     [](const Setup& s) {
+         return Target{s.Link("Shape.h", "/dev/null"), ""};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"FIFO with a reader",
+     [](const Setup& s) {
+         s.Fifo("Shape.h");
+         return Target{s.Path("Shape.h"), "",
+                       open(s.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"write-protected file",
+     [](const Setup& s) {
+         return Target{s.File("Shape.h", 0444), "Shape.h"};
+     },
+     "", "Permission denied", false, RLIM_INFINITY},
+    {"append-only file",
+     [](const Setup& s) {
+         const std::string path = s.File("Shape.h", 0644);
+         if (!SetAppendOnly(path, true)) ADD_FAILURE() << "cannot make a file append-only";
+         return Target{path, "Shape.h", -1, [path] { SetAppendOnly(path, false); }};
+     },
+     "Operation not permitted", "Operation not permitted", true, RLIM_INFINITY},
+    {"another user's file in a sticky folder",
+     [](const Setup& s) {
+         const std::string path = s.File("Shape.h", 0644, static_cast<int>(s.OtherUser()));
+         s.FolderMode(01777);
+         return Target{path, "Shape.h"};
+     },
+     "", "Permission denied", true, RLIM_INFINITY},
+    {"folder",
+     [](const Setup& s) {
+         fs::create_directory(s.Path("Shape.h"));
+         return Target{s.Path("Shape.h"), ""};
+     },
+     "Is a directory", "Is a directory", false, RLIM_INFINITY},
+    {"symbolic-link loop",
+     [](const Setup& s) {
+         s.Link("a.h", "Shape.h");
+         return Target{s.Link("Shape.h", "a.h"), ""};
+     },
+     "Too many levels of symbolic links", "Too many levels of symbolic links", false,
+     RLIM_INFINITY},
+    {"FIFO without a reader",
+     [](const Setup& s) {
+         s.Fifo("Shape.h");
+         return Target{s.Path("Shape.h"), ""};
+     },
+     "a FIFO that no program reads", "a FIFO that no program reads", false, RLIM_INFINITY},
+    {"socket",
+     [](const Setup& s) {
+         const int fd = MakeSocket(s.Path("Shape.h"));
+         return Target{s.Path("Shape.h"), "", -1, [fd] { close(fd); }};
+     },
+     "not a regular file", "not a regular file", false, RLIM_INFINITY},
+    {"missing folder",
+     [](const Setup& s) {
+         return Target{s.Path("missing/Shape.h"), ""};
+     },
+     "No such file or directory", "No such file or directory", false, RLIM_INFINITY},
+    {"new file in a folder the user cannot write",
+     [](const Setup& s) {
+         s.FolderMode(0555);
+         return Target{s.Path("Shape.h"), "Shape.h"};
+     },
+     "", "Permission denied", false, RLIM_INFINITY},
+    {"write beyond the file size limit",
+     [](const Setup& s) {
+         return Target{s.File("Shape.h", 0644), "Shape.h"};
+     },
+     "File too large", "File too large", false, 1000},
+    {"rewrite in place beyond the file size limit",
+     [](const Setup& s) {
+         fs::create_hard_link(s.File("Shape.h", 0644), s.Path("other.h"));
+         return Target{s.Path("Shape.h"), "Shape.h"};
+     },
+     "File too large", "File too large", false, 1000},
+};
+
+// Replaces the file; the reason of the failure, or "" for a success.
+std::string Replace(const std::string& path, rlim_t nFileSizeLimit) {
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit limit{nFileSizeLimit, previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    std::string reason;
+    try {
+        AtomicFileWriter writer{CString(path)};
+        writer.Write(kNew);
+        writer.Commit();
+    } catch (const CFileException& e) {
+        reason = e.GetReason().str();
+    }
+    std::signal(SIGXFSZ, previousHandler);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    return reason;
+}
+
+// The folder as it must be after a success: the replaced file's names hold the new bytes, or
+// a new file is there, with 0666 less the umask and the actor as owner.
+Snapshot AfterSuccess(Snapshot before, const std::string& strReplaced, const Actor& actor) {
+    if (strReplaced.empty()) return before;
+    const auto it = before.find(strReplaced);
+    if (it == before.end()) {
+        before[strReplaced] = {
+            S_IFREG | (0666 & ~CurrentUmask()), actor.uid, actor.gid, 1, 0, kNew};
+        return before;
+    }
+    const ino_t inode = it->second.inode;
+    for (auto& [name, entry] : before) {
+        if (entry.inode == inode) entry.strContent = kNew;
+    }
+    return before;
+}
+
+std::vector<Actor> Actors() {
+    if (geteuid() != 0) return {{"this user", geteuid(), getegid()}};
+    return {{"root", 0, 0}, {"nobody", kNobody, kNobody}};
+}
+
+void RunRow(const Row& row, const Actor& actor) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "work";
+    fs::create_directory(folder);
+    chmod(dir.path().c_str(), 0755);
+    Setup setup(folder, actor);
+    setup.Own(folder.string(), actor.uid);
+    const Target target = row.prepare(setup);
+    const Snapshot before = TakeSnapshot(folder);
+
+    const bool bAsSelf = actor.uid == geteuid();
+    const auto act = [&] { return Replace(target.strPath, row.nFileSizeLimit); };
+    const std::optional<std::string> reason = bAsSelf ? act() : ResultAsNobody(act);
+    ASSERT_TRUE(reason) << "the run as " << actor.pszName << " did not finish";
+    const char* pszExpected = actor.uid == 0 ? row.pszRootReason : row.pszUserReason;
+    EXPECT_EQ(*reason, pszExpected);
+
+    const Snapshot expected =
+        reason->empty() ? AfterSuccess(before, target.strReplacedName, actor) : before;
+    const Snapshot after = TakeSnapshot(folder);
+    EXPECT_EQ(after, expected) << "now:\n"
+                               << Describe(after) << "expected:\n"
+                               << Describe(expected);
+    if (target.nReader >= 0) {
+        std::string got(kNew.size() + 1, '\0');
+        got.resize(static_cast<size_t>(
+            std::max<ssize_t>(0, read(target.nReader, got.data(), got.size()))));
+        EXPECT_EQ(got, reason->empty() ? kNew : "");
+        close(target.nReader);
+    }
+    if (target.undo) target.undo();
+    chmod(folder.c_str(), 0755);
+}
+
+class AtomicFileWriterTableTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ReplacementFile::AllowUnnamedTemporaries(GetParam()); }
+    void TearDown() override { ReplacementFile::AllowUnnamedTemporaries(true); }
+};
 
 }  // namespace
 
-TEST(AtomicFileWriterTest, ReplacesTheTargetOnlyOnCommit) {
-    TempDir dir;
-    const std::string target = dir.File("out.h");
-    WriteFileBytes(target, "old");
-    {
-        AtomicFileWriter writer(target.c_str());
-        writer.Write("new text");
-        EXPECT_EQ(ReadFileBytes(target), "old");
-        writer.Commit();
+TEST_P(AtomicFileWriterTableTest, EveryKindOfTargetAsRootAndAsAnOrdinaryUser) {
+    for (const Actor& actor : Actors()) {
+        for (const Row& row : kRows) {
+            if (row.bNeedsRoot && geteuid() != 0) continue;
+            SCOPED_TRACE(std::string(row.pszName) + ", as " + actor.pszName);
+            RunRow(row, actor);
+        }
     }
-    EXPECT_EQ(ReadFileBytes(target), "new text");
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
-TEST(AtomicFileWriterTest, AbandonedWriterLeavesTargetAndNoTemporary) {
+INSTANTIATE_TEST_SUITE_P(UnnamedAndNamedTemporaries, AtomicFileWriterTableTest, ::testing::Bool());
+
+TEST(AtomicFileWriterTest, NothingReachesTheTargetBeforeCommit) {
     TempDir dir;
-    const std::string target = dir.File("out.h");
-    WriteFileBytes(target, "old");
+    const std::string target = dir.File("Shape.h");
+    WriteFileBytes(target, kOld);
     {
-        AtomicFileWriter writer(target.c_str());
+        AtomicFileWriter writer{CString(target)};
         writer.Write("half");
+        writer.Finish();
+        EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u) << "the folder and the target only";
     }
-    EXPECT_EQ(ReadFileBytes(target), "old");
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    EXPECT_EQ(ReadFileBytes(target), kOld);
+    EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u);
 }
 
-TEST(AtomicFileWriterTest, KeepsPermissionsAndFollowsLinks) {
-    TempDir dir;
-    const std::string real = dir.File("real.h");
-    const std::string link = dir.File("link.h");
-    WriteFileBytes(real, "old");
-    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
-    fs::create_symlink("real.h", link);
-
-    AtomicFileWriter writer(link.c_str());
-    writer.Write("new");
-    writer.Commit();
-
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadFileBytes(real), "new");
-    struct stat st {};
-    ASSERT_EQ(stat(real.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+TEST(AtomicFileWriterTest, NewFilesGetTheirModeFromTheUmask) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+        for (const bool bUnnamed : {true, false}) {
+            SCOPED_TRACE("umask " + std::to_string(mask) + (bUnnamed ? ", unnamed" : ", named"));
+            ReplacementFile::AllowUnnamedTemporaries(bUnnamed);
+            const mode_t previous = umask(mask);
+            TempDir dir;
+            EXPECT_EQ(Replace(dir.File("Shape.h"), RLIM_INFINITY), "");
+            umask(previous);
+            struct stat st {};
+            ASSERT_EQ(stat(dir.File("Shape.h").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+        }
+    }
+    ReplacementFile::AllowUnnamedTemporaries(true);
 }
 
-TEST(AtomicFileWriterTest, MissingFolderThrowsWithThePath) {
-    TempDir dir;
-    const std::string target = dir.File("missing/out.h");
-    try {
-        AtomicFileWriter writer(target.c_str());
-        FAIL() << "no exception";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.GetPath(), target.c_str());
-        EXPECT_EQ(e.GetOsError(), ENOENT);
+// A named temporary file is removed when a signal ends the program in the middle of writing.
+TEST(AtomicFileWriterTest, EndingSignalsLeaveNoTemporaryFile) {
+    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(nSignal);
+        TempDir dir;
+        const std::string target = dir.File("Shape.h");
+        WriteFileBytes(target, kOld);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ReplacementFile::AllowUnnamedTemporaries(false);
+            AtomicFileWriter writer{CString(target)};
+            writer.Write(kNew);
+            const bool bNamed = TakeSnapshot(dir.path()).size() == 3;
+            if (bNamed) raise(nSignal);
+            _exit(bNamed ? 0 : 1);
+        }
+        int nStatus = 0;
+        ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == nSignal)
+            << "the child saw no temporary file or outlived the signal";
+        EXPECT_EQ(ReadFileBytes(target), kOld);
+        EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u);
     }
 }
 
-TEST(AtomicFileWriterTest, DirectoryTargetFailsOnCommitAndStays) {
+TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
     TempDir dir;
-    const std::string target = dir.File("folder");
-    fs::create_directory(target);
-    AtomicFileWriter writer(target.c_str());
-    writer.Write("text");
-    EXPECT_THROW(writer.Commit(), CFileException);
-    EXPECT_TRUE(fs::is_directory(target));
+    const std::string first = dir.File("Shape.h");
+    const std::string second = dir.File("Shape.cpp");
+    WriteFileBytes(first, kOld);
+    WriteFileBytes(second, kOld);
+    fs::create_hard_link(second, dir.File("other.cpp"));  // rewritten in place, at commit
+    const Snapshot before = TakeSnapshot(dir.path());
+    for (const bool bUnnamed : {true, false}) {
+        SCOPED_TRACE(bUnnamed ? "unnamed" : "named");
+        ReplacementFile::AllowUnnamedTemporaries(bUnnamed);
+        AtomicFileWriter h{CString(first)};
+        AtomicFileWriter cpp{CString(second)};
+        h.Write("new header");
+        cpp.Write(kNew);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limit{1000, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_THROW(AtomicFileWriter::CommitTogether(h, cpp), CFileException);
+        std::signal(SIGXFSZ, previousHandler);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        EXPECT_EQ(TakeSnapshot(dir.path()), before);
+    }
+    ReplacementFile::AllowUnnamedTemporaries(true);
 }

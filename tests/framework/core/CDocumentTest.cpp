@@ -93,7 +93,7 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
     const std::string truncated = m_dir.File("truncated");
     WriteFileBytes(truncated, "\x09"s + "abc");
     const std::string missing = m_dir.File("missing");
-    // A 2 GB text, more than a CString holds; sparse, so it takes no disk space.
+    // A 2 GB text, over the size limit of a document; sparse, so it takes no disk space.
     const std::string tooLong = m_dir.File("too-long");
     WriteFileBytes(tooLong, "\xFF\xFF\xFF\x00\x00\x00\x80"s);
     fs::resize_file(tooLong, 7 + 0x80000000ull);
@@ -104,7 +104,7 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
         {truncated, "Unexpected file format."},
         {missing, "Cannot open \"" + missing + "\": No such file or directory."},
         {m_dir.path().string(), "Cannot open \"" + m_dir.path().string() + "\": Is a directory."},
-        {tooLong, "Not enough memory to open \"" + tooLong + "\"."},
+        {tooLong, "Cannot open \"" + tooLong + "\": over the limit of 1 GB."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strPath);

@@ -144,17 +144,22 @@ TEST(ProfileTest, WriteThatCannotReachTheFolderFails) {
     EXPECT_EQ(ReadFileBytes(dir.File("blocker")), "a file where the folder should be");
 }
 
-TEST(ProfileTest, DamagedFileGivesDefaultsAndIsKeptAsideOnFirstWrite) {
+TEST(ProfileTest, DamagedFileKeepsItsReadableLinesAndIsKeptAsideOnFirstWrite) {
     const struct {
         const char* pszName;
         std::string bytes;
+        int nLeft;  // what "lft" of "window" reads as, 42 when it is lost
+        std::string strAfterWrite;
     } kCases[] = {
-        {"NUL byte", std::string("[window]\nlft=1\0\n", 16)},
-        {"stray line", "[window]\nlft=1\nthis is not a setting\n"},
-        {"unclosed section", "[window\nlft=1\n"},
-        {"unclosed section holding '='", "[Recent File1=/a\nFile2=/b\n[window]\nlft=1\n"},
-        {"unclosed section after a carriage return", "[window]\nlft=1\r[top=2\n"},
-        {"binary", "\x89PNG\r\n\x1a\n"},
+        {"NUL byte", std::string("[window]\nlft=1\0\n", 16), 42, "[window]\ntop=5\n"},
+        {"stray line", "[window]\nlft=1\nthis is not a setting\n", 1, "[window]\nlft=1\ntop=5\n"},
+        {"unclosed section", "[window\nlft=1\n[window]\nrgt=2\n", 42,
+         "lft=1\n\n\n[window]\nrgt=2\ntop=5\n"},
+        {"unclosed section holding '='", "[Recent File1=/a\nFile2=/b\n[window]\nlft=1\n", 1,
+         "File2=/b\n\n\n[window]\nlft=1\ntop=5\n"},
+        {"unclosed section after a carriage return", "[window]\nlft=1\r[top=2\n", 1,
+         "[window]\nlft=1\ntop=5\n"},
+        {"binary", "\x89PNG\r\n\x1a\n", 42, "[window]\ntop=5\n"},
     };
     for (const auto& testCase : kCases) {
         SCOPED_TRACE(testCase.pszName);
@@ -163,12 +168,12 @@ TEST(ProfileTest, DamagedFileGivesDefaultsAndIsKeptAsideOnFirstWrite) {
         WriteFileBytes(path, testCase.bytes);
         Profile profile(path);
         EXPECT_TRUE(profile.WasDamaged());
-        EXPECT_EQ(profile.GetProfileInt("window", "lft", 42), 42);
+        EXPECT_EQ(profile.GetProfileInt("window", "lft", 42), testCase.nLeft);
         EXPECT_EQ(ReadFileBytes(path), testCase.bytes) << "reading must not touch the file";
 
         ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
         EXPECT_EQ(ReadFileBytes(path + ".damaged"), testCase.bytes);
-        EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+        EXPECT_EQ(ReadFileBytes(path), testCase.strAfterWrite);
         EXPECT_FALSE(profile.WasDamaged());
     }
 }
@@ -191,7 +196,7 @@ TEST(ProfileTest, DamagedFileCanBeSetAsideAtOnce) {
     WriteFileBytes(path, "second damage");
     Profile profile(path);
     EXPECT_EQ(profile.SetDamagedFileAside(), path + ".damaged.2");
-    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadFileBytes(path), "") << "what could be read of it: nothing";
     EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
     EXPECT_FALSE(profile.WasDamaged());
     ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));

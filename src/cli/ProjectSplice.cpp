@@ -1,0 +1,444 @@
+#include "cli/ProjectSplice.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "cli/ProjectFileError.h"
+
+namespace {
+
+constexpr const char* kMsBuildNamespace = "http://schemas.microsoft.com/developer/msbuild/2003";
+constexpr const char* kItemKinds[] = {"ClInclude", "ClCompile"};
+constexpr std::string_view kDefaultIndentStep = "  ";  // as Visual Studio indents
+
+// ---- Places in the text. The parser has accepted it, so the scans meet well-formed XML; one
+// that runs off the end all the same refuses the text rather than reading past it.
+
+[[noreturn]] void RefuseUnreadable() { throw ProjectFileError("not XML: an element does not end"); }
+
+// The offset just past the '>' of the tag that starts at nPos, quoted values skipped.
+size_t TagEnd(std::string_view text, size_t nPos) {
+    char quote = 0;
+    for (; nPos < text.size(); ++nPos) {
+        const char ch = text[nPos];
+        if (quote != 0) {
+            if (ch == quote) quote = 0;
+        } else if (ch == '"' || ch == '\'') {
+            quote = ch;
+        } else if (ch == '>') {
+            return nPos + 1;
+        }
+    }
+    RefuseUnreadable();
+}
+
+// The offset just past the end of the element whose start tag begins at nStart.
+size_t ElementEnd(std::string_view text, size_t nStart) {
+    static constexpr std::pair<std::string_view, std::string_view> kSkipped[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    int nDepth = 0;
+    size_t nPos = nStart;
+    do {
+        nPos = text.find('<', nPos);
+        if (nPos == std::string_view::npos || nPos + 1 >= text.size()) RefuseUnreadable();
+        const auto skipped =
+            std::find_if(std::begin(kSkipped), std::end(kSkipped),
+                         [&](const auto& s) { return text.substr(nPos).starts_with(s.first); });
+        if (skipped != std::end(kSkipped)) {
+            nPos = text.find(skipped->second, nPos);
+            if (nPos == std::string_view::npos) RefuseUnreadable();
+            nPos += skipped->second.size();
+            continue;
+        }
+        const size_t nEnd = TagEnd(text, nPos);
+        if (text[nPos + 1] == '/') {
+            --nDepth;
+        } else if (text[nEnd - 2] != '/') {
+            ++nDepth;
+        }
+        nPos = nEnd;
+    } while (nDepth > 0);
+    return nPos;
+}
+
+// The offset of the '<' that starts an element.
+size_t StartOf(const pugi::xml_node& node) { return static_cast<size_t>(node.offset_debug()) - 1; }
+
+// The spaces and tabs before nPos when nothing else precedes it on its line.
+std::optional<std::string> LineIndent(std::string_view text, size_t nPos) {
+    size_t nStart = nPos;
+    while (nStart > 0 && (text[nStart - 1] == ' ' || text[nStart - 1] == '\t')) --nStart;
+    if (nStart > 0 && text[nStart - 1] != '\n') return std::nullopt;
+    return std::string(text.substr(nStart, nPos - nStart));
+}
+
+// The line end the text uses, CR LF when it has none, as Visual Studio writes.
+std::string LineEndOf(std::string_view text) {
+    const size_t nPos = text.find('\n');
+    return nPos != std::string_view::npos && (nPos == 0 || text[nPos - 1] != '\r') ? "\n" : "\r\n";
+}
+
+// ---- Names of files.
+
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// MSBuild's %XX escapes undone.
+std::string Unescape(std::string_view value) {
+    std::string result;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const bool bEscape = value[i] == '%' && i + 2 < value.size() &&
+                             HexDigit(value[i + 1]) >= 0 && HexDigit(value[i + 2]) >= 0;
+        if (bEscape) {
+            result += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
+            i += 2;
+        } else {
+            result += value[i];
+        }
+    }
+    return result;
+}
+
+// What makes two item paths name the same file: letter case, "/" against "\" and a leading
+// ".\" do not count.
+std::string FileKey(std::string_view path) {
+    std::string key;
+    for (const char ch : path) {
+        key += ch == '/' ? '\\' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    while (key.starts_with(".\\")) key.erase(0, 2);
+    return key;
+}
+
+std::string FolderKey(const std::string& fileKey) {
+    const size_t nSlash = fileKey.rfind('\\');
+    return nSlash == std::string::npos ? std::string() : fileKey.substr(0, nSlash);
+}
+
+// Text for XML content and double-quoted attribute values.
+std::string EscapeXml(std::string_view text) {
+    std::string result;
+    for (const char ch : text) {
+        switch (ch) {
+            case '&':
+                result += "&amp;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
+            case '"':
+                result += "&quot;";
+                break;
+            default:
+                result += ch;
+        }
+    }
+    return result;
+}
+
+// A path as an Include value: MSBuild's own characters (property, item and metadata
+// references, list separators, wildcards) and control characters as %XX, so that the item is
+// the one file and nothing is evaluated; then XML's escapes.
+std::string IncludeValue(std::string_view path) {
+    static constexpr std::string_view kMsBuildSpecial = "%$@';?*";
+    std::string escaped;
+    for (const char ch : path) {
+        if (kMsBuildSpecial.find(ch) != std::string_view::npos ||
+            static_cast<unsigned char>(ch) < 0x20) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02x", static_cast<unsigned char>(ch));
+            escaped += code;
+        } else {
+            escaped += ch;
+        }
+    }
+    return EscapeXml(escaped);
+}
+
+// ---- The document.
+
+bool IsNamed(const pugi::xml_node& node, std::string_view name) { return node.name() == name; }
+
+// Calls visit for every item of every item group, also those inside targets and choices.
+void ForEachItem(const pugi::xml_node& parent,
+                 const std::function<void(const pugi::xml_node&)>& visit) {
+    for (const pugi::xml_node& child : parent.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!IsNamed(child, "ItemGroup")) {
+            ForEachItem(child, visit);
+            continue;
+        }
+        for (const pugi::xml_node& item : child.children()) {
+            if (item.type() == pugi::node_element) visit(item);
+        }
+    }
+}
+
+// The files the items name; an Include may list several, separated by ";".
+std::set<std::string> NamedFiles(const pugi::xml_node& root) {
+    std::set<std::string> files;
+    ForEachItem(root, [&](const pugi::xml_node& item) {
+        const std::string_view include = item.attribute("Include").value();
+        size_t nStart = 0;
+        while (nStart <= include.size()) {
+            const size_t nEnd = std::min(include.find(';', nStart), include.size());
+            files.insert(FileKey(Unescape(include.substr(nStart, nEnd - nStart))));
+            nStart = nEnd + 1;
+        }
+    });
+    return files;
+}
+
+// The filter most often used, the first one met among equals; empty for none.
+class FilterTally {
+public:
+    void Count(const std::string& filter) {
+        const auto it = std::find_if(m_counts.begin(), m_counts.end(),
+                                     [&](const auto& count) { return count.first == filter; });
+        if (it == m_counts.end()) {
+            m_counts.emplace_back(filter, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    bool Empty() const { return m_counts.empty(); }
+    std::string Winner() const {
+        const auto it =
+            std::max_element(m_counts.begin(), m_counts.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        return it == m_counts.end() ? std::string() : it->first;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> m_counts;
+};
+
+std::string ChooseFilter(const pugi::xml_node& root, const ProjectItem& item) {
+    const std::string folder = FolderKey(FileKey(item.strInclude));
+    FilterTally inFolder;
+    FilterTally inProject;
+    ForEachItem(root, [&](const pugi::xml_node& existing) {
+        if (!IsNamed(existing, item.pszKind)) return;
+        const std::string filter = existing.child_value("Filter");
+        inProject.Count(filter);
+        if (FolderKey(FileKey(Unescape(existing.attribute("Include").value()))) == folder) {
+            inFolder.Count(filter);
+        }
+    });
+    return inFolder.Empty() ? inProject.Winner() : inFolder.Winner();
+}
+
+// A line to insert: its depth below the item group (-1 the group's own tags, 0 an item, 1 an
+// item's child) and its text.
+struct Line {
+    int nDepth;
+    std::string text;
+};
+
+struct Insertion {
+    size_t nPos;
+    std::string text;
+};
+
+struct Indents {
+    std::string group;
+    std::string item;
+    std::string child;
+
+    const std::string& For(int nDepth) const {
+        return nDepth < 0 ? group : nDepth == 0 ? item : child;
+    }
+};
+
+class ProjectText {
+public:
+    explicit ProjectText(std::string_view text) : m_text(text), m_eol(LineEndOf(text)) {
+        const pugi::xml_parse_result result = m_document.load_buffer(
+            text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!result) {
+            throw ProjectFileError("not XML: " + std::string(result.description()) + " at byte " +
+                                   std::to_string(result.offset));
+        }
+        m_root = m_document.document_element();
+        if (!IsNamed(m_root, "Project") ||
+            m_root.attribute("xmlns").value() != std::string_view(kMsBuildNamespace)) {
+            throw ProjectFileError(
+                "not an MSBuild project: the root is not a Project element in the MSBuild "
+                "namespace");
+        }
+        m_indents = DocumentIndents();
+    }
+
+    std::string WithItems(std::span<const ProjectItem> items, bool bFilters) const {
+        std::set<std::string> named = NamedFiles(m_root);
+        std::vector<Insertion> insertions;
+        for (const char* pszKind : kItemKinds) {
+            std::vector<Line> lines;
+            for (const ProjectItem& item : items) {
+                if (item.pszKind != std::string_view(pszKind) ||
+                    !named.insert(FileKey(item.strInclude)).second) {
+                    continue;
+                }
+                AddItemLines(item, bFilters ? ChooseFilter(m_root, item) : std::string(), lines);
+            }
+            if (!lines.empty()) insertions.push_back(Place(pszKind, std::move(lines)));
+        }
+        return Spliced(insertions);
+    }
+
+private:
+    static void AddItemLines(const ProjectItem& item, const std::string& filter,
+                             std::vector<Line>& lines) {
+        const std::string start =
+            "<" + std::string(item.pszKind) + " Include=\"" + IncludeValue(item.strInclude) + "\"";
+        if (filter.empty()) {
+            lines.push_back({0, start + " />"});
+            return;
+        }
+        lines.push_back({0, start + ">"});
+        lines.push_back({1, "<Filter>" + EscapeXml(filter) + "</Filter>"});
+        lines.push_back({0, "</" + std::string(item.pszKind) + ">"});
+    }
+
+    std::optional<std::string> IndentOf(const pugi::xml_node& node) const {
+        return LineIndent(m_text, StartOf(node));
+    }
+
+    // The indentation of the first element of the depth that stands on its own line.
+    std::optional<std::string> FirstIndent(int nDepth) const {
+        std::optional<std::string> indent;
+        const std::function<void(const pugi::xml_node&, int)> search =
+            [&](const pugi::xml_node& parent, int nLevel) {
+                for (const pugi::xml_node& child : parent.children()) {
+                    if (indent || child.type() != pugi::node_element) continue;
+                    if (nLevel == nDepth) {
+                        indent = IndentOf(child);
+                    } else if (IsNamed(child, "ItemGroup") || nLevel > 0) {
+                        search(child, nLevel + 1);
+                    }
+                }
+            };
+        search(m_root, 0);
+        return indent;
+    }
+
+    static std::string Step(const std::string& inner, const std::string& outer) {
+        const std::string step =
+            inner.starts_with(outer) ? inner.substr(outer.size()) : std::string();
+        return step.empty() ? std::string(kDefaultIndentStep) : step;
+    }
+
+    Indents DocumentIndents() const {
+        Indents indents;
+        indents.group = FirstIndent(0).value_or(std::string(kDefaultIndentStep));
+        indents.item = FirstIndent(1).value_or(indents.group + Step(indents.group, ""));
+        indents.child = FirstIndent(2).value_or(indents.item + Step(indents.item, indents.group));
+        return indents;
+    }
+
+    std::string Rendered(const std::vector<Line>& lines, const Indents& indents,
+                         bool bEolFirst) const {
+        std::string text;
+        for (const Line& line : lines) {
+            const std::string body = indents.For(line.nDepth) + line.text;
+            text += bEolFirst ? m_eol + body : body + m_eol;
+        }
+        return text;
+    }
+
+    // The lines after the element: on the next line when only spaces follow it on its own.
+    Insertion After(const pugi::xml_node& node, const std::vector<Line>& lines,
+                    const Indents& indents) const {
+        const size_t nEnd = ElementEnd(m_text, StartOf(node));
+        size_t nPos = nEnd;
+        while (nPos < m_text.size() && (m_text[nPos] == ' ' || m_text[nPos] == '\t')) ++nPos;
+        if (m_text.substr(nPos).starts_with("\r\n"))
+            return {nPos + 2, Rendered(lines, indents, false)};
+        if (m_text.substr(nPos).starts_with("\n"))
+            return {nPos + 1, Rendered(lines, indents, false)};
+        return {nEnd, Rendered(lines, indents, true)};
+    }
+
+    // The lines before the markup at nStart: at the start of its line when it stands alone.
+    Insertion Before(size_t nStart, const std::vector<Line>& lines) const {
+        const std::optional<std::string> indent = LineIndent(m_text, nStart);
+        return {indent ? nStart - indent->size() : nStart, Rendered(lines, m_indents, false)};
+    }
+
+    // The last item group without a Condition that holds items of the kind.
+    pugi::xml_node OpenGroupWith(const char* pszKind) const {
+        pugi::xml_node found;
+        for (const pugi::xml_node& group : m_root.children("ItemGroup")) {
+            if (!group.attribute("Condition") && group.child(pszKind)) found = group;
+        }
+        return found;
+    }
+
+    Insertion Place(const char* pszKind, std::vector<Line> lines) const {
+        if (const pugi::xml_node group = OpenGroupWith(pszKind)) {
+            pugi::xml_node last;
+            for (const pugi::xml_node& item : group.children(pszKind)) last = item;
+            Indents indents = m_indents;
+            indents.item = IndentOf(last).value_or(m_indents.item);
+            return After(last, lines, indents);
+        }
+        lines.insert(lines.begin(), {-1, "<ItemGroup>"});
+        lines.push_back({-1, "</ItemGroup>"});
+        pugi::xml_node lastGroup;
+        for (const pugi::xml_node& group : m_root.children("ItemGroup")) lastGroup = group;
+        if (lastGroup) return After(lastGroup, lines, m_indents);
+        for (const pugi::xml_node& import : m_root.children("Import")) {
+            if (std::string_view(import.attribute("Project").value())
+                    .ends_with("Microsoft.Cpp.targets")) {
+                return Before(StartOf(import), lines);
+            }
+        }
+        const size_t nEnd = ElementEnd(m_text, StartOf(m_root));
+        if (m_text[nEnd - 2] == '/')
+            throw ProjectFileError("the Project element is empty-tagged and has no room for items");
+        return Before(m_text.rfind('<', nEnd - 1), lines);
+    }
+
+    std::string Spliced(std::vector<Insertion> insertions) const {
+        std::stable_sort(insertions.begin(), insertions.end(),
+                         [](const Insertion& a, const Insertion& b) { return a.nPos < b.nPos; });
+        std::string result;
+        size_t nCopied = 0;
+        for (const Insertion& insertion : insertions) {
+            result.append(m_text.substr(nCopied, insertion.nPos - nCopied));
+            result += insertion.text;
+            nCopied = insertion.nPos;
+        }
+        result.append(m_text.substr(nCopied));
+        return result;
+    }
+
+    std::string_view m_text;
+    std::string m_eol;
+    pugi::xml_document m_document;
+    pugi::xml_node m_root;
+    Indents m_indents;
+};
+
+}  // namespace
+
+std::string AddProjectItems(std::string_view text, std::span<const ProjectItem> items) {
+    return ProjectText(text).WithItems(items, false);
+}
+
+std::string AddFilterItems(std::string_view text, std::span<const ProjectItem> items) {
+    return ProjectText(text).WithItems(items, true);
+}

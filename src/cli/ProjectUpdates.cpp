@@ -1,0 +1,158 @@
+#include "cli/ProjectUpdates.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/ProjectFileError.h"
+#include "cli/ProjectSplice.h"
+#include "cli/UnifiedDiff.h"
+#include "framework/core/AtomicFileWriter.h"
+#include "framework/core/CFileException.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kProjectExtension = ".vcxproj";
+constexpr const char* kFiltersExtension = ".filters";
+
+fs::path AbsolutePath(const std::string& strPath) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(strPath), ec);
+    return (ec ? fs::path(strPath) : absolute).lexically_normal();
+}
+
+// The file's path relative to the folder, with backslashes; absolute when it has none (another
+// drive).
+std::string IncludePath(const CString& strFile, const fs::path& folder) {
+    const fs::path file = AbsolutePath(strFile.str());
+    const fs::path relative = file.lexically_relative(folder);
+    std::string include = (relative.empty() ? file : relative).generic_string();
+    std::replace(include.begin(), include.end(), '/', '\\');
+    return include;
+}
+
+bool HasProjectExtension(const std::string& strPath) {
+    if (strPath.size() < kProjectExtension.size()) return false;
+    const std::string_view tail =
+        std::string_view(strPath).substr(strPath.size() - kProjectExtension.size());
+    return std::equal(tail.begin(), tail.end(), kProjectExtension.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
+[[noreturn]] void Refuse(const std::string& strFile, const std::string& strReason) {
+    throw ProjectFileError(strFile + ": " + strReason);
+}
+
+// The bytes of a regular file; a missing, special or unreadable one is refused.
+std::string ReadProjectFile(const std::string& strPath) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::path(strPath), ec);
+    if (ec) Refuse(strPath, "cannot be read: " + ec.message());
+    if (!fs::is_regular_file(status)) Refuse(strPath, "not a regular file");
+    std::ifstream in(strPath, std::ios::binary);
+    if (!in) Refuse(strPath, "cannot be read: " + std::string(std::strerror(errno)));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) Refuse(strPath, "cannot be read");
+    return bytes.str();
+}
+
+bool Exists(const std::string& strPath) {
+    std::error_code ec;
+    return fs::status(fs::path(strPath), ec).type() != fs::file_type::not_found;
+}
+
+struct ProjectFile {
+    std::string strPath;
+    std::string oldText;
+    std::string newText;
+};
+
+ProjectFile Spliced(const std::string& strPath, const std::vector<ProjectItem>& items,
+                    std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
+    ProjectFile file{strPath, ReadProjectFile(strPath), {}};
+    try {
+        file.newText = add(file.oldText, items);
+    } catch (const ProjectFileError& e) {
+        Refuse(strPath, e.what());
+    }
+    return file;
+}
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+// The changed files, each written to its temporary file before the first is renamed over its
+// target, as the generated pair is.
+void CommitTogether(const std::vector<ProjectFile>& files) {
+    try {
+        std::deque<AtomicFileWriter> writers;
+        for (const ProjectFile& file : files) {
+            if (file.newText == file.oldText) continue;
+            writers.emplace_back(CString(file.strPath));
+            writers.back().Write(file.newText);
+            writers.back().Finish();
+        }
+        for (AtomicFileWriter& writer : writers) writer.Commit();
+    } catch (const CFileException& e) {
+        const int nError = e.GetOsError();
+        Refuse(e.GetPath().str(), nError != 0
+                                      ? "cannot be written: " + std::string(std::strerror(nError))
+                                      : "cannot be written");
+    }
+}
+
+}  // namespace
+
+void ProjectUpdates::Add(const std::string& strProject, const CString& strHPath,
+                         const CString& strCppPath) {
+    const fs::path project = AbsolutePath(strProject);
+    const std::string strKey = project.string();
+    auto it = std::find_if(m_projects.begin(), m_projects.end(),
+                           [&](const Project& p) { return p.strKey == strKey; });
+    if (it == m_projects.end()) it = m_projects.insert(m_projects.end(), {strProject, strKey, {}});
+    const fs::path folder = project.parent_path();
+    it->items.push_back({"ClInclude", IncludePath(strHPath, folder)});
+    it->items.push_back({"ClCompile", IncludePath(strCppPath, folder)});
+}
+
+bool ProjectUpdates::Apply(const GenOptions& options) const {
+    bool bAllDone = true;
+    for (const Project& project : m_projects) {
+        try {
+            if (!HasProjectExtension(project.strPath)) {
+                Refuse(
+                    project.strPath,
+                    "not a Visual Studio C++ project; only .vcxproj project files are supported");
+            }
+            std::vector<ProjectFile> files = {
+                Spliced(project.strPath, project.items, AddProjectItems)};
+            const std::string strFilters = project.strPath + kFiltersExtension;
+            if (Exists(strFilters))
+                files.push_back(Spliced(strFilters, project.items, AddFilterItems));
+            for (const ProjectFile& file : files) {
+                if (options.bDiff) {
+                    Print(UnifiedDiff(file.oldText, file.newText, file.strPath));
+                } else if (options.bDryRun) {
+                    Print("==> " + file.strPath + " <==\n" + file.newText);
+                }
+            }
+            if (!options.bDryRun) CommitTogether(files);
+        } catch (const ProjectFileError& e) {
+            std::cerr << "quillmark-gen: " << e.what() << "; the project was not changed\n";
+            bAllDone = false;
+        }
+    }
+    return bAllDone;
+}

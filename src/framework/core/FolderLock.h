@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/CString.h"
+
+// An advisory lock on the folder that holds a path, held for the object's lifetime, so that
+// two runs writing files in one folder take turns. Waits while another program holds it. A
+// folder that cannot be locked (missing, unreadable) is not locked; the writing then reports
+// what is wrong with it. One implementation per platform (posix/FolderLockPosix.cpp).
+class FolderLock {
+public:
+    explicit FolderLock(const CString& strPathInFolder);
+    ~FolderLock();
+
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_nHandle = -1;
+};

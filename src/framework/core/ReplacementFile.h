@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/CString.h"
+
+// The platform's part of AtomicFileWriter: how one existing or new file is checked, given its
+// new bytes and, when asked, given its old bytes back. One implementation per platform
+// (posix/ReplacementFilePosix.cpp); callers use AtomicFileWriter.
+//
+// Every failure throws CFileException with the path as given.
+class ReplacementFile {
+public:
+    // Checks that the target can be replaced and prepares the replacement; changes nothing a
+    // user can see. Links are followed to the file they name.
+    explicit ReplacementFile(const CString& strPath);
+    // Drops what was prepared; a committed replacement stays, its kept old bytes go.
+    ~ReplacementFile();
+
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Adds bytes to the new content. REQUIRES: not committed.
+    void Write(std::string_view bytes);
+
+    // Makes the new content durable where it waits (a full disk shows here). REQUIRES: not
+    // committed.
+    void Finish();
+
+    // Puts the new content at the target. On failure the target is as before, unless
+    // TargetChanged() says otherwise. REQUIRES: Finish(), not committed.
+    void Commit();
+
+    // After Commit(): gives the target its old content back. Throws when it cannot; the target
+    // then holds the new content (or, for an in-place rewrite, TargetChanged() says so).
+    void PutBack();
+
+    // Whether a failed Commit() or PutBack() left the target changed: not as it was before.
+    bool TargetChanged() const;
+
+    // Whether temporary files may be made without a name where the file system allows (the
+    // default); tests turn it off to take the road of file systems that do not.
+    static void AllowUnnamedTemporaries(bool bAllowed);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_pState;
+};

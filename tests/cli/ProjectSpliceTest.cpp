@@ -1,0 +1,386 @@
+// Adding items to Visual Studio project and filters files in the form Visual Studio writes
+// them: for every case the new text is the old one with lines inserted in the right places,
+// it parses as XML, and adding the same items again changes nothing.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <vector>
+
+#include "cli/ProjectFileError.h"
+#include "cli/ProjectSplice.h"
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// A console program with headers and sources in the project's folder, a precompiled header
+// and a resource script.
+constexpr const char* kDrawProject = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup Label="ProjectConfigurations">
+    <ProjectConfiguration Include="Debug|x64">
+      <Configuration>Debug</Configuration>
+      <Platform>x64</Platform>
+    </ProjectConfiguration>
+  </ItemGroup>
+  <PropertyGroup Label="Globals">
+    <VCProjectVersion>16.0</VCProjectVersion>
+    <ProjectGuid>{8D3B2A4E-5F1C-4E0B-9B7A-2C6D1E8F3A90}</ProjectGuid>
+    <Keyword>MFCProj</Keyword>
+  </PropertyGroup>
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.Default.props" />
+  <PropertyGroup Condition="'$(Configuration)|$(Platform)'=='Debug|x64'" Label="Configuration">
+    <ConfigurationType>Application</ConfigurationType>
+    <UseOfMfc>Dynamic</UseOfMfc>
+  </PropertyGroup>
+  <!-- every source uses the precompiled header -->
+  <ItemDefinitionGroup Condition="'$(Configuration)|$(Platform)'=='Debug|x64'">
+    <ClCompile>
+      <PrecompiledHeader>Use</PrecompiledHeader>
+    </ClCompile>
+  </ItemDefinitionGroup>
+  <ItemGroup>
+    <ClInclude Include="Draw.h" />
+    <ClInclude Include='stdafx.h' />
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="Draw.cpp" />
+    <ClCompile Include="stdafx.cpp">
+      <PrecompiledHeader Condition="'$(Configuration)|$(Platform)'=='Debug|x64'">Create</PrecompiledHeader>
+    </ClCompile>
+  </ItemGroup>
+  <ItemGroup>
+    <ResourceCompile Include="Draw.rc" />
+  </ItemGroup>
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.targets" />
+  <ImportGroup Label="ExtensionTargets">
+  </ImportGroup>
+</Project>
+)";
+
+// Sources in subfolders over several item groups; the headers only in a group for one
+// configuration.
+constexpr const char* kGroupsProject = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build" ToolsVersion="4.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup Label="ProjectConfigurations">
+    <ProjectConfiguration Include="Debug|Win32">
+      <Configuration>Debug</Configuration>
+      <Platform>Win32</Platform>
+    </ProjectConfiguration>
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="src\App.cpp" />
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="src\Shapes\Circle.cpp" />
+    <None Include="ReadMe.txt" />
+  </ItemGroup>
+  <ItemGroup Condition="'$(Configuration)'=='Debug'">
+    <ClCompile Include="src\DebugDump.cpp" />
+    <ClInclude Include="src\DebugDump.h" />
+  </ItemGroup>
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.targets" />
+</Project>
+)";
+
+// Visual Studio's empty project: no files yet.
+constexpr const char* kEmptyProject = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup Label="ProjectConfigurations">
+    <ProjectConfiguration Include="Debug|Win32">
+      <Configuration>Debug</Configuration>
+      <Platform>Win32</Platform>
+    </ProjectConfiguration>
+  </ItemGroup>
+  <PropertyGroup Label="Globals">
+    <VCProjectVersion>17.0</VCProjectVersion>
+    <Keyword>Win32Proj</Keyword>
+  </PropertyGroup>
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.Default.props" />
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.targets" />
+  <ImportGroup Label="ExtensionTargets">
+  </ImportGroup>
+</Project>
+)";
+
+// A hand-trimmed project without any item group.
+constexpr const char* kBareProject = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+	<Import Project="$(VCTargetsPath)\Microsoft.Cpp.targets" />
+</Project>
+)";
+
+// Filters nested by folder; most sources are in "Source Files", those of src\Shapes in its
+// own filter.
+constexpr const char* kNestedFilters = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project ToolsVersion="4.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup>
+    <Filter Include="Source Files">
+      <UniqueIdentifier>{4FC737F1-C7A5-4376-A066-2A32D752A2FF}</UniqueIdentifier>
+      <Extensions>cpp;c;cc;cxx;c++;cppm;ixx;def;odl;idl;hpj;bat;asm;asmx</Extensions>
+    </Filter>
+    <Filter Include="Source Files\Shapes">
+      <UniqueIdentifier>{0E1B6C1A-3C55-4A43-9D4B-7F1D2E6A9B10}</UniqueIdentifier>
+    </Filter>
+    <Filter Include="Header Files">
+      <UniqueIdentifier>{93995380-89BD-4b04-88EB-625FBE52EBFB}</UniqueIdentifier>
+      <Extensions>h;hh;hpp;hxx;h++;hm;inl;inc;ipp;xsd</Extensions>
+    </Filter>
+    <Filter Include="Header Files\Shapes">
+      <UniqueIdentifier>{6B7E2D90-1F3A-4C8E-A5D2-3E9F0B1C7D24}</UniqueIdentifier>
+    </Filter>
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="src\App.cpp">
+      <Filter>Source Files</Filter>
+    </ClCompile>
+    <ClCompile Include="src\Doc.cpp">
+      <Filter>Source Files</Filter>
+    </ClCompile>
+    <ClCompile Include="src\Shapes\Circle.cpp">
+      <Filter>Source Files\Shapes</Filter>
+    </ClCompile>
+    <ClCompile Include="src\Shapes\Ellipse.cpp">
+      <Filter>Source Files\Shapes</Filter>
+    </ClCompile>
+    <ClCompile Include="src\View.cpp">
+      <Filter>Source Files</Filter>
+    </ClCompile>
+  </ItemGroup>
+  <ItemGroup>
+    <ClInclude Include="src\App.h">
+      <Filter>Header Files</Filter>
+    </ClInclude>
+    <ClInclude Include="src\Shapes\Circle.h">
+      <Filter>Header Files\Shapes</Filter>
+    </ClInclude>
+    <ClInclude Include="src\Doc.h">
+      <Filter>Header Files</Filter>
+    </ClInclude>
+  </ItemGroup>
+</Project>
+)";
+
+// The filters of Visual Studio's empty project: the three filters, no files.
+constexpr const char* kEmptyFilters = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project ToolsVersion="4.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup>
+    <Filter Include="Source Files">
+      <UniqueIdentifier>{4FC737F1-C7A5-4376-A066-2A32D752A2FF}</UniqueIdentifier>
+    </Filter>
+    <Filter Include="Header Files">
+      <UniqueIdentifier>{93995380-89BD-4b04-88EB-625FBE52EBFB}</UniqueIdentifier>
+    </Filter>
+  </ItemGroup>
+</Project>
+)";
+
+std::vector<ProjectItem> ClassItems(const std::string& strStem) {
+    return {{"ClInclude", strStem + ".h"}, {"ClCompile", strStem + ".cpp"}};
+}
+
+// Lines inserted after one line of the old text (without their line ends).
+struct Block {
+    std::string after;
+    std::vector<std::string> lines;
+
+    bool operator==(const Block&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Block& block) {
+    out << "after [" << block.after << "]:";
+    for (const std::string& line : block.lines) out << " [" << line << "]";
+    return out;
+}
+
+// The text's lines without their line ends; every one of them must end in eol.
+std::vector<std::string> Lines(const std::string& text, const std::string& eol) {
+    std::vector<std::string> lines;
+    size_t nStart = 0;
+    while (nStart < text.size()) {
+        const size_t nEnd = text.find(eol, nStart);
+        EXPECT_NE(nEnd, std::string::npos) << "a line without " << (eol == "\n" ? "LF" : "CR LF");
+        if (nEnd == std::string::npos) break;
+        const std::string line = text.substr(nStart, nEnd - nStart);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF in a CR LF file: " << line;
+        lines.push_back(line);
+        nStart = nEnd + eol.size();
+    }
+    return lines;
+}
+
+// The blocks of lines that make newText out of oldText; fails when newText is not oldText with
+// whole lines inserted.
+std::vector<Block> InsertedBlocks(const std::string& oldText, const std::string& newText,
+                                  const std::string& eol) {
+    const std::vector<std::string> oldLines = Lines(oldText, eol);
+    const std::vector<std::string> newLines = Lines(newText, eol);
+    std::vector<Block> blocks;
+    size_t nOld = 0;
+    for (const std::string& line : newLines) {
+        if (nOld < oldLines.size() && line == oldLines[nOld]) {
+            ++nOld;
+            continue;
+        }
+        const std::string after = nOld == 0 ? "" : oldLines[nOld - 1];
+        if (blocks.empty() || blocks.back().after != after) blocks.push_back({after, {}});
+        blocks.back().lines.push_back(line);
+    }
+    EXPECT_EQ(nOld, oldLines.size()) << "old lines changed or lost";
+    return blocks;
+}
+
+struct SpliceCase {
+    const char* pszName;
+    const char* pszText;
+    bool bFilters;
+    std::vector<ProjectItem> items;
+    std::vector<Block> expected;
+};
+
+std::string Spliced(const SpliceCase& c, const std::string& text) {
+    return c.bFilters ? AddFilterItems(text, c.items) : AddProjectItems(text, c.items);
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string result;
+    for (const char ch : text) result += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return result;
+}
+
+const SpliceCase kCases[] = {
+    {"items beside the last of their kind",
+     kDrawProject,
+     false,
+     ClassItems("Shape"),
+     {{"    <ClInclude Include='stdafx.h' />", {"    <ClInclude Include=\"Shape.h\" />"}},
+      {"    </ClCompile>", {"    <ClCompile Include=\"Shape.cpp\" />"}}}},
+    {"subfolders, several groups and a conditioned group",
+     kGroupsProject,
+     false,
+     ClassItems("src\\Shapes\\Square"),
+     {{"    <ClCompile Include=\"src\\Shapes\\Circle.cpp\" />",
+       {"    <ClCompile Include=\"src\\Shapes\\Square.cpp\" />"}},
+      {"  </ItemGroup>",
+       {"  <ItemGroup>", "    <ClInclude Include=\"src\\Shapes\\Square.h\" />",
+        "  </ItemGroup>"}}}},
+    {"an empty project",
+     kEmptyProject,
+     false,
+     ClassItems("Shape"),
+     {{"  </ItemGroup>",
+       {"  <ItemGroup>", "    <ClInclude Include=\"Shape.h\" />", "  </ItemGroup>", "  <ItemGroup>",
+        "    <ClCompile Include=\"Shape.cpp\" />", "  </ItemGroup>"}}}},
+    {"no item group: before the targets, indented alike",
+     kBareProject,
+     false,
+     ClassItems("Shape"),
+     {{"<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">",
+       {"\t<ItemGroup>", "\t\t<ClInclude Include=\"Shape.h\" />", "\t</ItemGroup>", "\t<ItemGroup>",
+        "\t\t<ClCompile Include=\"Shape.cpp\" />", "\t</ItemGroup>"}}}},
+    {"a batch of classes into one project",
+     kDrawProject,
+     false,
+     {{"ClInclude", "Shape.h"},
+      {"ClCompile", "Shape.cpp"},
+      {"ClInclude", "Circle.h"},
+      {"ClCompile", "Circle.cpp"}},
+     {{"    <ClInclude Include='stdafx.h' />",
+       {"    <ClInclude Include=\"Shape.h\" />", "    <ClInclude Include=\"Circle.h\" />"}},
+      {"    </ClCompile>",
+       {"    <ClCompile Include=\"Shape.cpp\" />", "    <ClCompile Include=\"Circle.cpp\" />"}}}},
+    {"names that MSBuild or XML would read otherwise",
+     kDrawProject,
+     false,
+     {{"ClInclude", "a&b;$(Out)@'%x'*?.h"}, {"ClCompile", "a<b>\".cpp"}},
+     {{"    <ClInclude Include='stdafx.h' />",
+       {"    <ClInclude Include=\"a&amp;b%3b%24(Out)%40%27%25x%27%2a%3f.h\" />"}},
+      {"    </ClCompile>", {"    <ClCompile Include=\"a&lt;b&gt;&quot;.cpp\" />"}}}},
+    {"nested filters: the folder's filter, else the project's most used",
+     kNestedFilters,
+     true,
+     {{"ClInclude", "src\\Shapes\\Square.h"},
+      {"ClCompile", "src\\Shapes\\Square.cpp"},
+      {"ClInclude", "src\\Views\\Grid.h"},
+      {"ClCompile", "src\\Views\\Grid.cpp"}},
+     {{"    </ClCompile>",
+       {"    <ClCompile Include=\"src\\Shapes\\Square.cpp\">",
+        "      <Filter>Source Files\\Shapes</Filter>", "    </ClCompile>",
+        "    <ClCompile Include=\"src\\Views\\Grid.cpp\">", "      <Filter>Source Files</Filter>",
+        "    </ClCompile>"}},
+      {"    </ClInclude>",
+       {"    <ClInclude Include=\"src\\Shapes\\Square.h\">",
+        "      <Filter>Header Files\\Shapes</Filter>", "    </ClInclude>",
+        "    <ClInclude Include=\"src\\Views\\Grid.h\">", "      <Filter>Header Files</Filter>",
+        "    </ClInclude>"}}}},
+    {"filters without files: no filter",
+     kEmptyFilters,
+     true,
+     ClassItems("Shape"),
+     {{"  </ItemGroup>",
+       {"  <ItemGroup>", "    <ClInclude Include=\"Shape.h\" />", "  </ItemGroup>", "  <ItemGroup>",
+        "    <ClCompile Include=\"Shape.cpp\" />", "  </ItemGroup>"}}}},
+};
+
+TEST(ProjectSpliceTest, InsertsOnlyTheNewLinesKeepsTheFileAndAddsNothingTheSecondTime) {
+    for (const SpliceCase& c : kCases) {
+        for (const bool bVisualStudioForm : {true, false}) {
+            SCOPED_TRACE(std::string(c.pszName) + (bVisualStudioForm ? ", BOM and CR LF" : ", LF"));
+            const std::string eol = bVisualStudioForm ? "\r\n" : "\n";
+            const std::string prefix = bVisualStudioForm ? kBom : "";
+            const std::string body = bVisualStudioForm ? WithCrLf(c.pszText) : c.pszText;
+            const std::string oldText = prefix + body;
+
+            const std::string newText = Spliced(c, oldText);
+            ASSERT_TRUE(newText.starts_with(prefix + "<?xml"));
+            EXPECT_EQ(InsertedBlocks(body, newText.substr(prefix.size()), eol), c.expected);
+            pugi::xml_document document;
+            EXPECT_TRUE(document.load_buffer(newText.data(), newText.size()));
+            EXPECT_EQ(Spliced(c, newText), newText);
+        }
+    }
+}
+
+TEST(ProjectSpliceTest, AnItemNamingTheSameFileCountsAsThere) {
+    const std::string project = WithCrLf(kGroupsProject);
+    const std::vector<ProjectItem> sameFiles = {{"ClCompile", "SRC\\app.CPP"},
+                                                {"ClCompile", ".\\src/Shapes/circle.cpp"},
+                                                {"ClInclude", "src\\DebugDump.h"},
+                                                {"ClInclude", "ReadMe.txt"}};
+    EXPECT_EQ(AddProjectItems(project, sameFiles), project);
+
+    const std::string listed =
+        "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+        "  <ItemGroup>\n    <ClInclude Include=\"a.h;sub\\b%2eh\" />\n  </ItemGroup>\n"
+        "</Project>\n";
+    EXPECT_EQ(AddProjectItems(listed, {{{"ClInclude", "sub/b.h"}}}), listed);
+}
+
+TEST(ProjectSpliceTest, RefusesWhatIsNoMsBuildProject) {
+    const struct {
+        const char* pszText;
+        const char* pszReason;
+    } cases[] = {
+        {"", "not XML: No document element found at byte 0"},
+        {"cmake_minimum_required(VERSION 3.16)\n", "not XML"},
+        {"<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n  "
+         "<ItemGroup>\n</Project>\n",
+         "not XML: Start-end tags mismatch"},
+        {"<?xml version=\"1.0\"?>\n<VisualStudioProject ProjectType=\"Visual C++\" "
+         "Version=\"9.00\">\n"
+         "</VisualStudioProject>\n",
+         "not an MSBuild project"},
+        {"<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n", "not an MSBuild project"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        try {
+            AddProjectItems(c.pszText, ClassItems("Shape"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ProjectFileError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.pszReason)) << e.what();
+        }
+    }
+}
+
+}  // namespace
