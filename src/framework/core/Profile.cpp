@@ -60,12 +60,14 @@ constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
 // A line SimpleIni reads as it stands. A line that opens a section must close it: SimpleIni
 // would put the entries after an unclosed one into a section named by the text that follows
-// it, lines included.
+// it, lines included. A signature is only read at the start of the file; a key beginning with
+// one would lose it when written first.
 bool IsSettingsLine(std::string_view line) {
     if (line.find('\0') != std::string_view::npos) return false;
     line = Trimmed(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') return true;
     if (line.front() == '[') return line.back() == ']';
+    if (line.starts_with(kUtf8Signature)) return false;
     return line.find('=') != std::string_view::npos && line.front() != '=';
 }
 

@@ -159,6 +159,8 @@ TEST(ProfileTest, DamagedFileKeepsItsReadableLinesAndIsKeptAsideOnFirstWrite) {
          "File2=/b\n\n\n[window]\nlft=1\ntop=5\n"},
         {"unclosed section after a carriage return", "[window]\nlft=1\r[top=2\n", 1,
          "[window]\nlft=1\ntop=5\n"},
+        {"UTF-8 signature past the start", "[window]\nlft=1\n\xEF\xBB\xBF=2\n", 1,
+         "[window]\nlft=1\ntop=5\n"},
         {"binary", "\x89PNG\r\n\x1a\n", 42, "[window]\ntop=5\n"},
     };
     for (const auto& testCase : kCases) {
