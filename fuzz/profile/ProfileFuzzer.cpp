@@ -1,6 +1,7 @@
 // Reads a settings file from arbitrary bytes the way the desktop program does at start-up
 // (the recent file list and the window's edges), then writes one entry as the program does
-// and reads the file again: the entry must read back as written, and the others as before.
+// (setting a damaged file aside first) and reads the file again: the entry must read back as
+// written, and the others as they read before.
 // The file lives in a folder of its own in /dev/shm, made once per run: memory, where the
 // writes' flushes to disk cost nothing.
 
@@ -86,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     for (const CString& strRecent : before.recent) {
         if (strRecent.Find('\n') >= 0 || strRecent.Find('\r') >= 0) __builtin_trap();
     }
-    if (profile.WasDamaged()) return 0;
-
+    // A damaged file is set aside by the write, and what could be read of it stays.
     const char* pszValue = kWrittenValues[nSize % kWrittenValues.size()];
     if (!profile.WriteProfileString(kRecentSection, "File2", pszValue)) __builtin_trap();
     const Profile reread(strPath);
