@@ -83,10 +83,14 @@ time_runs() {  # time_runs COMMAND...: mean microseconds per run
 gen_us=$(time_runs "$build/src/cli/quillmark-gen" --yes -c CShape -b CObject -o "$work/gen/Shape")
 min_us=$(time_runs "$build/bench/minimal_gen" "$here/templates/header.txt" \
     "$here/templates/implementation.txt" CShape "$work/minimal/Shape")
-shared_us=$(time_runs "$build/bench/quillmark-gen-shared" --yes -c CShape -b CObject -o "$work/gen/Shape")
 echo "  quillmark-gen $gen_us us per run, minimal_gen $min_us us per run ($runs runs each)"
 check "within 2 x ($(awk -v a="$gen_us" -v b="$min_us" 'BEGIN { printf "%.2f", a / b }') x)" "$gen_us <= 2 * $min_us"
-echo "  linked against the shared run time: $shared_us us per run"
-check "the static link saves time ($(awk -v a="$shared_us" -v b="$gen_us" 'BEGIN { printf "%.2f", a / b }') x)" "$gen_us < $shared_us"
+
+# The link only changes the start-up, so both are timed without the writes (--dry-run), whose
+# flushes to disk would hide it.
+static_us=$(time_runs "$build/src/cli/quillmark-gen" --dry-run -c CShape -b CObject -o "$work/gen/Shape")
+shared_us=$(time_runs "$build/bench/quillmark-gen-shared" --dry-run -c CShape -b CObject -o "$work/gen/Shape")
+echo "  --dry-run: $static_us us per run linked statically, $shared_us us linked against the shared run time"
+check "the static link saves time ($(awk -v a="$shared_us" -v b="$static_us" 'BEGIN { printf "%.2f", a / b }') x)" "$static_us < $shared_us"
 
 exit $status
