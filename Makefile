@@ -7,30 +7,41 @@ MONKEY_ACTIONS ?= 20000
 MONKEY_SEED ?=
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
-GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-# Debian packages the project needs to build, test, benchmark and fuzz.
-PACKAGES := g++ cmake make ninja-build pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev \
-            libsimpleini-dev libgtest-dev libgmock-dev xvfb xauth xdotool fonts-dejavu-core \
-            libbenchmark-dev clang libdtl-dev python3-jsonschema libx11-dev python3 desktop-file-utils \
-            groff-base libpugixml-dev
+# Debian packages, by what needs them. `make deps` installs what `make test` and `make app` need
+# (everything the default build configures); the extras install their own when they run.
+BUILD_PACKAGES := g++ cmake make ninja-build pkg-config nlohmann-json3-dev libcli11-dev \
+                  libsimpleini-dev libdtl-dev libpugixml-dev
+GUI_PACKAGES   := qt6-base-dev libx11-dev
+TEST_PACKAGES  := libgtest-dev libgmock-dev python3 python3-jsonschema xvfb xauth xdotool \
+                  openbox imagemagick fonts-dejavu-core desktop-file-utils groff-base
+BENCH_PACKAGES := libbenchmark-dev
+PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
+
+# The generator of a new build folder, decided when the recipe runs (after deps has installed
+# ninja): Ninja when there is one, else CMake's default. A configured folder keeps the one in
+# its cache, as CMake ignores CMAKE_GENERATOR there; so every target works in any order.
+CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null 2>&1 \
+               && echo Ninja || echo 'Unix Makefiles')}"
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
         bench-document screenshots bench-gui app bench-startup package package-check package-test \
         icons clean
 
+# Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
+# it needs no password; without either it names them and fails.
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	  | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -z "$$missing" ]; then exit 0; fi; \
-	if [ "$$(id -u)" = 0 ]; then \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	else \
-	  echo "Missing packages. Run: sudo apt-get install $$missing"; exit 1; \
-	fi
+	if [ "$$(id -u)" = 0 ]; then sudo=; \
+	elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then sudo="sudo -n"; \
+	else echo "Missing packages. Run: sudo apt-get install" $$missing; exit 1; fi; \
+	$$sudo apt-get update -qq && \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing
 
 configure: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=$(WERROR)
+	$(CMAKE_ENV) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -39,7 +50,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 configure-asan: deps
-	cmake -S . -B $(BUILD_ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
 
 test-asan: configure-asan
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
@@ -66,13 +77,18 @@ bench: build
 bench-document: build
 	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
 
+# Adding a class to a Visual Studio project of 1,000 and 20,000 files, and to its filters file.
+.PHONY: bench-project
+bench-project: build
+	$(BUILD)/bench/cli/project_splice_bench
+
 # Fuzz targets with clang's libFuzzer, in their own build, each run for FUZZ_SECONDS from its
-# seed corpus in fuzz/corpus; new inputs go to $(BUILD_FUZZ)/corpus, crashes to
+# seed corpus in fuzz/corpus/NAME; new inputs go to $(BUILD_FUZZ)/corpus, crashes to
 # $(BUILD_FUZZ)/artifacts (and the run fails).
-FUZZERS := document description profile
-fuzz: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-dev"
-	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD_FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZERS := document description profile project_splice
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) clang libclang-rt-dev"
+	CC=clang CXX=clang++ $(CMAKE_ENV) cmake -S fuzz -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZERS:%=%_fuzzer)
 	mkdir -p $(FUZZERS:%=$(BUILD_FUZZ)/corpus/%) $(BUILD_FUZZ)/artifacts
 	set -e; for fuzzer in $(FUZZERS); do \

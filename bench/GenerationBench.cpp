@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/StringTable.h"
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
+#include "generation/MemberTexts.h"
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"
+#include "resources/StringResources.h"
 
 namespace {
 
@@ -87,12 +91,12 @@ void BM_MemberTexts(benchmark::State& state) {
     for (auto _ : state) {
         EvictCaches(state);
         for (int nProtection : {0, 1, 2}) {
-            benchmark::DoNotOptimize(desc.GetMemberDeclarations(nProtection));
+            benchmark::DoNotOptimize(MemberDeclarations(desc, nProtection));
         }
-        benchmark::DoNotOptimize(desc.GetStaticDefinitions());
-        benchmark::DoNotOptimize(desc.GetDefaultCtorInits());
-        benchmark::DoNotOptimize(desc.GetCopyCtorInits());
-        benchmark::DoNotOptimize(desc.GetAssignments());
+        benchmark::DoNotOptimize(StaticDefinitions(desc));
+        benchmark::DoNotOptimize(DefaultCtorInits(desc));
+        benchmark::DoNotOptimize(CopyCtorInits(desc));
+        benchmark::DoNotOptimize(Assignments(desc));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -105,8 +109,8 @@ void BM_Compose(benchmark::State& state) {
         EvictCaches(state);
         hFile.m_strText.Empty();
         cppFile.m_strText.Empty();
-        desc.ComposeHeader(hFile);
-        desc.ComposeImplementation(cppFile);
+        ComposeHeader(desc, hFile);
+        ComposeImplementation(desc, cppFile);
         benchmark::DoNotOptimize(hFile.m_strText.GetString());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -122,4 +126,10 @@ BENCHMARK(BM_Compose)->Arg(100000)->Iterations(20)->Unit(benchmark::kMicrosecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    StringTable::Install(StringResources());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

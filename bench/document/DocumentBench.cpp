@@ -10,6 +10,8 @@
 #include <string>
 
 #include "document/CQuillmarkDoc.h"
+#include "framework/core/StringTable.h"
+#include "resources/StringResources.h"
 
 extern char** environ;
 
@@ -104,4 +106,10 @@ BENCHMARK(BM_CopyWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    StringTable::Install(StringResources());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

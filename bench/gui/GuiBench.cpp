@@ -11,6 +11,7 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "model/DataMember.h"
+#include "resources/ProgramResources.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ BENCHMARK(BM_FillListBox)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallProgramResources();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -63,7 +63,7 @@ void ReadRecord(const json& value, const DescriptionField<Record> (&fields)[N], 
                 const std::string& strPlace) {
     if (!value.is_object()) Fail(strPlace, "expected an object");
     for (const auto& [key, item] : value.items()) {
-        // An init-capture: clang 14, which builds the fuzz targets, cannot capture a binding.
+        // The key by an init-capture: clang 14 cannot capture a structured binding.
         const auto field = std::find_if(std::begin(fields), std::end(fields),
                                         [&key = key](const auto& f) { return key == f.pszKey; });
         const std::string strItemPlace = strPlace + "." + key;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/UnifiedDiff.h"
+#include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/FolderLock.h"
@@ -57,7 +58,8 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
     return RunReportingFailures([&] {
         CGenFile hText;
         CGenFile cppText;
-        const BOOL bComposed = ComposeTexts(desc, templates, hText, cppText);
+        const BOOL bComposed = ComposeTexts(desc, templates.m_strHFileHeader,
+                                            templates.m_strCppFileHeader, hText, cppText);
         if (options.LfLineEnds()) {
             ToLf(hText.m_strText);
             ToLf(cppText.m_strText);

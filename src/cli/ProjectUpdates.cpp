@@ -1,6 +1,7 @@
 #include "cli/ProjectUpdates.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "cli/UnifiedDiff.h"
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/CPartialReplaceException.h"
 
 namespace fs = std::filesystem;
 
@@ -48,16 +50,27 @@ bool HasProjectExtension(const std::string& strPath) {
     });
 }
 
+// A project whose first file was replaced and could not be given its old bytes back when the
+// second failed.
+class ProjectChangedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void Refuse(const std::string& strFile, const std::string& strReason) {
     throw ProjectFileError(strFile + ": " + strReason);
 }
 
-// The bytes of a regular file; a missing, special or unreadable one is refused.
+// The bytes of a regular file; a missing, special or unreadable one is refused, and so is a
+// read-only one, as the IDE and version control systems keep a project that is not to change.
 std::string ReadProjectFile(const std::string& strPath) {
     std::error_code ec;
     const fs::file_status status = fs::status(fs::path(strPath), ec);
     if (ec) Refuse(strPath, "cannot be read: " + ec.message());
     if (!fs::is_regular_file(status)) Refuse(strPath, "not a regular file");
+    constexpr fs::perms kWritable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
     std::ifstream in(strPath, std::ios::binary);
     if (!in) Refuse(strPath, "cannot be read: " + std::string(std::strerror(errno)));
     std::ostringstream bytes;
@@ -93,23 +106,33 @@ void Print(const std::string& text) {
     std::fflush(stdout);
 }
 
-// The changed files, each written to its temporary file before the first is renamed over its
-// target, as the generated pair is.
-void CommitTogether(const std::vector<ProjectFile>& files) {
+std::string WriteFailure(const CFileException& e) {
+    const CString strReason = e.GetReason();
+    return strReason.IsEmpty() ? "cannot be written" : "cannot be written: " + strReason.str();
+}
+
+// The changed files, replaced together: when the second cannot be, the first gets its old
+// bytes back.
+void CommitChanged(const std::vector<ProjectFile>& files) {
     try {
         std::deque<AtomicFileWriter> writers;
         for (const ProjectFile& file : files) {
             if (file.newText == file.oldText) continue;
             writers.emplace_back(CString(file.strPath));
             writers.back().Write(file.newText);
-            writers.back().Finish();
         }
-        for (AtomicFileWriter& writer : writers) writer.Commit();
+        assert(writers.size() <= 2);
+        if (writers.size() == 2) {
+            AtomicFileWriter::CommitTogether(writers[0], writers[1]);
+        } else if (writers.size() == 1) {
+            writers[0].Commit();
+        }
+    } catch (const CPartialReplaceException& e) {
+        throw ProjectChangedError(e.GetPath().str() + ": " + WriteFailure(e) + "; " +
+                                  e.GetChangedPaths().str() +
+                                  ": changed, and the old text could not be put back");
     } catch (const CFileException& e) {
-        const int nError = e.GetOsError();
-        Refuse(e.GetPath().str(), nError != 0
-                                      ? "cannot be written: " + std::string(std::strerror(nError))
-                                      : "cannot be written");
+        Refuse(e.GetPath().str(), WriteFailure(e));
     }
 }
 
@@ -148,9 +171,12 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
                     Print("==> " + file.strPath + " <==\n" + file.newText);
                 }
             }
-            if (!options.bDryRun) CommitTogether(files);
+            if (!options.bDryRun) CommitChanged(files);
         } catch (const ProjectFileError& e) {
             std::cerr << "quillmark-gen: " << e.what() << "; the project was not changed\n";
+            bAllDone = false;
+        } catch (const ProjectChangedError& e) {
+            std::cerr << "quillmark-gen: " << e.what() << '\n';
             bAllDone = false;
         }
     }

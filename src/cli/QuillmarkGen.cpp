@@ -18,8 +18,11 @@
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/StringTable.h"
+#include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
 #include "generation/PlaceholderValues.h"
+#include "resources/StringResources.h"
 
 namespace {
 
@@ -70,6 +73,13 @@ void AddOptions(CLI::App& app, GenOptions& options) {
                    "add the files to this Visual Studio project (.vcxproj) and its .filters, "
                    "over the description's")
         ->type_name("PROJECT");
+    app.footer(
+        "A description's \"project\" key names the project as --add-to-project does.\n"
+        "Exit status: 0 written, 1 run stopped, 2 usage or description error,\n"
+        "3 written but the project not changed.\n\n"
+        "Example: the class CShape into src/Shape.h and src/Shape.cpp, added to Draw.vcxproj\n"
+        "and Draw.vcxproj.filters:\n"
+        "  quillmark-gen -y -c CShape -b CObject -o src/Shape --add-to-project Draw.vcxproj");
     app.set_version_flag("--version", "quillmark-gen " + VersionValue().str());
 }
 
@@ -156,7 +166,8 @@ int RunOne(const std::string& strPath, const GenOptions& options,
             return QuillmarkGen::kSucceeded;
         }
         const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
-                                              : desc.Generate(&templates);
+                                              : Generate(desc, templates.m_strHFileHeader,
+                                                         templates.m_strCppFileHeader);
         if (!bDone) return QuillmarkGen::kRunFailed;
         if (input.project) {
             projects.Add(*input.project, HeaderPath(desc.m_spec), ImplementationPath(desc.m_spec));
@@ -183,6 +194,7 @@ void RefuseCombinations(const GenOptions& options) {
 }  // namespace
 
 int QuillmarkGen::Run(int argc, char** argv) {
+    StringTable::Install(StringResources());
     CLI::App app("Writes the .h and .cpp files of a new class.", "quillmark-gen");
     GenOptions options;
     AddOptions(app, options);

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
+#include "generation/MemberTexts.h"
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"
 
@@ -116,9 +118,9 @@ CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuard) 
 
 }  // namespace
 
-BOOL ClassDescription::ComposeHeader(CGenFile& file) const {
-    const CString& X = m_spec.m_strClassName;
-    const CString& B = m_spec.m_strBaseClassName;
+BOOL ComposeHeader(const ClassDescription& desc, CGenFile& file) {
+    const CString& X = desc.m_spec.m_strClassName;
+    const CString& B = desc.m_spec.m_strBaseClassName;
     const CString G = "__" + X + "_H\r\n";
     CString& out = file.m_strText;
 
@@ -127,33 +129,34 @@ BOOL ClassDescription::ComposeHeader(CGenFile& file) const {
     out += "class " + X;
     if (!B.IsEmpty()) out += " : public " + B;
     out += "\r\n{\r\n";
-    out += ConstructorsAndAssignment(m_spec);
+    out += ConstructorsAndAssignment(desc.m_spec);
 
-    if (m_spec.m_bPublicFunctions) out += "// Operations:\r\n";
-    if (m_spec.m_bVirtualPublicFunctions) out += "// Virtual operations:\r\n";
-    if (m_spec.m_bPublicData) {
+    if (desc.m_spec.m_bPublicFunctions) out += "// Operations:\r\n";
+    if (desc.m_spec.m_bVirtualPublicFunctions) out += "// Virtual operations:\r\n";
+    if (desc.m_spec.m_bPublicData) {
         out += "public:\r\n// Public Members:\r\n";
-        out += GetMemberDeclarations(kProtectionPublic);
+        out += MemberDeclarations(desc, kProtectionPublic);
     }
 
-    const BOOL bImplementationLabel = m_spec.m_bImplFunctions || m_spec.m_bVirtualImplFunctions;
+    const BOOL bImplementationLabel =
+        desc.m_spec.m_bImplFunctions || desc.m_spec.m_bVirtualImplFunctions;
     if (bImplementationLabel) out += "protected:\r\n";
-    if (m_spec.m_bImplFunctions) out += "// Implementation:\r\n";
-    if (m_spec.m_bVirtualImplFunctions) out += "// Virtual implementation:\r\n";
-    out += DeclarationMacro(*this, bImplementationLabel);
+    if (desc.m_spec.m_bImplFunctions) out += "// Implementation:\r\n";
+    if (desc.m_spec.m_bVirtualImplFunctions) out += "// Virtual implementation:\r\n";
+    out += DeclarationMacro(desc, bImplementationLabel);
 
-    if (m_spec.m_bProtectedData) {
+    if (desc.m_spec.m_bProtectedData) {
         out += "protected:\r\n// Members:\r\n";
-        out += GetMemberDeclarations(kProtectionProtected);
+        out += MemberDeclarations(desc, kProtectionProtected);
     }
-    if (m_spec.m_bPrivateData) {
+    if (desc.m_spec.m_bPrivateData) {
         out += "private:\r\n// Members:\r\n";
-        out += GetMemberDeclarations(kProtectionPrivate);
+        out += MemberDeclarations(desc, kProtectionPrivate);
     }
-    out += LocalTypedefs(*this);
-    if (m_options.m_nMfcKind != kMfcNone && m_options.m_bMessageMap) {
+    out += LocalTypedefs(desc);
+    if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
         out += WithClassName(kMessageMapDeclaration, X);
     }
-    out += ClassAndGuardEnd(*this, G);
+    out += ClassAndGuardEnd(desc, G);
     return TRUE;
 }

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
+#include "generation/MemberTexts.h"
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"
 
@@ -70,7 +72,7 @@ CString BodyPieces(const ClassDescription& desc) {
     CString text;
     if (nKind != kMfcNone) text += kImplementationMacros[static_cast<size_t>(nKind)];
     if (desc.m_options.m_bDebugNew) text += kDebugNew;
-    text += desc.GetStaticDefinitions();
+    text += StaticDefinitions(desc);
     if (spec.m_bDefaultConstructor) text += kDefaultConstructor;
     if (spec.m_bCopyConstructor) text += kCopyConstructor;
     text += kDestructor;
@@ -82,21 +84,21 @@ CString BodyPieces(const ClassDescription& desc) {
 
 }  // namespace
 
-BOOL ClassDescription::ComposeImplementation(CGenFile& file) const {
-    const char* X = m_spec.m_strClassName.GetString();
-    const char* B = m_spec.m_strBaseClassName.GetString();
+BOOL ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
+    const char* X = desc.m_spec.m_strClassName.GetString();
+    const char* B = desc.m_spec.m_strBaseClassName.GetString();
 
     // The names go in before the member texts, so that a placeholder typed into a member's
     // name or initialiser stays as typed there.
-    CString body = BodyPieces(*this);
+    CString body = BodyPieces(desc);
     ReplacePlaceholder(body, "<ClassName>", X);
     ReplacePlaceholder(body, "<ParentClassName>", B);
-    ReplacePlaceholder(body, "<MembersC>", GetDefaultCtorInits().GetString());
-    ReplacePlaceholder(body, "<MembersC=>", GetCopyCtorInits().GetString());
-    ReplacePlaceholder(body, "<Members=>", GetAssignments().GetString());
+    ReplacePlaceholder(body, "<MembersC>", DefaultCtorInits(desc).GetString());
+    ReplacePlaceholder(body, "<MembersC=>", CopyCtorInits(desc).GetString());
+    ReplacePlaceholder(body, "<Members=>", Assignments(desc).GetString());
     file.m_strText += body;
 
-    if (m_options.m_nMfcKind != kMfcNone && m_options.m_bMessageMap) {
+    if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
         CString messageMap = kMessageMap;
         ReplacePlaceholder(messageMap, "<ClassName>", X);
         ReplacePlaceholder(messageMap, "<ParentClassName>", B);

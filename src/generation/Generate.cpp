@@ -1,14 +1,16 @@
 // The generation run: from a class description and two header templates to the two files.
-#include "document/CQuillmarkFileInfo.h"
+#include "generation/Generate.h"
+
 #include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
 
-BOOL ClassDescription::Generate(const CQuillmarkFileInfo* pFileInfo) {
-    if (!PrepareRun(*this)) return FALSE;
-    const CString strHPath = HeaderPath(m_spec);
-    const CString strCppPath = ImplementationPath(m_spec);
+BOOL Generate(ClassDescription& desc, const CString& strHFileHeader,
+              const CString& strCppFileHeader) {
+    if (!PrepareRun(desc)) return FALSE;
+    const CString strHPath = HeaderPath(desc.m_spec);
+    const CString strCppPath = ImplementationPath(desc.m_spec);
     if (!MayReplace(strHPath) || !MayReplace(strCppPath)) return FALSE;
 
     // Both files are replaced at the end or, on any failure, neither: the targets stay as they
@@ -18,7 +20,7 @@ BOOL ClassDescription::Generate(const CQuillmarkFileInfo* pFileInfo) {
         const FolderLock lock(strHPath);
         CGenFile cppFile(strCppPath.GetString());
         CGenFile hFile(strHPath.GetString());
-        const BOOL bComposed = ComposeTexts(*this, *pFileInfo, hFile, cppFile);
+        const BOOL bComposed = ComposeTexts(desc, strHFileHeader, strCppFileHeader, hFile, cppFile);
         CGenFile::CommitBoth(hFile, cppFile);
         return bComposed;
     });

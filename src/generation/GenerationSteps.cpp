@@ -4,13 +4,13 @@
 
 #include <new>
 
-#include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
 #include "generation/CppKeywords.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
@@ -109,16 +109,16 @@ BOOL MayReplace(const CString& strPath) {
     return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
 }
 
-BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templates,
-                  CGenFile& hFile, CGenFile& cppFile) {
-    CString strHText = CString(kBanner) + templates.m_strHFileHeader;
-    CString strCppText = CString(kBanner) + templates.m_strCppFileHeader;
+BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
+                  const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {
+    CString strHText = CString(kBanner) + strHFileHeader;
+    CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc.m_spec, strHText, strCppText);
 
     hFile.m_strText += strHText + "\r\n";
-    if (!desc.ComposeHeader(hFile)) return FALSE;
+    if (!ComposeHeader(desc, hFile)) return FALSE;
     cppFile.m_strText += strCppText;
-    return desc.ComposeImplementation(cppFile);
+    return ComposeImplementation(desc, cppFile);
 }
 
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {

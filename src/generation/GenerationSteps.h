@@ -6,9 +6,8 @@
 #include "model/ClassDescription.h"
 
 class CGenFile;
-class CQuillmarkFileInfo;
 
-// The steps of the generation run, as ClassDescription::Generate takes them, for callers that
+// The steps of the generation run, as Generate takes them, for callers that
 // look at the two texts before they are written (quillmark-gen's previews). Each step shows
 // the run's own messages.
 
@@ -28,8 +27,8 @@ BOOL MayReplace(const CString& strPath);
 
 // Steps 9 to 13: the banner and the templates with their placeholders filled in, followed by
 // the compositions, into the texts of the two files. Returns the compositions' result.
-BOOL ComposeTexts(const ClassDescription& desc, const CQuillmarkFileInfo& templates,
-                  CGenFile& hFile, CGenFile& cppFile);
+BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
+                  const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile);
 
 // Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
 // Memory", once, and gives FALSE. When one of the two files could not be put back, the

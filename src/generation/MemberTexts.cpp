@@ -1,5 +1,7 @@
 // The texts of the data members in the generated files: declarations, static definitions,
 // constructor initialiser lists and the assignments of operator=.
+#include "generation/MemberTexts.h"
+
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"
 #include "model/DataMember.h"
@@ -101,22 +103,22 @@ private:
 
 }  // namespace
 
-CString DataMember::GetDeclaration() const {
+CString MemberDeclaration(const DataMember& member) {
     CString text;
-    AppendDeclaration(text, *this);
+    AppendDeclaration(text, member);
     return text;
 }
 
-CString DataMember::GetStaticDefinition(const char* pszClassName) const {
+CString StaticDefinition(const DataMember& member, const char* pszClassName) {
     CString text;
-    AppendStaticDefinition(text, *this, pszClassName);
+    AppendStaticDefinition(text, member, pszClassName);
     return text;
 }
 
-CString ClassDescription::GetMemberDeclarations(int nProtection) const {
+CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
     CString text;
-    for (int i = 0; i < m_members.GetSize(); ++i) {
-        const DataMember& member = m_members[i];
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
         if (member.m_nProtection != nProtection) continue;
         text += '\t';
         AppendDeclaration(text, member);
@@ -125,23 +127,23 @@ CString ClassDescription::GetMemberDeclarations(int nProtection) const {
     return text;
 }
 
-CString ClassDescription::GetStaticDefinitions() const {
-    if (!m_members.HasStatic()) return CString();
+CString StaticDefinitions(const ClassDescription& desc) {
+    if (!desc.m_members.HasStatic()) return CString();
     CString text = kRule;
-    for (int i = 0; i < m_members.GetSize(); ++i) {
-        const DataMember& member = m_members[i];
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
         if (!member.m_bStatic) continue;
-        AppendStaticDefinition(text, member, m_spec.m_strClassName.GetString());
+        AppendStaticDefinition(text, member, desc.m_spec.m_strClassName.GetString());
         text += kStatementEnd;
     }
     text += kRule;
     return text;
 }
 
-CString ClassDescription::GetDefaultCtorInits() const {
+CString DefaultCtorInits(const ClassDescription& desc) {
     InitList list;
-    for (int i = 0; i < m_members.GetSize(); ++i) {
-        const DataMember& member = m_members[i];
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
         if (member.m_bStatic || member.m_strInit.IsEmpty()) continue;
         CString entry = MemberPiece(kDefaultCtorInit, member);
         ReplacePlaceholder(entry, "<MemberInit>", member.m_strInit.GetString());
@@ -150,19 +152,19 @@ CString ClassDescription::GetDefaultCtorInits() const {
     return list.Finish();
 }
 
-CString ClassDescription::GetCopyCtorInits() const {
+CString CopyCtorInits(const ClassDescription& desc) {
     InitList list;
-    for (int i = 0; i < m_members.GetSize(); ++i) {
-        const DataMember& member = m_members[i];
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
         if (!member.m_bStatic) list.Add(MemberPiece(kCopyCtorInit, member));
     }
     return list.Finish();
 }
 
-CString ClassDescription::GetAssignments() const {
+CString Assignments(const ClassDescription& desc) {
     CString text;
-    for (int i = 0; i < m_members.GetSize(); ++i) {
-        const DataMember& member = m_members[i];
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
         if (!member.m_bStatic && !member.m_bConst) text += MemberPiece(kAssignment, member);
     }
     return text;

@@ -32,11 +32,6 @@ public:
     // Static marks and the initialiser, separated by tabs.
     CString GetListLine() const;
 
-    // The member's texts in generated code, without the statement end; defined with the rest
-    // of the generated text in src/generation.
-    CString GetDeclaration() const;
-    CString GetStaticDefinition(const char* pszClassName) const;
-
     int m_nKind = kKindData;
     int m_nProtection = kProtectionProtected;
     CString m_strInit;

@@ -1,8 +1,8 @@
 // The main frame's accelerator table (2). The editing commands 57634 to 57643 have keys but
 // no handler anywhere in the program.
-#include "resources/AcceleratorResources.h"
-
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ constexpr AcceleratorResource kMainFrameKeys[] = {
     {"F1", ID_USAGE},          {"Shift+F6", ID_PREV_PANE},
 };
 
+constexpr AcceleratorTable kTables[] = {{IDR_MAINFRAME, kMainFrameKeys}};
+
 }  // namespace
 
-std::span<const AcceleratorResource> FindAcceleratorTable(UINT nID) {
-    if (nID == IDR_MAINFRAME) return kMainFrameKeys;
-    return {};
-}
+std::span<const AcceleratorTable> ProgramAcceleratorTables() { return kTables; }

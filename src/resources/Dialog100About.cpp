@@ -1,25 +1,27 @@
 // Dialog 100: the About box.
-#include "resources/DialogTemplate.h"
+#include "framework/core/MessageBoxService.h"
+#include "framework/gui/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr DialogControl kControls[] = {
     // clang-format off
-    // kind                        id    text                                   x    y   cx  cy  style
-    {ControlKind::Icon,          IDC_STATIC, "2",                             11, 17,  18, 20, 0},
-    {ControlKind::Static,        IDC_STATIC, "C++ Quillmark Version",         45,  8,  79,  8, 0},
-    {ControlKind::Static,        IDC_STATIC, "C++ class skeletons for MFC",   37, 16, 132,  8, 0},
-    {ControlKind::DefPushButton, 1,          "OK",                            68, 60,  45, 16, WS_TABSTOP},
-    {ControlKind::Static,        IDC_STATIC, "Free to use, copy and give away,", 46, 36, 131, 8, 0},
-    {ControlKind::Static,        IDC_STATIC, "with no warranty of any kind.", 21, 48, 158,  8, 0},
-    {ControlKind::Static,        1037,       "0.000000",                     128,  8,  52,  8, 0},
+    // kind                       id            text                                 x    y   cx  cy  style
+    {ControlKind::Icon,           IDC_STATIC,   "2",                                 11, 17,  18, 20, 0},
+    {ControlKind::Static,         IDC_STATIC,   "C++ Quillmark Version",             45,  8,  79,  8, 0},
+    {ControlKind::Static,         IDC_STATIC,   "C++ class skeletons for MFC",       37, 16, 132,  8, 0},
+    {ControlKind::DefPushButton,  IDOK,         "OK",                                68, 60,  45, 16, WS_TABSTOP},
+    {ControlKind::Static,         IDC_STATIC,   "Free to use, copy and give away,",  46, 36, 131, 8, 0},
+    {ControlKind::Static,         IDC_STATIC,   "with no warranty of any kind.",     21, 48, 158,  8, 0},
+    {ControlKind::Static,         IDC_VERSION,  "0.000000",                          128,  8,  52,  8, 0},
     // clang-format on
 };
 
 }  // namespace
 
 extern constinit const DialogTemplate g_dlgAbout = {
-    100,
+    IDD_ABOUTBOX,
     "About Quillmark",
     50,
     100,

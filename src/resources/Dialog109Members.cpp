@@ -1,5 +1,7 @@
 // Dialog 109: Data Members.
-#include "resources/DialogTemplate.h"
+#include "framework/core/MessageBoxService.h"
+#include "framework/gui/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -8,23 +10,23 @@ constexpr UINT kMemberList =
 
 constexpr DialogControl kControls[] = {
     // clang-format off
-    // kind                        id     text          x    y   cx   cy  style
-    {ControlKind::DefPushButton, 1,     "OK",         276,   4,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    2,     "Cancel",     276,  20,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    32771, "&Help",      276, 132,  48,  14, WS_TABSTOP},
-    {ControlKind::ListBox,       1039,  "",             4,   4, 268, 144, kMemberList},
-    {ControlKind::PushButton,    1040,  "&Add ...",   276,  36,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    1041,  "&Delete!",   276,  52,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    1048,  "&Change...", 276,  68,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    1049,  "C&opy",      276,  84,  50,  14, WS_TABSTOP},
-    {ControlKind::PushButton,    1050,  "&Paste...",  276, 100,  50,  14, WS_TABSTOP | WS_DISABLED},
+    // kind                       id                 text           x    y   cx   cy  style
+    {ControlKind::DefPushButton,  IDOK,              "OK",          276,   4,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDCANCEL,          "Cancel",      276,  20,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     ID_USAGE,          "&Help",       276, 132,  48,  14, WS_TABSTOP},
+    {ControlKind::ListBox,        IDC_MEMBERS_LIST,  "",            4,   4, 268, 144, kMemberList},
+    {ControlKind::PushButton,     IDC_ADD,           "&Add ...",    276,  36,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDC_DELETE,        "&Delete!",    276,  52,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDC_CHANGE,        "&Change...",  276,  68,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDC_COPY,          "C&opy",       276,  84,  50,  14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDC_PASTE,         "&Paste...",   276, 100,  50,  14, WS_TABSTOP | WS_DISABLED},
     // clang-format on
 };
 
 }  // namespace
 
 extern constinit const DialogTemplate g_dlgMembers = {
-    109,
+    IDD_MEMBERS,
     "Data Members",
     0,
     0,

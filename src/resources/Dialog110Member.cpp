@@ -1,5 +1,7 @@
 // Dialog 110: the member editor.
-#include "resources/DialogTemplate.h"
+#include "framework/core/MessageBoxService.h"
+#include "framework/gui/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -13,30 +15,30 @@ constexpr UINT kLineEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 constexpr DialogControl kControls[] = {
     // clang-format off
-    // kind                        id          text                           x    y   cx  cy  style                          items
-    {ControlKind::Static,        IDC_STATIC, "Member's &Name:",               4,   4,  55,  8, 0},
-    {ControlKind::Edit,          1042,       "",                              4,  16, 128, 13, kLineEdit},
-    {ControlKind::Static,        IDC_STATIC, "Member's &Type (Class Name)",   4,  32,  95,  8, 0},
-    {ControlKind::ComboBox,      1047,       "",                              4,  44, 128, 64, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, kTypes},
-    {ControlKind::Static,        IDC_STATIC, "Member's &Kind:",               4,  60,  51,  8, 0},
-    {ControlKind::ComboBox,      1045,       "",                             60,  60,  72, 56, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kKinds},
-    {ControlKind::AutoCheckBox,  1051,       "&Constant",                     4,  76,  40, 10, WS_TABSTOP},
-    {ControlKind::AutoCheckBox,  1052,       "&Static",                      60,  76,  30, 10, WS_TABSTOP},
-    {ControlKind::Static,        IDC_STATIC, "Member's &Protection:",         4,  92,  70,  8, 0},
-    {ControlKind::ComboBox,      1048,       "",                             76,  92,  56, 40, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kProtections},
-    {ControlKind::Static,        IDC_STATIC, "&Initializing:",                4, 105,  36,  8, 0},
-    {ControlKind::Edit,          1046,       "",                              4, 116, 128, 13, kLineEdit},
-    {ControlKind::DefPushButton, 1,          "OK",                          140,   4,  48, 14, WS_TABSTOP},
-    {ControlKind::PushButton,    2,          "Cancel",                      140,  20,  48, 14, WS_TABSTOP},
-    {ControlKind::PushButton,    32771,      "&Help",                       140, 116,  48, 14, WS_TABSTOP},
-    {ControlKind::PushButton,    1053,       "Clea&r!",                     140,  36,  50, 14, WS_TABSTOP},
+    // kind                       id                text                            x    y   cx  cy  style                          items
+    {ControlKind::Static,         IDC_STATIC,       "Member's &Name:",              4,   4,  55,  8, 0},
+    {ControlKind::Edit,           IDC_NAME,         "",                             4,  16, 128, 13, kLineEdit},
+    {ControlKind::Static,         IDC_STATIC,       "Member's &Type (Class Name)",  4,  32,  95,  8, 0},
+    {ControlKind::ComboBox,       IDC_TYPE,         "",                             4,  44, 128, 64, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, kTypes},
+    {ControlKind::Static,         IDC_STATIC,       "Member's &Kind:",              4,  60,  51,  8, 0},
+    {ControlKind::ComboBox,       IDC_KIND,         "",                             60,  60,  72, 56, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kKinds},
+    {ControlKind::AutoCheckBox,   IDC_CONST,        "&Constant",                    4,  76,  40, 10, WS_TABSTOP},
+    {ControlKind::AutoCheckBox,   IDC_STATIC_FLAG,  "&Static",                      60,  76,  30, 10, WS_TABSTOP},
+    {ControlKind::Static,         IDC_STATIC,       "Member's &Protection:",        4,  92,  70,  8, 0},
+    {ControlKind::ComboBox,       IDC_PROTECTION,   "",                             76,  92,  56, 40, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kProtections},
+    {ControlKind::Static,         IDC_STATIC,       "&Initializing:",               4, 105,  36,  8, 0},
+    {ControlKind::Edit,           IDC_INIT,         "",                             4, 116, 128, 13, kLineEdit},
+    {ControlKind::DefPushButton,  IDOK,             "OK",                           140,   4,  48, 14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDCANCEL,         "Cancel",                       140,  20,  48, 14, WS_TABSTOP},
+    {ControlKind::PushButton,     ID_USAGE,         "&Help",                        140, 116,  48, 14, WS_TABSTOP},
+    {ControlKind::PushButton,     IDC_CLEAR,        "Clea&r!",                      140,  36,  50, 14, WS_TABSTOP},
     // clang-format on
 };
 
 }  // namespace
 
 extern constinit const DialogTemplate g_dlgMember = {
-    110,
+    IDD_MEMBER,
     "Add Member",
     0,
     0,

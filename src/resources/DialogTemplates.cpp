@@ -1,6 +1,4 @@
-#include "resources/DialogTemplates.h"
-
-#include <algorithm>
+#include "resources/ProgramResources.h"
 
 extern const DialogTemplate g_dlgAbout;
 extern const DialogTemplate g_dlgTemplateForm;
@@ -24,10 +22,4 @@ const DialogTemplate* const kTemplates[] = {
 
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(UINT nID) {
-    const auto found = std::find_if(std::begin(kTemplates), std::end(kTemplates),
-                                    [nID](const DialogTemplate* p) { return p->nID == nID; });
-    return found == std::end(kTemplates) ? nullptr : *found;
-}
-
-std::span<const DialogTemplate* const> DialogTemplates() { return kTemplates; }
+std::span<const DialogTemplate* const> ProgramDialogTemplates() { return kTemplates; }

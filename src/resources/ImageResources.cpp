@@ -1,7 +1,6 @@
 // The toolbar's button images and the two icons, drawn for this program.
-#include "resources/ImageResources.h"
-
-#include "resources/CommandIds.h"
+#include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -116,15 +115,11 @@ constexpr const char* kIcon3[] = {
 };
 // clang-format on
 
+constexpr ImageResource kToolbars[] = {{IDR_MAINFRAME, kToolbar2}};
+constexpr ImageResource kIcons[] = {{IDR_MAINFRAME, kIcon2}, {IDR_QUILLMARK_TYPE, kIcon3}};
+
 }  // namespace
 
-XpmImage ToolbarBitmap(UINT nID) {
-    if (nID == IDR_MAINFRAME) return kToolbar2;
-    return {};
-}
+std::span<const ImageResource> ProgramToolbars() { return kToolbars; }
 
-XpmImage IconImage(UINT nID) {
-    if (nID == IDR_MAINFRAME) return kIcon2;
-    if (nID == IDR_QUILLMARK_TYPE) return kIcon3;
-    return {};
-}
+std::span<const ImageResource> ProgramIcons() { return kIcons; }

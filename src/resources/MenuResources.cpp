@@ -1,10 +1,7 @@
 // The menu bars: 2 while no document window is open, 3 while one is active.
-#include "resources/MenuResources.h"
-
-#include <algorithm>
-#include <iterator>
-
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -67,8 +64,4 @@ constexpr MenuResource kMenus[] = {
 
 }  // namespace
 
-const MenuResource* FindMenuResource(UINT nID) {
-    const auto it = std::find_if(std::begin(kMenus), std::end(kMenus),
-                                 [nID](const MenuResource& menu) { return menu.nID == nID; });
-    return it == std::end(kMenus) ? nullptr : &*it;
-}
+std::span<const MenuResource> ProgramMenus() { return kMenus; }

@@ -2,13 +2,7 @@
 
 #include <span>
 
-#include "framework/core/Types.h"
+#include "framework/core/StringTable.h"
 
-// One text of the string table under its number.
-struct StringResource {
-    UINT nID;
-    const char* pszText;
-};
-
-// The whole string table, sorted by number.
+// The program's string table, sorted by number, for StringTable::Install.
 std::span<const StringResource> StringResources();

@@ -1,14 +1,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "framework/gui/CDataExchange.h"
-
-namespace {
-
-constexpr UINT IDD_ABOUTBOX = 100;
-constexpr UINT IDS_VERSION = 61220;
-constexpr int IDC_VERSION = 1037;
-
-}  // namespace
+#include "resources/ResourceIds.h"
 
 CAboutDlg::CAboutDlg(CWnd* pParentWnd) : CDialog(IDD_ABOUTBOX, pParentWnd) {}
 

@@ -3,21 +3,12 @@
 #include "framework/core/SplitPath.h"
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/CFileDialog.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassOptionsDlg.h"
 #include "ui/CMembersDlg.h"
 
 namespace {
-
-constexpr UINT IDD_CREATE_CLASS = 102;
-constexpr int IDC_FILE_NAME = 1005;
-constexpr int IDC_BROWSE = 1014;
-constexpr int IDC_CLASS_NAME = 1015;
-constexpr int IDC_BASE_CLASS_NAME = 1016;
-constexpr int IDC_MORE = 1020;
-constexpr int IDC_PROPERTIES_ON = 1025;
-constexpr int IDC_PROPERTIES_OFF = 1026;
-constexpr int IDC_MEMBERS = 1038;
 
 constexpr char kSourceFilter[] =
     "C++ sources (*.cpp) | *.cpp |C++ headers (*.h) | *.h |All Files (*.*) | *.* ||";
@@ -29,17 +20,17 @@ struct PropertyBox {
 };
 
 constexpr std::array<PropertyBox, 11> kPropertyBoxes = {{
-    {1019, &ClassSpec::m_bDefaultConstructor},
-    {1009, &ClassSpec::m_bImplFunctions},
-    {1013, &ClassSpec::m_bPrivateData},
-    {1012, &ClassSpec::m_bProtectedData},
-    {1011, &ClassSpec::m_bPublicData},
-    {1007, &ClassSpec::m_bPublicFunctions},
-    {1006, &ClassSpec::m_bVirtualDestructor},
-    {1010, &ClassSpec::m_bVirtualImplFunctions},
-    {1008, &ClassSpec::m_bVirtualPublicFunctions},
-    {1017, &ClassSpec::m_bCopyConstructor},
-    {1018, &ClassSpec::m_bAssignOperator},
+    {IDC_DEFAULT_CONSTRUCTOR, &ClassSpec::m_bDefaultConstructor},
+    {IDC_IMPL_FUNCTIONS, &ClassSpec::m_bImplFunctions},
+    {IDC_PRIVATE_DATA, &ClassSpec::m_bPrivateData},
+    {IDC_PROTECTED_DATA, &ClassSpec::m_bProtectedData},
+    {IDC_PUBLIC_DATA, &ClassSpec::m_bPublicData},
+    {IDC_PUBLIC_FUNCTIONS, &ClassSpec::m_bPublicFunctions},
+    {IDC_VIRTUAL_DESTRUCTOR, &ClassSpec::m_bVirtualDestructor},
+    {IDC_VIRTUAL_IMPL_FUNCTIONS, &ClassSpec::m_bVirtualImplFunctions},
+    {IDC_VIRTUAL_PUBLIC_FUNCTIONS, &ClassSpec::m_bVirtualPublicFunctions},
+    {IDC_COPY_CONSTRUCTOR, &ClassSpec::m_bCopyConstructor},
+    {IDC_ASSIGN_OPERATOR, &ClassSpec::m_bAssignOperator},
 }};
 
 // The chosen path without the extension of the file's own name: a dot in a folder name is

@@ -1,23 +1,10 @@
 #include "ui/CClassOptionsDlg.h"
 
 #include "framework/gui/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 
 namespace {
-
-constexpr UINT IDD_CLASS_OPTIONS = 106;
-constexpr int IDC_SCHEMA = 1000;
-constexpr int IDC_TYPEDEFS_ON = 1025;
-constexpr int IDC_TYPEDEFS_OFF = 1026;
-constexpr int IDC_KIND_NONE = 1027;  // first of the radio group
-constexpr int IDC_KIND_DYNAMIC = 1028;
-constexpr int IDC_KIND_DYNCREATE = 1029;
-constexpr int IDC_KIND_SERIAL = 1033;
-constexpr int IDC_MFC_GROUP = 1034;
-constexpr int IDC_SCHEMA_LABEL = 1035;
-constexpr int IDC_MESSAGE_MAP = 1036;
-constexpr int IDC_MEMBERS = 1041;
-constexpr int IDC_DEBUG_NEW = 1054;
 
 // The typedef boxes in the order of m_apTypedefBoxes, with the field each one edits.
 struct TypedefBox {
@@ -26,15 +13,15 @@ struct TypedefBox {
 };
 
 constexpr std::array<TypedefBox, 9> kTypedefBoxes = {{
-    {1023, &ClassOptions::m_bLocalFather},
-    {1038, &ClassOptions::m_bGlobalConstPtr},
-    {1037, &ClassOptions::m_bGlobalConstRef},
-    {1040, &ClassOptions::m_bGlobalPtr},
-    {1039, &ClassOptions::m_bGlobalRef},
-    {1030, &ClassOptions::m_bLocalConstPtr},
-    {1024, &ClassOptions::m_bLocalConstRef},
-    {1032, &ClassOptions::m_bLocalPtr},
-    {1031, &ClassOptions::m_bLocalRef},
+    {IDC_LOCAL_FATHER, &ClassOptions::m_bLocalFather},
+    {IDC_GLOBAL_CONST_PTR, &ClassOptions::m_bGlobalConstPtr},
+    {IDC_GLOBAL_CONST_REF, &ClassOptions::m_bGlobalConstRef},
+    {IDC_GLOBAL_PTR, &ClassOptions::m_bGlobalPtr},
+    {IDC_GLOBAL_REF, &ClassOptions::m_bGlobalRef},
+    {IDC_LOCAL_CONST_PTR, &ClassOptions::m_bLocalConstPtr},
+    {IDC_LOCAL_CONST_REF, &ClassOptions::m_bLocalConstRef},
+    {IDC_LOCAL_PTR, &ClassOptions::m_bLocalPtr},
+    {IDC_LOCAL_REF, &ClassOptions::m_bLocalRef},
 }};
 
 }  // namespace
@@ -77,7 +64,7 @@ const MessageMap* CClassOptionsDlg::GetMessageMap() const {
         ON_BN_CLICKED(IDC_KIND_DYNCREATE, &CClassOptionsDlg::OnKindDynCreate),
         ON_BN_CLICKED(IDC_KIND_SERIAL, &CClassOptionsDlg::OnKindSerial),
         ON_EN_CHANGE(IDC_SCHEMA, &CClassOptionsDlg::OnChangeSchema),
-        ON_BN_CLICKED(IDC_MEMBERS, &CClassOptionsDlg::OnMembers),
+        ON_BN_CLICKED(IDC_OPTIONS_MEMBERS, &CClassOptionsDlg::OnMembers),
     };
     static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
     return &kMap;

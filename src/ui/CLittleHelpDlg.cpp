@@ -1,10 +1,6 @@
 #include "ui/CLittleHelpDlg.h"
 
-namespace {
-
-constexpr UINT IDD_LITTLE_HELP = 107;
-
-}  // namespace
+#include "resources/ResourceIds.h"
 
 CLittleHelpDlg::CLittleHelpDlg(CWnd* pOwner) : m_pOwner(pOwner) { Create(IDD_LITTLE_HELP, pOwner); }
 

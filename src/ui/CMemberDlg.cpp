@@ -3,23 +3,9 @@
 #include "framework/gui/CDataExchange.h"
 #include "model/CMembersList.h"
 #include "model/NamingPrefix.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr UINT IDD_MEMBER = 110;
-constexpr int IDC_NAME = 1042;
-constexpr int IDC_KIND = 1045;
-constexpr int IDC_INIT = 1046;
-constexpr int IDC_TYPE = 1047;
-constexpr int IDC_PROTECTION = 1048;
-constexpr int IDC_CONST = 1051;
-constexpr int IDC_STATIC_FLAG = 1052;
-constexpr int IDC_CLEAR = 1053;
-
-constexpr UINT IDS_CANNOT_LOAD_RESOURCE = 61229;
-constexpr UINT IDS_MEMBER_CAPTION = 61510;  // + mode: "Add Data Member", "Change ..."
-constexpr UINT IDS_THINK_ABOUT_INIT = 61522;
-constexpr UINT IDS_DUPLICATE_NAME = 61525;
 
 BOOL IsReferenceKind(int nKind) { return nKind == kKindReference || nKind == kKindConstReference; }
 

@@ -4,19 +4,12 @@
 
 #include "framework/core/CMemoryException.h"
 #include "framework/gui/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "ui/CMemberDlg.h"
 
 DataMember s_copiedMember;
 
 namespace {
-
-constexpr UINT IDD_MEMBERS = 109;
-constexpr int IDC_MEMBERS_LIST = 1039;
-constexpr int IDC_ADD = 1040;
-constexpr int IDC_DELETE = 1041;
-constexpr int IDC_CHANGE = 1048;
-constexpr int IDC_COPY = 1049;
-constexpr int IDC_PASTE = 1050;
 
 // Item data 0 never denotes a member: row data is the member's index + 1.
 DWORD_PTR ItemDataOf(int nIndex) { return static_cast<DWORD_PTR>(nIndex) + 1; }

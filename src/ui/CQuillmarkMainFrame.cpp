@@ -1,8 +1,9 @@
 #include "ui/CQuillmarkMainFrame.h"
 
 #include "framework/gui/CWinApp.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/WindowPlacementRecord.h"
-#include "resources/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/CQuillmarkView.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -8,21 +9,26 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/CPrintInfo.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/QtText.h"
-#include "resources/CommandIds.h"
+#include "generation/Generate.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 
 namespace {
 
-constexpr UINT IDD_QUILLMARK_FORM = 101;
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
-constexpr int IDC_GENERATE_CLASS = 1002;
-constexpr int IDC_DEFAULTS = 1004;
-
 QPlainTextEdit* TemplateEdit(const CWnd& view, int nIDC) {
     const CWnd* pControl = view.GetDlgItem(nIDC);
     return pControl ? qobject_cast<QPlainTextEdit*>(pControl->GetWidget()) : nullptr;
+}
+
+// The text of the label that names edit, as the form shows it.
+QString LabelOf(const QPlainTextEdit& edit) {
+    for (const QLabel* pLabel : edit.parentWidget()->findChildren<QLabel*>()) {
+        if (pLabel->buddy() == &edit) return WithoutMnemonics(pLabel->text());
+    }
+    return QString();
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ void CQuillmarkView::RunCreateClassDialog() {
     m_desc.m_options = dlg.m_desc.m_options;
     m_desc.m_members = dlg.m_desc.m_members;
     // The run reports its own failures; the view has nothing to add.
-    m_desc.Generate(m_pFileInfo);
+    Generate(m_desc, m_pFileInfo->m_strHFileHeader, m_pFileInfo->m_strCppFileHeader);
 }
 
 void CQuillmarkView::OnDefaults() {
@@ -85,6 +91,28 @@ void CQuillmarkView::OnDefaults() {
 void CQuillmarkView::OnChangeHFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
 
 void CQuillmarkView::OnChangeCppFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
+
+void CQuillmarkView::OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) {
+    const CDocument& document = *GetDocument();
+    const CString& strName =
+        document.GetPathName().IsEmpty() ? document.GetTitle() : document.GetPathName();
+    m_pPrintout = std::make_unique<TemplatePrintout>(
+        ToQString(strName), std::vector<TemplatePrintout::Section>{
+                                PrintSection(IDC_HFILE_HEADER), PrintSection(IDC_CPPFILE_HEADER)});
+    pInfo->m_nNumPages = static_cast<UINT>(m_pPrintout->Paginate(*pDC));
+}
+
+void CQuillmarkView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
+    if (m_pPrintout) m_pPrintout->DrawPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
+}
+
+void CQuillmarkView::OnEndPrinting(QPainter*, CPrintInfo*) { m_pPrintout.reset(); }
+
+TemplatePrintout::Section CQuillmarkView::PrintSection(int nIDC) const {
+    const QPlainTextEdit* pEdit = TemplateEdit(*this, nIDC);
+    if (!pEdit) return {};
+    return {LabelOf(*pEdit), EditText(*pEdit)};
+}
 
 // Into the box: the bytes decoded, without a change notification (only the user's typing
 // marks the document). Out of it: the bytes the box was filled from when its text is still

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "framework/gui/CFormView.h"
 #include "model/ClassDescription.h"
+#include "ui/TemplatePrintout.h"
 #include "ui/TemplateTextCodec.h"
 
 class CQuillmarkDoc;
@@ -47,6 +49,11 @@ protected:
     void OnChangeHFileHeader();
     void OnChangeCppFileHeader();
 
+    // Printing and its preview: the templates as the boxes show them, each under its label.
+    void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
+
 private:
     // Create Class after the templates are taken in: runs the Create Class dialog on a copy
     // of m_desc and, when it ends with IDOK, assigns the copy's m_spec, m_options and
@@ -59,6 +66,7 @@ private:
         CString strBytes;
     };
 
+    TemplatePrintout::Section PrintSection(int nIDC) const;
     void ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBytes, BoxText& last);
     TemplateTextCodec::Encoding DocumentEncoding();
     bool WouldReadBackAsUtf8();
@@ -67,4 +75,5 @@ private:
     std::optional<TemplateTextCodec::Encoding> m_encoding;
     BoxText m_lastH;
     BoxText m_lastCpp;
+    std::unique_ptr<TemplatePrintout> m_pPrintout;  // while printing
 };

@@ -106,6 +106,16 @@ TEST_F(AddToProjectTest, AddsTheWrittenPairOnceAndWritesNothingElse) {
     EXPECT_EQ(Filters(), filters);
 }
 
+TEST_F(AddToProjectTest, HelpShowsTheOptionTheKeyTheStatusAndAnExample) {
+    const GenResult help = RunGen({"--help"});
+    EXPECT_EQ(help.nStatus, 0);
+    for (const char* pszPart :
+         {"--add-to-project PROJECT", "\"project\" key", "3 written but the project not changed",
+          "  quillmark-gen -y -c CShape -b CObject -o src/Shape --add-to-project Draw.vcxproj\n"}) {
+        EXPECT_NE(help.strOut.find(pszPart), std::string::npos) << pszPart << help.strOut;
+    }
+}
+
 TEST_F(AddToProjectTest, PathsAreRelativeToTheProjectsFolder) {
     fs::create_directory(m_dir.path() / "build");
     fs::rename(File("App.vcxproj"), File("build/App.vcxproj"));
@@ -189,33 +199,42 @@ TEST_F(AddToProjectTest, ARunThatWritesNoFileChangesNoProject) {
 TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
     const std::string padding(64 * 1024, ' ');
     const std::string largeProject = std::string(kProject) + "<!--" + padding + "-->\r\n";
+    // Just under the file size limit below, and over it with the new items.
+    const std::string fullFilters =
+        kFilters + std::string(32 * 1024 - std::string(kFilters).size() - 40, '\n');
     const struct {
         const char* pszName;
         const char* pszProject;  // the option's value
         std::string projectText;
         std::string filtersText;
         rlim_t nFileSizeLimit;
+        bool bFiltersLinked;  // a second name has it rewritten in place, at commit
         std::string message;
     } cases[] = {
-        {"a CMake list", "CMakeLists.txt", "project(App)\n", kFilters, RLIM_INFINITY,
+        {"a CMake list", "CMakeLists.txt", "project(App)\n", kFilters, RLIM_INFINITY, false,
          "CMakeLists.txt: not a Visual Studio C++ project; only .vcxproj project files are "
          "supported"},
         {"an old project", "App.vcproj", "<VisualStudioProject/>\n", kFilters, RLIM_INFINITY,
+         false,
          "App.vcproj: not a Visual Studio C++ project; only .vcxproj project files are supported"},
-        {"no XML", "App.vcxproj", "App.cpp App.h\n", kFilters, RLIM_INFINITY,
+        {"no XML", "App.vcxproj", "App.cpp App.h\n", kFilters, RLIM_INFINITY, false,
          "App.vcxproj: not XML: No document element found at byte 14"},
         {"no MSBuild", "App.vcxproj", "<Project><ItemGroup/></Project>\n", kFilters, RLIM_INFINITY,
+         false,
          "App.vcxproj: not an MSBuild project: the root is not a Project element in the MSBuild "
          "namespace"},
-        {"broken filters", "App.vcxproj", kProject, "<Project>\r\n", RLIM_INFINITY,
+        {"broken filters", "App.vcxproj", kProject, "<Project>\r\n", RLIM_INFINITY, false,
          "App.vcxproj.filters: not XML: Start-end tags mismatch at byte 10"},
         {"a project that cannot be written", "App.vcxproj", largeProject, kFilters, 32 * 1024,
-         "App.vcxproj: cannot be written: File too large"},
+         false, "App.vcxproj: cannot be written: File too large"},
+        {"filters that cannot be written once the project is", "App.vcxproj", kProject,
+         fullFilters, 32 * 1024, true, "App.vcxproj.filters: cannot be written: File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         WriteFileBytes(File(c.pszProject), c.projectText);
         WriteFileBytes(File(std::string(c.pszProject) + ".filters"), c.filtersText);
+        if (c.bFiltersLinked) fs::create_hard_link(File("App.vcxproj.filters"), File("link"));
         const std::vector<std::string> before = Entries();
         GenSetup setup = m_setup;
         setup.nFileSizeLimit = c.nFileSizeLimit;
@@ -235,7 +254,17 @@ TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
         EXPECT_EQ(Entries(), expected);  // the class written, no temporary file left
         fs::remove(File("src/Shape.h"));
         fs::remove(File("src/Shape.cpp"));
+        fs::remove(File("link"));
     }
+}
+
+TEST_F(AddToProjectTest, AReadOnlyProjectFileIsRefused) {
+    fs::permissions(File("App.vcxproj.filters"), fs::perms::owner_read | fs::perms::group_read);
+    const GenResult result = RunShape({"--add-to-project", "App.vcxproj"});
+    EXPECT_EQ(result.nStatus, 3);
+    EXPECT_EQ(result.strErr, "quillmark-gen: App.vcxproj.filters: read-only" + kNotChanged);
+    EXPECT_EQ(Project(), kProject);
+    EXPECT_EQ(Filters(), kFilters);
 }
 
 TEST_F(AddToProjectTest, AProjectThatIsNoFileIsRefused) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <utility>
 #include <vector>
 
 #include "cli/ProjectFileError.h"
@@ -324,11 +325,13 @@ const SpliceCase kCases[] = {
 
 TEST(ProjectSpliceTest, InsertsOnlyTheNewLinesKeepsTheFileAndAddsNothingTheSecondTime) {
     for (const SpliceCase& c : kCases) {
-        for (const bool bVisualStudioForm : {true, false}) {
-            SCOPED_TRACE(std::string(c.pszName) + (bVisualStudioForm ? ", BOM and CR LF" : ", LF"));
-            const std::string eol = bVisualStudioForm ? "\r\n" : "\n";
-            const std::string prefix = bVisualStudioForm ? kBom : "";
-            const std::string body = bVisualStudioForm ? WithCrLf(c.pszText) : c.pszText;
+        for (const auto& [bBom, bCrLf] : {std::pair{true, true}, std::pair{false, true},
+                                          std::pair{true, false}, std::pair{false, false}}) {
+            SCOPED_TRACE(std::string(c.pszName) + (bBom ? ", BOM" : ", no BOM") +
+                         (bCrLf ? ", CR LF" : ", LF"));
+            const std::string eol = bCrLf ? "\r\n" : "\n";
+            const std::string prefix = bBom ? kBom : "";
+            const std::string body = bCrLf ? WithCrLf(c.pszText) : c.pszText;
             const std::string oldText = prefix + body;
 
             const std::string newText = Spliced(c, oldText);

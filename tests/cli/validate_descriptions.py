@@ -24,11 +24,13 @@ def main(schema_path, paths):
     # The schema must refuse what the reader refuses.
     for refused in ({"colour": 1}, {"spec": {"className": 5}}, {"options": {"mfcKind": 4}},
                     {"options": {"mfcKind": "Serialize"}}, {"members": [{"kind": "pointer"}]},
-                    {"members": [{"protection": -1}]}, {"spec": {"className": "C\u0000"}}):
+                    {"members": [{"protection": -1}]}, {"spec": {"className": "C\u0000"}},
+                    {"project": ["App.vcxproj"]}, {"project": "App\u0000.vcxproj"}):
         if validator.is_valid(refused):
             print(f"the schema accepts {json.dumps(refused)}, which the reader refuses")
             failures += 1
-    for accepted in ({"options": {"mfcKind": "dynCreate"}}, {"members": [{"kind": 4}]}):
+    for accepted in ({"options": {"mfcKind": "dynCreate"}}, {"members": [{"kind": 4}]},
+                     {"project": "win\\Draw.VCXPROJ"}):
         if not validator.is_valid(accepted):
             print(f"the schema refuses {json.dumps(accepted)}, which the reader accepts")
             failures += 1

@@ -11,6 +11,7 @@
 
 #include "GenerationTestSupport.h"
 #include "document/CQuillmarkFileInfo.h"
+#include "generation/Generate.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 
@@ -141,7 +142,8 @@ TEST(CompileCheckTest, GeneratedFilesCompile) {
         ClassDescription desc = WorkedExample();
         c.change(desc);
         desc.m_spec.m_strFileName = CString((folder / "Shape").string());
-        ASSERT_EQ(desc.Generate(&templates), TRUE) << c.pszName;
+        ASSERT_EQ(Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader), TRUE)
+            << c.pszName;
         sources += " " + (folder / "Shape.cpp").string();
     }
     for (const char* pszDefines : {"", "-D_DEBUG"}) {

@@ -8,6 +8,7 @@
 #include "Faults.h"
 #include "GenerationTestSupport.h"
 #include "document/CQuillmarkFileInfo.h"
+#include "generation/Generate.h"
 #include "model/ClassDescription.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -33,7 +34,9 @@ protected:
         return desc;
     }
 
-    BOOL Run(ClassDescription& desc) const { return desc.Generate(&m_templates); }
+    BOOL Run(ClassDescription& desc) const {
+        return Generate(desc, m_templates.m_strHFileHeader, m_templates.m_strCppFileHeader);
+    }
 
     std::string H() const { return m_dir.File("Shape.h"); }
     std::string Cpp() const { return m_dir.File("Shape.cpp"); }

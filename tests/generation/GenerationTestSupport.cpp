@@ -6,6 +6,7 @@
 
 #include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
+#include "generation/Composition.h"
 #include "support/TempDir.h"
 
 ClassDescription WorkedExample() {
@@ -50,11 +51,11 @@ std::string ComposeInto(ClassDescription& desc, Compose compose) {
 }  // namespace
 
 std::string ComposedHeader(ClassDescription desc) {
-    return ComposeInto(desc, [&](CGenFile& file) { return desc.ComposeHeader(file); });
+    return ComposeInto(desc, [&](CGenFile& file) { return ComposeHeader(desc, file); });
 }
 
 std::string ComposedImplementation(ClassDescription desc) {
-    return ComposeInto(desc, [&](CGenFile& file) { return desc.ComposeImplementation(file); });
+    return ComposeInto(desc, [&](CGenFile& file) { return ComposeImplementation(desc, file); });
 }
 
 std::string TestData(const std::string& relativePath) {

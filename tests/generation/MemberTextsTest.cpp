@@ -2,6 +2,7 @@
 
 #include "GenerationTestSupport.h"
 #include "framework/core/StringTable.h"
+#include "generation/MemberTexts.h"
 #include "model/ClassDescription.h"
 
 namespace {
@@ -33,51 +34,49 @@ TEST(MemberTextsTest, DeclarationOfEveryKindAndConstFlag) {
     for (const TypePartCase& c : kTypePartCases) {
         const DataMember member =
             MakeMember("m_x", "T", c.nKind, kProtectionProtected, c.bConst, FALSE, "1");
-        EXPECT_EQ(member.GetDeclaration().str(), c.pszDeclaration)
+        EXPECT_EQ(MemberDeclaration(member).str(), c.pszDeclaration)
             << "kind " << c.nKind << " const " << c.bConst;
         const DataMember staticMember =
             MakeMember("m_x", "T", c.nKind, kProtectionProtected, c.bConst, TRUE, "1");
-        EXPECT_EQ(staticMember.GetDeclaration().str(), std::string("static ") + c.pszDeclaration);
+        EXPECT_EQ(MemberDeclaration(staticMember).str(), std::string("static ") + c.pszDeclaration);
     }
 }
 
 TEST(MemberTextsTest, StaticDefinitionHasTheClassScopeAndTheInitialiserWhenThereIsOne) {
     const DataMember title =
         MakeMember("m_cpszTitle", "char", kKindConstPointer, kProtectionPublic, FALSE, TRUE, "");
-    EXPECT_EQ(title.GetDeclaration().str(), "static const char*\tm_cpszTitle");
-    EXPECT_EQ(title.GetStaticDefinition("CShape").str(), "const char*\tCShape::m_cpszTitle");
+    EXPECT_EQ(MemberDeclaration(title).str(), "static const char*\tm_cpszTitle");
+    EXPECT_EQ(StaticDefinition(title, "CShape").str(), "const char*\tCShape::m_cpszTitle");
 
     const DataMember total =
         MakeMember("m_lTotal", "long", kKindData, kProtectionPrivate, FALSE, TRUE, "100");
-    EXPECT_EQ(total.GetStaticDefinition("CShape").str(), "long\tCShape::m_lTotal = 100");
+    EXPECT_EQ(StaticDefinition(total, "CShape").str(), "long\tCShape::m_lTotal = 100");
 }
 
 TEST(MemberTextsTest, WorkedExample) {
     const ClassDescription desc = MembersExample();
-    EXPECT_EQ(desc.GetMemberDeclarations(kProtectionPublic).str(),
-              "\tchar* const \tm_pszName;\r\n");
-    EXPECT_EQ(desc.GetMemberDeclarations(kProtectionProtected).str(),
+    EXPECT_EQ(MemberDeclarations(desc, kProtectionPublic).str(), "\tchar* const \tm_pszName;\r\n");
+    EXPECT_EQ(MemberDeclarations(desc, kProtectionProtected).str(),
               "\tint\tm_nCount;\r\n\tdouble\tm_dbScale;\r\n");
-    EXPECT_EQ(desc.GetMemberDeclarations(kProtectionPrivate).str(), "\tstatic long\tm_lTotal;\r\n");
-    EXPECT_EQ(desc.GetStaticDefinitions().str(),
+    EXPECT_EQ(MemberDeclarations(desc, kProtectionPrivate).str(), "\tstatic long\tm_lTotal;\r\n");
+    EXPECT_EQ(StaticDefinitions(desc).str(),
               std::string(kRule77) + "long\tCShape::m_lTotal = 100;\r\n" + kRule77);
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(),
-              "\t\t:\tm_nCount (0),\r\n\t\t\tm_pszName (NULL)\r\n");
-    EXPECT_EQ(desc.GetCopyCtorInits().str(),
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "\t\t:\tm_nCount (0),\r\n\t\t\tm_pszName (NULL)\r\n");
+    EXPECT_EQ(CopyCtorInits(desc).str(),
               "\t\t:\tm_nCount (T.m_nCount),\r\n"
               "\t\t\tm_pszName (T.m_pszName),\r\n"
               "\t\t\tm_dbScale (T.m_dbScale)\r\n");
-    EXPECT_EQ(desc.GetAssignments().str(),
+    EXPECT_EQ(Assignments(desc).str(),
               "\tm_nCount = T.m_nCount;\r\n\tm_dbScale = T.m_dbScale;\r\n");
 }
 
 TEST(MemberTextsTest, EmptyListGivesEmptyTexts) {
     const ClassDescription desc = WorkedExample();
-    for (int nProtection : {0, 1, 2}) EXPECT_EQ(desc.GetMemberDeclarations(nProtection).str(), "");
-    EXPECT_EQ(desc.GetStaticDefinitions().str(), "");
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(), "");
-    EXPECT_EQ(desc.GetCopyCtorInits().str(), "");
-    EXPECT_EQ(desc.GetAssignments().str(), "");
+    for (int nProtection : {0, 1, 2}) EXPECT_EQ(MemberDeclarations(desc, nProtection).str(), "");
+    EXPECT_EQ(StaticDefinitions(desc).str(), "");
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "");
+    EXPECT_EQ(CopyCtorInits(desc).str(), "");
+    EXPECT_EQ(Assignments(desc).str(), "");
 }
 
 TEST(MemberTextsTest, StaticMembersOnlyGiveDefinitionsAndNothingElse) {
@@ -85,11 +84,11 @@ TEST(MemberTextsTest, StaticMembersOnlyGiveDefinitionsAndNothingElse) {
     desc.m_members.AddCopy(MakeMember("m_a", "int", kKindData, 0, FALSE, TRUE, "1"));
     desc.m_members.AddCopy(MakeMember("m_b", "int", kKindData, 2, TRUE, TRUE, ""));
     EXPECT_EQ(
-        desc.GetStaticDefinitions().str(),
+        StaticDefinitions(desc).str(),
         std::string(kRule77) + "int\tCShape::m_a = 1;\r\nconst int\tCShape::m_b;\r\n" + kRule77);
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(), "");
-    EXPECT_EQ(desc.GetCopyCtorInits().str(), "");
-    EXPECT_EQ(desc.GetAssignments().str(), "");
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "");
+    EXPECT_EQ(CopyCtorInits(desc).str(), "");
+    EXPECT_EQ(Assignments(desc).str(), "");
 }
 
 TEST(MemberTextsTest, WhichMembersEachListTakes) {
@@ -98,27 +97,27 @@ TEST(MemberTextsTest, WhichMembersEachListTakes) {
     desc.m_members.AddCopy(MakeMember("m_a", "int", kKindData, 0, FALSE, FALSE, "1"));
     desc.m_members.AddCopy(MakeMember("m_r", "int", kKindReference, 0, FALSE, FALSE, ""));
     desc.m_members.AddCopy(MakeMember("m_c", "int", kKindData, 0, TRUE, FALSE, ""));
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(), "\t\t:\tm_a (1)\r\n");
-    EXPECT_EQ(desc.GetCopyCtorInits().str(),
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "\t\t:\tm_a (1)\r\n");
+    EXPECT_EQ(CopyCtorInits(desc).str(),
               "\t\t:\tm_a (T.m_a),\r\n\t\t\tm_r (T.m_r),\r\n\t\t\tm_c (T.m_c)\r\n");
-    EXPECT_EQ(desc.GetAssignments().str(), "\tm_a = T.m_a;\r\n\tm_r = T.m_r;\r\n");
+    EXPECT_EQ(Assignments(desc).str(), "\tm_a = T.m_a;\r\n\tm_r = T.m_r;\r\n");
 }
 
 TEST(MemberTextsTest, NoMemberWithAnInitialiserLeavesTheDefaultListEmpty) {
     ClassDescription desc = WorkedExample();
     desc.m_members.AddCopy(MakeMember("m_a", "int", kKindData, 0, TRUE, FALSE, ""));
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(), "");
-    EXPECT_EQ(desc.GetCopyCtorInits().str(), "\t\t:\tm_a (T.m_a)\r\n");
-    EXPECT_EQ(desc.GetAssignments().str(), "");  // every non-static member is const
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "");
+    EXPECT_EQ(CopyCtorInits(desc).str(), "\t\t:\tm_a (T.m_a)\r\n");
+    EXPECT_EQ(Assignments(desc).str(), "");  // every non-static member is const
 }
 
 TEST(MemberTextsTest, TextsAreTakenAsTyped) {
     ClassDescription desc = WorkedExample();
     desc.m_members.AddCopy(
         MakeMember(" m x ", "<ClassName>", kKindData, 0, FALSE, FALSE, "<MemberName>"));
-    EXPECT_EQ(desc.GetMemberDeclarations(0).str(), "\t<ClassName>\t m x ;\r\n");
+    EXPECT_EQ(MemberDeclarations(desc, 0).str(), "\t<ClassName>\t m x ;\r\n");
     // The name goes in first, so an initialiser holding "<MemberName>" keeps it.
-    EXPECT_EQ(desc.GetDefaultCtorInits().str(), "\t\t:\t m x  (<MemberName>)\r\n");
+    EXPECT_EQ(DefaultCtorInits(desc).str(), "\t\t:\t m x  (<MemberName>)\r\n");
 }
 
 TEST(MemberTextsTest, ConstAndStaticWordsAreReadOnceForAWholeList) {
@@ -126,10 +125,10 @@ TEST(MemberTextsTest, ConstAndStaticWordsAreReadOnceForAWholeList) {
     for (int i = 0; i < 50; ++i) {
         desc.m_members.AddCopy(MakeMember("m_x", "int", kKindConstPointer, 0, TRUE, TRUE, "0"));
     }
-    desc.GetMemberDeclarations(0);  // loads both words if nothing did before
+    MemberDeclarations(desc, 0);  // loads both words if nothing did before
     const long before = StringTable::TEST_LookupCount();
-    desc.GetMemberDeclarations(0);
-    desc.GetStaticDefinitions();
+    MemberDeclarations(desc, 0);
+    StaticDefinitions(desc);
     EXPECT_EQ(StringTable::TEST_LookupCount(), before);
 }
 

@@ -15,7 +15,7 @@
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
-#include "resources/DialogTemplate.h"
+#include "framework/gui/DialogTemplate.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 

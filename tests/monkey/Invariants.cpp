@@ -11,19 +11,14 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplate.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/CommandIds.h"
+#include "framework/gui/DialogTemplate.h"
+#include "framework/gui/ResourceTables.h"
+#include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkMainFrame.h"
 
 namespace {
-
-constexpr UINT IDD_CREATE_CLASS = 102;
-constexpr UINT IDD_CLASS_OPTIONS = 106;
-constexpr UINT IDD_LITTLE_HELP = 107;
-constexpr UINT IDD_MEMBERS = 109;
-constexpr UINT IDD_MEMBER = 110;
 
 bool IsEnabled(const CDialog& dialog, int nID) {
     const CWnd* pControl = dialog.GetDlgItem(nID);
@@ -44,12 +39,13 @@ bool IsChecked(const CDialog& dialog, int nID) {
 
 std::string CheckCreateClass(DialogWatch& watch) {
     const CDialog& dialog = *watch.pDialog;
-    const bool bNames = HasText(dialog, 1015) && HasText(dialog, 1005);
+    const bool bNames = HasText(dialog, IDC_CLASS_NAME) && HasText(dialog, IDC_FILE_NAME);
     if (IsEnabled(dialog, IDOK) != bNames) {
         return bNames ? "\"&Create Files\" is disabled although both names are given"
                       : "\"&Create Files\" is enabled without both names";
     }
-    if (!IsEnabled(dialog, 1019) && !IsChecked(dialog, 1019)) {
+    if (!IsEnabled(dialog, IDC_DEFAULT_CONSTRUCTOR) &&
+        !IsChecked(dialog, IDC_DEFAULT_CONSTRUCTOR)) {
         return "\"&Default Constructor\" is greyed but not checked";
     }
     return {};
@@ -57,11 +53,11 @@ std::string CheckCreateClass(DialogWatch& watch) {
 
 std::string CheckClassOptions(DialogWatch& watch) {
     const CDialog& dialog = *watch.pDialog;
-    if (!IsEnabled(dialog, IDOK) && HasText(dialog, 1000)) {
+    if (!IsEnabled(dialog, IDOK) && HasText(dialog, IDC_SCHEMA)) {
         return "the options dialog's OK is disabled although a schema is given";
     }
     // The kind buttons are greyed exactly when there is no base class; the kind is None then.
-    if (!IsEnabled(dialog, IDOK) && !IsEnabled(dialog, 1027)) {
+    if (!IsEnabled(dialog, IDOK) && !IsEnabled(dialog, IDC_KIND_NONE)) {
         return "the options dialog's OK is disabled without a base class";
     }
     return {};
@@ -69,15 +65,15 @@ std::string CheckClassOptions(DialogWatch& watch) {
 
 std::string CheckMembers(DialogWatch& watch) {
     const CDialog& dialog = *watch.pDialog;
-    const auto* pList = static_cast<const CListBox*>(dialog.GetDlgItem(1039));
+    const auto* pList = static_cast<const CListBox*>(dialog.GetDlgItem(IDC_MEMBERS_LIST));
     const bool bSelected = pList && pList->GetCount() > 0 && pList->GetCurSel() >= 0;
-    for (const int nID : {1041, 1048, 1049}) {
+    for (const int nID : {IDC_DELETE, IDC_CHANGE, IDC_COPY}) {
         if (IsEnabled(dialog, nID) != bSelected) {
             return Control(nID) + (bSelected ? " is disabled while a row is selected"
                                              : " is enabled without a selected row");
         }
     }
-    const bool bPaste = IsEnabled(dialog, 1050);
+    const bool bPaste = IsEnabled(dialog, IDC_PASTE);
     if (!watch.bLookedAt && bPaste) return "\"&Paste...\" is enabled as the dialog opens";
     if (watch.bPasteEnabled && !bPaste) return "\"&Paste...\" was disabled again";
     watch.bPasteEnabled = bPaste;
@@ -86,7 +82,7 @@ std::string CheckMembers(DialogWatch& watch) {
 
 std::string CheckMember(DialogWatch& watch) {
     const CDialog& dialog = *watch.pDialog;
-    if (IsEnabled(dialog, IDOK) && !(HasText(dialog, 1042) && HasText(dialog, 1047))) {
+    if (IsEnabled(dialog, IDOK) && !(HasText(dialog, IDC_NAME) && HasText(dialog, IDC_TYPE))) {
         return "the member editor's OK is enabled without a name and a type";
     }
     return {};

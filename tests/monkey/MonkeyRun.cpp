@@ -13,6 +13,7 @@
 
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/QtText.h"
+#include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkApp.h"
 #include "ui/CQuillmarkMainFrame.h"
@@ -21,8 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr UINT IDD_CREATE_CLASS = 102;
 
 // A long run says how far it has come.
 constexpr long kProgressEvery = 50000;

@@ -14,7 +14,8 @@
 #include "DialogActions.h"
 #include "MonkeyRandom.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkApp.h"
@@ -22,11 +23,6 @@
 #include "ui/CQuillmarkView.h"
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
-constexpr int IDC_GENERATE_CLASS = 1002;
-constexpr int IDC_DEFAULTS = 1004;
 
 // Beyond this many document frames the user closes rather than opens.
 constexpr size_t kMaxFrames = 10;

@@ -13,6 +13,7 @@
 #include "framework/core/Profile.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
+#include "resources/ResourceIds.h"
 #include "support/TempDir.h"
 #include "ui/CQuillmarkView.h"
 #include "ui/TemplateTextCodec.h"
@@ -22,8 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kDocumentFiles = 4;
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
 
 // A document written where the program comes from, in Windows-1252: its "é", "ß" and "€"
 // are the bytes E9, DF and 80, which are no UTF-8.
@@ -198,7 +197,8 @@ std::string WrittenFiles::CheckGenerated(const CQuillmarkView& view) {
     ++m_nGeneratedPairs;
     CGenFile hFile;
     CGenFile cppFile;
-    ComposeTexts(view.m_desc, *view.m_pFileInfo, hFile, cppFile);
+    ComposeTexts(view.m_desc, view.m_pFileInfo->m_strHFileHeader,
+                 view.m_pFileInfo->m_strCppFileHeader, hFile, cppFile);
     if (std::string strWrong = CheckGeneratedFile(strH, hFile.m_strText.str()); !strWrong.empty()) {
         return strWrong;
     }

@@ -16,7 +16,8 @@
 #include "framework/core/Profile.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/RunAsNobody.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
@@ -26,8 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
 
 class BadInputTest : public ShellFixture {
 protected:
@@ -54,7 +53,7 @@ protected:
     // A new document with text typed into it and not saved.
     void StartUnsavedWork() {
         Command(ID_FILE_NEW);
-        TypeInto(ActiveView(), IDC_HFILE_HEADER, "unsaved work");
+        TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("unsaved work"));
     }
 
     void ExpectUnsavedWorkKept() {

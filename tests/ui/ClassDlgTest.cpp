@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
+#include "framework/gui/CommandIds.h"
 #include "model/ClassDescription.h"
-#include "resources/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -22,16 +23,6 @@
 namespace {
 
 constexpr UINT kFileDialog = 0;
-
-constexpr int IDC_BASE_CLASS_NAME = 1016;
-constexpr int IDC_BROWSE = 1014;
-constexpr int IDC_MORE = 1020;
-constexpr int IDC_PROPERTIES_ON = 1025;
-constexpr int IDC_PROPERTIES_OFF = 1026;
-constexpr int IDC_MEMBERS = 1038;
-constexpr int IDC_OPTIONS_MEMBERS = 1041;
-constexpr int IDC_MEMBERS_DELETE = 1041;
-constexpr int IDC_TYPEDEFS_ON = 1025;  // of the options dialog
 
 CClassOptionsDlg& Options(CDialog& d) { return static_cast<CClassOptionsDlg&>(d); }
 CMembersDlg& Members(CDialog& d) { return static_cast<CMembersDlg&>(d); }
@@ -343,7 +334,7 @@ TEST(ClassDlgTest, MembersFromTheOptionsDialogStayWhenItIsCancelled) {
                     ClickButton(Item(d, IDCANCEL));
                 })
         .Expect(IDD_MEMBERS, [](CDialog& d) {
-            ClickButton(Item(d, IDC_MEMBERS_DELETE));
+            ClickButton(Item(d, IDC_DELETE));
             ClickButton(Item(d, IDOK));
         });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -373,7 +364,7 @@ TEST(ClassDlgTest, CancelDropsEveryChangeOptionsAndMembersIncluded) {
                     ClickButton(Options(d).m_btnOK);
                 })
         .Expect(IDD_MEMBERS, [](CDialog& d) {
-            ClickButton(Item(d, IDC_MEMBERS_DELETE));
+            ClickButton(Item(d, IDC_DELETE));
             ClickButton(Item(d, IDOK));
         });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
+#include "resources/ResourceIds.h"
 #include "support/UserInput.h"
 #include "ui/CClassOptionsDlg.h"
 
 namespace {
-
-constexpr int IDC_TYPEDEFS_ON = 1025;
-constexpr int IDC_TYPEDEFS_OFF = 1026;
-constexpr int IDC_MFC_GROUP = 1034;
-constexpr int IDC_DEBUG_NEW = 1054;
 
 ClassOptions Options(BOOL bHasBaseClass, int nMfcKind = kMfcNone, const char* pszSchema = "") {
     ClassOptions options;
@@ -203,15 +199,15 @@ struct TypedefRow {
 
 TEST(ClassOptionsDlgTest, EachTypedefBoxStoresItsOwnField) {
     const TypedefRow kRows[] = {
-        {1023, "&Father", &ClassOptions::m_bLocalFather},
-        {1024, "const&&", &ClassOptions::m_bLocalConstRef},
-        {1030, "const*", &ClassOptions::m_bLocalConstPtr},
-        {1031, "non-const&&", &ClassOptions::m_bLocalRef},
-        {1032, "non-const*", &ClassOptions::m_bLocalPtr},
-        {1037, "const&&", &ClassOptions::m_bGlobalConstRef},
-        {1038, "const*", &ClassOptions::m_bGlobalConstPtr},
-        {1039, "non-const&&", &ClassOptions::m_bGlobalRef},
-        {1040, "non-const*", &ClassOptions::m_bGlobalPtr},
+        {IDC_LOCAL_FATHER, "&Father", &ClassOptions::m_bLocalFather},
+        {IDC_LOCAL_CONST_REF, "const&&", &ClassOptions::m_bLocalConstRef},
+        {IDC_LOCAL_CONST_PTR, "const*", &ClassOptions::m_bLocalConstPtr},
+        {IDC_LOCAL_REF, "non-const&&", &ClassOptions::m_bLocalRef},
+        {IDC_LOCAL_PTR, "non-const*", &ClassOptions::m_bLocalPtr},
+        {IDC_GLOBAL_CONST_REF, "const&&", &ClassOptions::m_bGlobalConstRef},
+        {IDC_GLOBAL_CONST_PTR, "const*", &ClassOptions::m_bGlobalConstPtr},
+        {IDC_GLOBAL_REF, "non-const&&", &ClassOptions::m_bGlobalRef},
+        {IDC_GLOBAL_PTR, "non-const*", &ClassOptions::m_bGlobalPtr},
     };
     for (const TypedefRow& row : kRows) {
         SCOPED_TRACE(row.nID);

@@ -6,7 +6,8 @@
 
 #include "DialogTestSupport.h"
 #include "ShellFixture.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "support/UserInput.h"
@@ -19,11 +20,6 @@
 #include "ui/CQuillmarkView.h"
 
 namespace {
-
-constexpr int IDC_GENERATE_CLASS = 1002;  // the view's "C&reate Class"
-constexpr int IDC_BASE_CLASS_NAME = 1016;
-constexpr int IDC_STATIC_FLAG = 1052;       // the member editor's "&Static"
-constexpr int IDC_GLOBAL_CONST_PTR = 1038;  // the options' global "const*"
 
 constexpr int kTypeChar = 0;
 constexpr int kTypeInt = 2;

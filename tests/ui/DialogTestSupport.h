@@ -8,6 +8,7 @@
 #include "framework/gui/CButton.h"
 #include "framework/gui/CDialog.h"
 #include "model/DataMember.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 
 class ClassDescription;
@@ -15,10 +16,6 @@ class ClassDescription;
 // Helpers for the tests of the program's dialogs.
 
 // The templates of the Create Class road.
-inline constexpr UINT IDD_CREATE_CLASS = 102;
-inline constexpr UINT IDD_CLASS_OPTIONS = 106;
-inline constexpr UINT IDD_MEMBERS = 109;
-inline constexpr UINT IDD_MEMBER = 110;
 
 // The member editor's answer to a name another member of the list has.
 inline constexpr char kDuplicateName[] =

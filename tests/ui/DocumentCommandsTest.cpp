@@ -9,14 +9,12 @@
 #include "document/DefaultTemplates.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
 
 std::vector<std::string> FrameTitles(CQuillmarkMainFrame& frame) {
     std::vector<std::string> titles;
@@ -42,7 +40,7 @@ TEST_F(DocumentCommandsTest, NewDocumentsCountUpAndNewWindowNumbersTheFrames) {
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark2:3"));
 
     // Closing one frame of several asks nothing, even for a modified document.
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "x");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     const std::vector<CMDIChildWnd*> children = Frame().GetChildren();
     children[3]->GetSubWindow()->close();
     children[1]->GetSubWindow()->close();
@@ -84,7 +82,7 @@ TEST_F(DocumentCommandsTest, SaveIsEnabledExactlyWhileTheDocumentIsModified) {
     PressKey(Qt::Key_S, Qt::ControlModifier);  // does nothing: no dialog is expected
     EXPECT_TRUE(FileDialogTitles().empty());
 
-    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, "// more");
+    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, QStringLiteral("// more"));
     EXPECT_TRUE(ActiveView().GetDocument()->IsModified());
     EXPECT_TRUE(IsEnabled(ID_FILE_SAVE));
     AnswerFileDialog(File("typed"));
@@ -95,7 +93,7 @@ TEST_F(DocumentCommandsTest, SaveIsEnabledExactlyWhileTheDocumentIsModified) {
     EXPECT_EQ(bytes.substr(bytes.size() - 7), "// more") << "saving takes the boxes' text in";
 
     // With a path, Save asks for none.
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "!");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("!"));
     Command(ID_FILE_SAVE);
     EXPECT_EQ(FileDialogTitles().size(), 1u);
     EXPECT_NE(ReadFileBytes(File("typed")), bytes);
@@ -118,7 +116,7 @@ TEST_F(DocumentCommandsTest, ClosingAModifiedDocumentAsksToSave) {
         Command(ID_FILE_NEW);
         const CString strTitle = ActiveChild()->GetTitle();
         const std::string path = File(testCase.pszName);
-        TypeInto(ActiveView(), IDC_HFILE_HEADER, "x");
+        TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
         m_messages.QueueAnswer(testCase.nAnswer);
         if (testCase.bSaved) AnswerFileDialog(path);
         const int nBefore = ChildCount();
@@ -133,7 +131,7 @@ TEST_F(DocumentCommandsTest, ClosingAModifiedDocumentAsksToSave) {
 
 TEST_F(DocumentCommandsTest, CloseBoxOfTheLastFrameAsksAndCancelKeepsIt) {
     Start();
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "x");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     m_messages.QueueAnswer(IDCANCEL);
     ActiveChild()->GetSubWindow()->close();
     ProcessEvents();
@@ -152,8 +150,8 @@ TEST_F(DocumentCommandsTest, TwoViewsOfOneDocumentSaveTheLastViewsText) {
     Command(ID_WINDOW_NEW);
     CQuillmarkView& second = ActiveView();
     ASSERT_NE(&first, &second);
-    TypeInto(first, IDC_HFILE_HEADER, "first");
-    TypeInto(second, IDC_HFILE_HEADER, "second");
+    TypeInto(first, IDC_HFILE_HEADER, QStringLiteral("first"));
+    TypeInto(second, IDC_HFILE_HEADER, QStringLiteral("second"));
     EXPECT_EQ(BoxText(first, IDC_HFILE_HEADER).endsWith(QStringLiteral("first")), true)
         << "views do not update one another";
     AnswerFileDialog(File("two views"));
@@ -175,7 +173,7 @@ TEST_F(DocumentCommandsTest, OpeningAnOpenDocumentActivatesItsWindow) {
 
 TEST_F(DocumentCommandsTest, FailedSaveKeepsTheDocumentModified) {
     Start();
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "x");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     AnswerFileDialog(File("no such folder/doc"));
     Command(ID_FILE_SAVE);
     ASSERT_EQ(m_messages.Messages().size(), 1u);
@@ -186,10 +184,10 @@ TEST_F(DocumentCommandsTest, FailedSaveKeepsTheDocumentModified) {
 
 TEST_F(DocumentCommandsTest, ExitAsksForEveryModifiedDocumentAndCancelKeepsAll) {
     Start();
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "x");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     Command(ID_FILE_NEW);
     Command(ID_FILE_NEW);
-    TypeInto(ActiveView(), IDC_HFILE_HEADER, "y");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("y"));
     m_messages.QueueAnswer(IDNO);
     m_messages.QueueAnswer(IDCANCEL);
     Command(ID_APP_EXIT);

@@ -4,7 +4,8 @@
 
 #include "ShellFixture.h"
 #include "framework/gui/CDialog.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
@@ -66,7 +67,7 @@ TEST_F(HelpWindowTest, HelpButtonOfAModalDialogOpensAUsableHelpWindow) {
     Start();
     bool bHelpUsable = false;
     ModalScript script;
-    script.Expect(102, [&](CDialog& dialog) {
+    script.Expect(IDD_CREATE_CLASS, [&](CDialog& dialog) {
         ClickButton(*dialog.GetDlgItem(ID_USAGE));
         ASSERT_NE(HelpWindow(), nullptr);
         bHelpUsable = HelpWindow()->IsWindowVisible() && HelpWindow()->IsWindowEnabled();
@@ -75,7 +76,7 @@ TEST_F(HelpWindowTest, HelpButtonOfAModalDialogOpensAUsableHelpWindow) {
         EXPECT_EQ(HelpWindow(), nullptr) << "Thank You works beside the modal dialog";
         PressEscape(dialog);
     });
-    CDialog createClass(102, &ActiveView());
+    CDialog createClass(IDD_CREATE_CLASS, &ActiveView());
     createClass.DoModal();
     EXPECT_TRUE(bHelpUsable);
 }

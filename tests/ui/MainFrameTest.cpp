@@ -15,7 +15,8 @@
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Profile.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQuillmarkApp.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
@@ -35,7 +36,7 @@ protected:
         for (QAction* pAction : Window()->menuBar()->actions()) {
             if (pAction->text() != QString::fromUtf8(pszMenu)) continue;
             QMenu* pMenu = pAction->menu();
-            emit pMenu->aboutToShow();
+            Q_EMIT pMenu->aboutToShow();
             std::vector<std::string> texts;
             for (const QAction* pItem : pMenu->actions()) {
                 if (pItem->isVisible()) texts.push_back(pItem->text().toStdString());
@@ -69,7 +70,7 @@ TEST_F(MainFrameTest, RectangleIsWrittenOnCloseAndRestoredAtTheNextStart) {
 TEST_F(MainFrameTest, RectangleIsWrittenEvenWhenTheCloseIsCancelled) {
     Start();
     Window()->setGeometry(10, 20, 600, 400);
-    TypeInto(ActiveView(), 1000, "x");
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     m_messages.QueueAnswer(IDCANCEL);
     Window()->close();
     EXPECT_TRUE(Window()->isVisible());

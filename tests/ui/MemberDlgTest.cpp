@@ -6,14 +6,12 @@
 
 #include "DialogTestSupport.h"
 #include "model/CMembersList.h"
+#include "resources/ResourceIds.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
 #include "ui/CMemberDlg.h"
 
 namespace {
-
-constexpr int IDC_STATIC_FLAG = 1052;
-constexpr int IDC_CLEAR = 1053;
 
 constexpr int kTypeChar = 0;
 constexpr int kTypeInt = 2;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QListWidget>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogTestSupport.h"
 #include "model/CMembersList.h"
+#include "resources/ResourceIds.h"
+#include "support/MakeMember.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
@@ -12,8 +19,6 @@
 #include "ui/CMembersDlg.h"
 
 namespace {
-
-constexpr int IDC_ADD = 1040;
 
 CMembersList ListOf(std::initializer_list<const char*> names) {
     CMembersList list;
@@ -298,3 +303,84 @@ TEST_F(MembersDlgTest, TheCallersListStaysAsItWasWhateverTheDialogDid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of row nRow of a list, as the list draws it.
+QImage RowImage(QListWidget& list, int nRow) {
+    const QImage all = list.viewport()->grab().toImage();
+    return all.copy(list.visualItemRect(list.item(nRow)));
+}
+
+// The leftmost and rightmost pixel columns where two rows' pictures differ; {-1, -1} when
+// they are the same.
+std::pair<int, int> DifferingColumns(const QImage& first, const QImage& second) {
+    std::pair<int, int> span{-1, -1};
+    for (int x = 0; x < std::min(first.width(), second.width()); ++x) {
+        for (int y = 0; y < std::min(first.height(), second.height()); ++y) {
+            if (first.pixel(x, y) == second.pixel(x, y)) continue;
+            if (span.first < 0) span.first = x;
+            span.second = x;
+            break;
+        }
+    }
+    return span;
+}
+
+}  // namespace
+
+// Rows that differ from a first one in one column only (protection, kind or type) must differ
+// in that column's pixels only: a column after it that moved would widen the difference.
+TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
+    const DataMember base =
+        MakeMember("m_n", "int", kKindData, kProtectionProtected, FALSE, FALSE, "0");
+    struct Variant {
+        const char* pszBaseText;  // the column's text in the first row
+        const char* pszText;      // and in the varied row
+        DataMember member;
+    };
+    std::vector<Variant> variants;
+    for (int nProtection : {kProtectionPrivate, kProtectionPublic}) {
+        DataMember member = base;
+        member.m_nProtection = nProtection;
+        variants.push_back(
+            {"protected", nProtection == kProtectionPublic ? "public    " : "private    ", member});
+    }
+    const char* kKinds[] = {"", "Pointer", "Const Pointer", "Reference", "Const Reference"};
+    for (int nKind = kKindPointer; nKind <= kKindConstReference; ++nKind) {
+        DataMember member = base;
+        member.m_nKind = nKind;
+        variants.push_back({"Data", kKinds[nKind], member});
+    }
+    for (const char* pszType : {"char", "BYTE", "UINT", "DWORD", "double", "CString"}) {
+        DataMember member = base;
+        member.m_strType = pszType;
+        variants.push_back({"int", pszType, member});
+    }
+    CMembersList members;
+    members.AddCopy(base);
+    for (const Variant& variant : variants) members.AddCopy(variant.member);
+
+    CMembersDlg dlg(members, nullptr);
+    EXPECT_EQ(RunModal<CMembersDlg>(
+                  dlg,
+                  [&](CMembersDlg& d) {
+                      auto& list = *qobject_cast<QListWidget*>(d.m_listMembers.GetWidget());
+                      list.clearSelection();
+                      list.setCurrentIndex(QModelIndex());
+                      const QFontMetrics metrics(list.font());
+                      const QImage baseRow = RowImage(list, 0);
+                      for (size_t i = 0; i < variants.size(); ++i) {
+                          SCOPED_TRACE(variants[i].pszText);
+                          const auto [nLeft, nRight] =
+                              DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
+                          ASSERT_GE(nLeft, 0) << "the rows look the same";
+                          const int nWidest =
+                              std::max(metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
+                                       metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
+                          EXPECT_LE(nRight - nLeft, nWidest + 2);
+                      }
+                      PressEscape(d);
+                  }),
+              IDCANCEL);
+}

@@ -13,6 +13,7 @@
 
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
@@ -53,7 +54,7 @@ void ShellFixture::Start(const std::string& strCmdLine, std::function<void(CDial
         });
     ModalScript script;
     script.Expect(
-        100, onAbout ? std::move(onAbout) : [](CDialog& about) { PressEnter(about); });
+        IDD_ABOUTBOX, onAbout ? std::move(onAbout) : [](CDialog& about) { PressEnter(about); });
     ASSERT_TRUE(m_pApp->InitInstance());
 }
 

@@ -1,3 +1,6 @@
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -10,7 +13,8 @@
 #include "framework/core/Profile.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
 #include "ui/CQuillmarkMainFrame.h"
@@ -49,7 +53,7 @@ TEST_F(StartupTest, EmptyProfileGivesOneNewMaximisedDocumentThenTheAboutBox) {
     bool bMainWindowShown = false;
     Start("", [&](CDialog& about) {
         bMainWindowShown = Frame().GetMainWindow()->isVisible();
-        about.GetDlgItem(1037)->GetWindowText(strVersion);
+        about.GetDlgItem(IDC_VERSION)->GetWindowText(strVersion);
         PressEnter(about);
     });
     EXPECT_TRUE(bMainWindowShown) << "the About box comes after the main window";
@@ -59,9 +63,23 @@ TEST_F(StartupTest, EmptyProfileGivesOneNewMaximisedDocumentThenTheAboutBox) {
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark1"));
     EXPECT_EQ(MenuBarTexts(), kMenu3);
     EXPECT_FALSE(ActiveView().GetDocument()->IsModified());
-    EXPECT_EQ(BoxText(ActiveView(), 1000), Shown(DefaultTemplates::kHFileHeader));
-    EXPECT_EQ(BoxText(ActiveView(), 1001), Shown(DefaultTemplates::kCppFileHeader));
+    EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), Shown(DefaultTemplates::kHFileHeader));
+    EXPECT_EQ(BoxText(ActiveView(), IDC_CPPFILE_HEADER), Shown(DefaultTemplates::kCppFileHeader));
     EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+TEST_F(StartupTest, TheAboutBoxShowsTheProgramsIcon) {
+    QImage shown;
+    Start("", [&](CDialog& about) {
+        for (const QLabel* pLabel : about.GetWidget()->findChildren<QLabel*>()) {
+            if (!pLabel->pixmap().isNull()) shown = pLabel->pixmap().toImage();
+        }
+        PressEnter(about);
+    });
+    ASSERT_FALSE(shown.isNull());
+    const QIcon titleBarIcon = Frame().GetMainWindow()->windowIcon();
+    ASSERT_FALSE(titleBarIcon.isNull());
+    EXPECT_EQ(shown, titleBarIcon.pixmap(shown.size()).toImage());
 }
 
 TEST_F(StartupTest, CommandLineDocumentOpensMaximisedWhateverFile1Says) {
@@ -83,7 +101,7 @@ TEST_F(StartupTest, CommandLineDocumentOpensMaximisedWhateverFile1Says) {
     ASSERT_EQ(ChildCount(), 1);
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("house style"));
     EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
-    EXPECT_EQ(BoxText(ActiveView(), 1000), QStringLiteral("// house\n"));
+    EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), QStringLiteral("// house\n"));
 }
 
 TEST_F(StartupTest, File1OpensInsteadOfANewDocument) {

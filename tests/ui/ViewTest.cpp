@@ -1,8 +1,14 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "DialogTestSupport.h"
@@ -12,17 +18,15 @@
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CButton.h"
-#include "resources/CommandIds.h"
+#include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
+#include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
 
 namespace {
-
-constexpr int IDC_HFILE_HEADER = 1000;
-constexpr int IDC_CPPFILE_HEADER = 1001;
-constexpr int IDC_GENERATE_CLASS = 1002;
-constexpr int IDC_DEFAULTS = 1004;
 
 using ViewTest = ShellFixture;
 
@@ -35,7 +39,7 @@ TEST_F(ViewTest, TypingMarksTheDocumentButFillingDoesNot) {
     CQuillmarkView& view = ActiveView();
     view.UpdateData(FALSE);
     EXPECT_FALSE(view.GetDocument()->IsModified());
-    TypeInto(view, IDC_HFILE_HEADER, "a");
+    TypeInto(view, IDC_HFILE_HEADER, QStringLiteral("a"));
     EXPECT_TRUE(view.GetDocument()->IsModified());
     EXPECT_EQ(view.m_pFileInfo->m_strHFileHeader.view(), DefaultTemplates::kHFileHeader)
         << "typed text reaches the document only at the next exchange";
@@ -63,9 +67,9 @@ TEST_F(ViewTest, CreateClassTakesTheBoxesIntoTheDocument) {
     Start();
     CQuillmarkView& view = ActiveView();
     const std::string before = Dump(view.m_desc);
-    TypeInto(view, IDC_CPPFILE_HEADER, "// typed");
+    TypeInto(view, IDC_CPPFILE_HEADER, QStringLiteral("// typed"));
     ModalScript script;
-    script.Expect(102, [](CDialog& createClass) { PressEscape(createClass); });
+    script.Expect(IDD_CREATE_CLASS, [](CDialog& createClass) { PressEscape(createClass); });
     ClickViewButton(view, IDC_GENERATE_CLASS);
     EXPECT_TRUE(view.m_pFileInfo->m_strCppFileHeader.view().ends_with("// typed"));
     EXPECT_EQ(Dump(view.m_desc), before) << "cancelled: the description stays as it was";
@@ -147,8 +151,57 @@ TEST_F(ViewTest, NoBreakSpacesAndLineSeparatorsAreSavedAsTheyStand) {
                                         lineSeparator + "e"));
 }
 
-TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
+TEST_F(ViewTest, TheDocumentWindowHasOneBackgroundMaximisedOrTiled) {
     Start();
+    Frame().GetMainWindow()->resize(1600, 1200);
+    ProcessEvents();
+    const QColor face(192, 192, 192);
+    for (const bool bTiled : {false, true}) {
+        SCOPED_TRACE(bTiled ? "tiled" : "maximised");
+        if (bTiled) Command(ID_WINDOW_TILE_HORZ);
+        ProcessEvents();
+        QMdiSubWindow* pSubWindow = ActiveChild()->GetSubWindow();
+        EXPECT_EQ(pSubWindow->isMaximized(), !bTiled);
+        const QImage content = pSubWindow->widget()->grab().toImage();
+        const QSize form = ActiveView().GetWidget()->size();
+        ASSERT_GT(content.width(), form.width() + 10);
+        ASSERT_GT(content.height(), form.height() + 10);
+        EXPECT_EQ(content.pixelColor(2, 2), face) << "the form";
+        EXPECT_EQ(content.pixelColor(content.width() - 5, content.height() - 5), face)
+            << "beyond the form";
+        EXPECT_EQ(content.pixelColor(form.width() + 5, 2), face) << "beside the form";
+    }
+}
+
+namespace {
+
+// The pages of a PDF file, as its page objects count them.
+int PdfPageCount(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(ReadFileBytes(path));
+    static const QRegularExpression kPage(QStringLiteral("/Type\\s*/Page[^s]"));
+    int nPages = 0;
+    for (auto it = kPage.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next()) ++nPages;
+    return nPages;
+}
+
+// The fonts the text of a PDF file is drawn in, as its font objects name them.
+QStringList PdfFontNames(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(ReadFileBytes(path));
+    static const QRegularExpression kFont(QStringLiteral("/BaseFont\\s*/([^\\s/]+)"));
+    QStringList names;
+    for (auto it = kFont.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        names.append(it.next().captured(1));
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(ViewTest, CtrlPPrintsTheTemplatesOnPagesThatThePreviewShowsToo) {
+    std::string strLong;  // several pages long
+    for (int i = 0; i < 300; ++i) strLong += "// line " + std::to_string(i) + "\r\n";
+    WriteDocument(File("long"), "// h\r\n", strLong);
+    Start(File("long"));
     const std::string pdf = File("printed.pdf");
     ShownDialogHandler<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
         // To a PDF file, whatever printers the machine has.
@@ -164,5 +217,20 @@ TEST_F(ViewTest, CtrlPShowsThePrintDialogAndPrintsABlankPage) {
     });
     PressKey(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(printDialog.WasShown());
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+    const int nPrinted = PdfPageCount(pdf);
+    EXPECT_GT(nPrinted, 3);
+    const QStringList fonts = PdfFontNames(pdf);
+    EXPECT_FALSE(fonts.isEmpty()) << "the pages carry text";
+    for (const QString& font : fonts) EXPECT_TRUE(font.contains(QStringLiteral("Mono"))) << font.toStdString();
+
+    int nPreviewed = 0;
+    ShownDialogHandler<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        auto* pPages = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pPages, nullptr);
+        nPreviewed = pPages->pageCount();
+        dialog.reject();
+    });
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(preview.WasShown());
+    EXPECT_EQ(nPreviewed, nPrinted);
 }

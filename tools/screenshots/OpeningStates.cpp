@@ -1,15 +1,42 @@
 #include "OpeningStates.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
 #include "model/ClassDescription.h"
+#include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
 
 namespace {
+
+// Clicks a button as its mnemonic would.
+void Click(const CWnd& button) {
+    if (auto* pButton = qobject_cast<QAbstractButton*>(button.GetWidget())) pButton->click();
+}
+
+// Picks item nIndex of a drop-down list as the user does.
+void Pick(const CWnd& combo, int nIndex) {
+    if (auto* pCombo = qobject_cast<QComboBox*>(combo.GetWidget())) {
+        pCombo->setCurrentIndex(nIndex);
+        Q_EMIT pCombo->activated(nIndex);
+    }
+}
+
+// "&More..." on a running Create Class dialog, choosing DYNCREATE and OK in the options.
+void ChooseDynCreate(CClassDlg& createClass) {
+    const CDialog::ModalHook previous = CDialog::TEST_SetModalHook([](CDialog& dialog) {
+        auto& options = static_cast<CClassOptionsDlg&>(dialog);
+        Click(options.m_btnKindDynCreate);
+        Click(options.m_btnOK);
+    });
+    if (const CWnd* pMore = createClass.GetDlgItem(IDC_MORE)) Click(*pMore);
+    CDialog::TEST_SetModalHook(previous);
+}
 
 DataMember Member(const char* pszName, const char* pszType, int nKind, int nProtection,
                   const char* pszInit) {
@@ -33,8 +60,10 @@ ClassDescription SampleDescription() {
 }
 
 void Show(CDialog& dialog, const char* pszName,
-          const std::function<void(QWidget&, const QString&)>& show) {
+          const std::function<void(QWidget&, const QString&)>& show,
+          const std::function<void()>& prepare = {}) {
     if (dialog.Create(dialog.GetTemplateID()) && dialog.GetWidget()) {
+        if (prepare) prepare();
         show(*dialog.GetWidget(), QString::fromUtf8(pszName));
     }
 }
@@ -58,4 +87,33 @@ void ForEachOpeningState(const std::function<void(QWidget&, const QString&)>& sh
 
     CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
     Show(member, "member-editor", show);
+
+    ForEachDisabledState(desc, show);
+}
+
+void ForEachDisabledState(const ClassDescription& desc,
+                          const std::function<void(QWidget&, const QString&)>& show) {
+    // "&Default Constructor" is forced on and greyed once "&More..." chose an MFC kind.
+    CClassDlg createClass(desc, nullptr);
+    Show(createClass, "create-class-dyncreate", show, [&] { ChooseDynCreate(createClass); });
+
+    // Without a base class: "&Father" and the MFC group greyed.
+    CClassOptionsDlg options(nullptr);
+    options.m_options = desc.m_options;
+    options.m_options.m_bHasBaseClass = FALSE;
+    Show(options, "class-options-no-base", show);
+
+    // A reference cannot be constant: "&Constant" greyed once the kind is picked.
+    CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
+    Show(member, "member-editor-reference", show, [&] {
+        if (const CWnd* pKind = member.GetDlgItem(IDC_KIND)) Pick(*pKind, kKindReference);
+    });
+
+    // One member of each protection, so that the columns show whether they line up.
+    CMembersList members;
+    members.AddCopy(Member("m_nCount", "int", kKindData, kProtectionProtected, "0"));
+    members.AddCopy(Member("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
+    members.AddCopy(Member("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
+    CMembersDlg list(members, nullptr);
+    Show(list, "data-members-protections", show);
 }

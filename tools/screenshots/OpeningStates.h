@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class ClassDescription;
 class QString;
 class QWidget;
 
@@ -10,3 +11,9 @@ class QWidget;
 // member editor adding a member. Each is built, initialised as it opens, handed to show with
 // the name of its picture, and destroyed again.
 void ForEachOpeningState(const std::function<void(QWidget& window, const QString& strName)>& show);
+
+// The states in which controls are greyed (Create Class after DYNCREATE, the options without a
+// base class, the member editor with a reference kind) and the Data Members list with one
+// member of each protection, built from desc as ForEachOpeningState builds its dialogs.
+void ForEachDisabledState(const ClassDescription& desc,
+                          const std::function<void(QWidget& window, const QString& strName)>& show);

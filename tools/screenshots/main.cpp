@@ -17,8 +17,11 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogControls.h"
+#include "framework/gui/ResourceTables.h"
 #include "model/DataMember.h"
-#include "resources/DialogTemplates.h"
+#include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ public:
     explicit CFormPicture(const DialogTemplate& rTemplate)
         : m_pWindow(std::make_unique<QWidget>()) {
         Attach(m_pWindow.get());
-        CreateControls(rTemplate);
+        SetControls(DialogControls::Build(rTemplate, *this));
     }
 
 private:
@@ -39,7 +42,7 @@ private:
 
 // A few rows in the Data Members list, so the picture shows its tab stops at work.
 void FillMembersList(CWnd& dialog) {
-    auto* pList = static_cast<CListBox*>(dialog.GetDlgItem(1039));
+    auto* pList = static_cast<CListBox*>(dialog.GetDlgItem(IDC_MEMBERS_LIST));
     if (!pList) return;
     DataMember count;
     count.m_strName = "m_nCount";
@@ -91,6 +94,7 @@ QString TemplatePath(const QDir& folder, const DialogTemplate& rTemplate) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallProgramResources();
     if (argc != 2) {
         std::fprintf(stderr, "usage: quillmark-screenshots FOLDER\n");
         return 2;
@@ -117,7 +121,8 @@ int main(int argc, char** argv) {
                        TemplatePath(folder, *pTemplate));
     }
     ForEachOpeningState([&](QWidget& window, const QString& strName) {
-        bSaved &= Save(Picture(window, window.windowTitle()), folder.filePath(strName + ".png"));
+        bSaved &= Save(Picture(window, window.windowTitle()),
+                       folder.filePath(strName + QStringLiteral(".png")));
     });
     return bSaved ? 0 : 1;
 }

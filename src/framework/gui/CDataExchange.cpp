@@ -5,7 +5,7 @@
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CWnd.h"
-#include "framework/gui/DialogControls.h"
+#include "framework/gui/ControlSet.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& rValue) {
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue) {
-    const DialogControls* pControls = pDX->m_pDlgWnd->m_pControls.get();
+    const ControlSet* pControls = pDX->m_pDlgWnd->m_pControls.get();
     const std::vector<CButton*> group =
         pControls ? pControls->RadioGroup(nIDC) : std::vector<CButton*>();
     assert(!group.empty() && "DDX_Radio names the first radio button of a group");

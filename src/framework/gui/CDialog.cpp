@@ -12,7 +12,7 @@
 
 #include "framework/gui/DialogControls.h"
 #include "framework/gui/GuardedCall.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/ResourceTables.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ QDialog* CDialog::CreateDialogWindow(QWidget* pQtParent) {
     auto* pWindow = new Window(*this, pQtParent);
     pWindow->setWindowFlags(WindowFlagsFor(m_pTemplate->nStyle));
     Attach(pWindow);
-    CreateControls(*m_pTemplate);
+    SetControls(DialogControls::Build(*m_pTemplate, *this));
     pWindow->setFixedSize(pWindow->size());
     SetWindowText(m_pTemplate->pszCaption);
     return pWindow;

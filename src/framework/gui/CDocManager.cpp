@@ -18,8 +18,8 @@
 #include "framework/gui/CMultiDocTemplate.h"
 #include "framework/gui/CView.h"
 #include "framework/gui/CWinApp.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/QtText.h"
-#include "resources/CommandIds.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ CDocument* CDocManager::OpenDocument(CMultiDocTemplate& docTemplate, const CStri
     CMDIFrameWnd* pMainFrame = m_app.GetMainFrame();
     if (!pMainFrame) return nullptr;
     CDocument& document = docTemplate.CreateNewDocument();
-    CMDIChildWnd* pFrame = docTemplate.CreateNewFrame(document, *pMainFrame, *this);
+    CMDIChildWnd* pFrame = docTemplate.CreateNewFrame(document, *pMainFrame);
     BOOL bLoaded = pFrame != nullptr;
     if (bLoaded && !pPath) {
         docTemplate.SetDefaultTitle(document);
@@ -133,7 +133,7 @@ CDocument* CDocManager::OpenDocument(CMultiDocTemplate& docTemplate, const CStri
     return &document;
 }
 
-BOOL CDocManager::OnDocumentCommand(CDocument& document, CView&, UINT nID) {
+BOOL CDocManager::OnDocumentCommand(CDocument& document, UINT nID) {
     switch (nID) {
         case ID_FILE_SAVE:
             DoFileSave(document);
@@ -154,7 +154,7 @@ void CDocManager::OnWindowNew(CMDIChildWnd& activeFrame) {
     CMultiDocTemplate* pTemplate = pDocument ? FindTemplate(*pDocument) : nullptr;
     CMDIFrameWnd* pMainFrame = m_app.GetMainFrame();
     if (!pTemplate || !pMainFrame) return;
-    CMDIChildWnd* pFrame = pTemplate->CreateNewFrame(*pDocument, *pMainFrame, *this);
+    CMDIChildWnd* pFrame = pTemplate->CreateNewFrame(*pDocument, *pMainFrame);
     if (!pFrame) return;
     pFrame->InitialUpdateFrame();
     UpdateFrameCounts(*pDocument);

@@ -46,9 +46,9 @@ public:
     // Adds the path to the recent-file list. nullptr (the document reported why) on failure.
     CDocument* OpenDocumentFile(const CString& strPath);
 
-    // The document commands, sent from a view of document: Save, Save As and Close. Returns
+    // The document commands, sent from a frame of document: Save, Save As and Close. Returns
     // FALSE for another command.
-    BOOL OnDocumentCommand(CDocument& document, CView& view, UINT nID);
+    BOOL OnDocumentCommand(CDocument& document, UINT nID);
     // "&New Window": another frame and view of the active frame's document.
     void OnWindowNew(CMDIChildWnd& activeFrame);
     // A frame's close box: the last frame of a modified document asks to save first.

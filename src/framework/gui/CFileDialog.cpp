@@ -99,6 +99,7 @@ QDialog* CFileDialog::CreateDialogWindow(QWidget* pQtParent) {
     if (m_dwFlags & OFN_SHOWHELP) {
         if (auto* pButtons = pDialog->findChild<QDialogButtonBox*>()) {
             QPushButton* pHelp = pButtons->addButton(QDialogButtonBox::Help);
+            pHelp->setText(QStringLiteral("&Help"));  // Qt's own text has no mnemonic
             QObject::connect(pHelp, &QPushButton::clicked, pDialog,
                              [this] { GuardedCall([this] { OnHelp(); }); });
         }

@@ -3,8 +3,9 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include "framework/gui/DialogColors.h"
 #include "framework/gui/DialogControls.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/ResourceTables.h"
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 
@@ -16,8 +17,10 @@ BOOL CFormView::Create(QWidget* pParent) {
     auto* pScrollArea = new QScrollArea(pParent);
     auto* pForm = new QWidget;
     Attach(pForm);
-    CreateControls(*pTemplate);
+    SetControls(DialogControls::Build(*pTemplate, *this));
     pScrollArea->setWidget(pForm);  // takes the form; the form keeps the template's size
+    // The whole window takes the dialog colours, also where it is larger than the form.
+    ApplyDialogColors(pScrollArea);
     pScrollArea->setBackgroundRole(pForm->backgroundRole());
     pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea = pScrollArea;

@@ -78,6 +78,9 @@ void CMDIChildWnd::MDIActivate() {
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, UINT nCode) {
     if (m_pView && m_pView->OnCmdMsg(nID, nCode)) return TRUE;
+    if (nCode == BN_CLICKED && m_pMainFrame && m_pMainFrame->OnDocumentCommand(*this, nID)) {
+        return TRUE;
+    }
     return CWnd::OnCmdMsg(nID, nCode);
 }
 

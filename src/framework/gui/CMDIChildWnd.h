@@ -12,7 +12,8 @@ class QMdiSubWindow;
 // A document frame inside the main frame's MDI area: a sub-window holding one view. Its
 // title is the document's, with ":n" when the document has several frames.
 //
-// Commands reach the frame's view first, then the frame's own map. The close box asks the
+// Commands reach the frame's view first, then the document's commands (Save, Save As, Close,
+// which the document manager runs), then the frame's own map. The close box asks the
 // document manager (through OnClose) whether the frame may go.
 class CMDIChildWnd : public CWnd {
 public:

@@ -21,13 +21,13 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CView.h"
 #include "framework/gui/CWinApp.h"
+#include "framework/gui/CommandIds.h"
+#include "framework/gui/FrameMenus.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
 #include "framework/gui/ResourceImages.h"
+#include "framework/gui/ResourceTables.h"
 #include "framework/gui/WindowPlacementRecord.h"
-#include "resources/AcceleratorResources.h"
-#include "resources/CommandIds.h"
-#include "resources/MenuResources.h"
 
 namespace {
 
@@ -85,6 +85,7 @@ QMainWindow* CMDIFrameWnd::GetMainWindow() const { return m_pMainWindow; }
 BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
     m_pApp = &app;
     m_pMainWindow = new MainWindow(*this);
+    m_pMenus = std::make_unique<FrameMenus>(*this, m_pMainWindow);
     Attach(m_pMainWindow);
     m_strTitle.LoadString(nIDResource);
     m_pMainWindow->setWindowTitle(ToQString(m_strTitle));
@@ -94,16 +95,10 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
         m_pMainWindow->resize(pScreen->availableGeometry().size() * 3 / 4);
     }
     if (const MenuResource* pMenu = FindMenuResource(nIDResource)) {
-        m_frameMenus = BuildMenuBar(*pMenu);
+        m_frameMenus = m_pMenus->BuildMenuBar(*pMenu);
         ShowMenuBar(m_frameMenus);
     }
-    for (const AcceleratorResource& key : FindAcceleratorTable(nIDResource)) {
-        QAction* pAction = GetCommandAction(key.nID);
-        QList<QKeySequence> keys = pAction->shortcuts();
-        keys.append(QKeySequence(QString::fromLatin1(key.pszKey)));
-        pAction->setShortcuts(keys);
-        m_pMainWindow->addAction(pAction);  // keys work whichever menu bar shows
-    }
+    m_pMenus->AddKeys(FindAcceleratorTable(nIDResource));
     if (OnCreate() == -1) return FALSE;
     OnIdleUpdateCmdUI();
     return TRUE;
@@ -120,56 +115,8 @@ int CMDIFrameWnd::OnCreate() {
 void CMDIFrameWnd::SetDocumentMenu(UINT nIDResource) {
     m_documentIcon = ResourceIcon(nIDResource);
     if (const MenuResource* pMenu = FindMenuResource(nIDResource)) {
-        m_documentMenus = BuildMenuBar(*pMenu);
+        m_documentMenus = m_pMenus->BuildMenuBar(*pMenu);
     }
-}
-
-QAction* CMDIFrameWnd::GetCommandAction(UINT nID) {
-    auto it = m_actions.find(nID);
-    if (it != m_actions.end()) return it->second;
-    auto* pAction = new QAction(m_pMainWindow);
-    CString strPrompt;
-    if (strPrompt.LoadString(nID)) pAction->setStatusTip(ToQString(strPrompt));
-    pAction->setIconVisibleInMenu(false);
-    QObject::connect(pAction, &QAction::triggered, m_pMainWindow,
-                     [this, nID] { SendFromMenu(nID); });
-    m_actions.emplace(nID, pAction);
-    return pAction;
-}
-
-std::vector<QMenu*> CMDIFrameWnd::BuildMenuBar(const MenuResource& menu) {
-    std::vector<QMenu*> menus;
-    for (const PopupResource& popup : menu.popups) {
-        auto* pMenu = new QMenu(QString::fromUtf8(popup.pszText), m_pMainWindow);
-        QAction* pRecentPlaceholder = nullptr;
-        for (const MenuItemResource& item : popup.items) {
-            if (item.nID == 0) {
-                pMenu->addSeparator();
-                continue;
-            }
-            if (item.nID == ID_FILE_MRU_FILE1) {
-                pRecentPlaceholder = pMenu->addAction(QString::fromUtf8(item.pszText));
-                pRecentPlaceholder->setEnabled(false);
-                continue;
-            }
-            QAction* pAction = GetCommandAction(item.nID);
-            if (pAction->text().isEmpty()) pAction->setText(QString::fromUtf8(item.pszText));
-            pMenu->addAction(pAction);
-        }
-        if (pRecentPlaceholder) {
-            QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [this, pMenu, pRecentPlaceholder] {
-                FillRecentFiles(pMenu, pRecentPlaceholder);
-            });
-        }
-        if (std::any_of(popup.items.begin(), popup.items.end(),
-                        [](const MenuItemResource& item) { return item.nID == ID_WINDOW_NEW; })) {
-            QObject::connect(pMenu, &QMenu::aboutToShow, pMenu,
-                             [this, pMenu] { FillWindowList(pMenu); });
-        }
-        QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [this] { OnIdleUpdateCmdUI(); });
-        menus.push_back(pMenu);
-    }
-    return menus;
 }
 
 void CMDIFrameWnd::ShowMenuBar(const std::vector<QMenu*>& menus) {
@@ -184,58 +131,7 @@ void CMDIFrameWnd::ShowMenuBar(const std::vector<QMenu*>& menus) {
     for (QMenu* pMenu : menus) pMenuBar->addMenu(pMenu);
 }
 
-// The entries go where the placeholder stands; without any, the placeholder shows, greyed.
-void CMDIFrameWnd::FillRecentFiles(QMenu* pFileMenu, QAction* pPlaceholder) {
-    for (QAction* pAction : pFileMenu->actions()) {
-        if (pAction->property("recentFile").isValid()) delete pAction;
-    }
-    const CRecentFileList* pList = m_pApp ? m_pApp->GetRecentFileList() : nullptr;
-    bool bAny = false;
-    for (int i = 0; pList && i < pList->GetSize(); ++i) {
-        if ((*pList)[i].IsEmpty()) continue;
-        const UINT nID = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
-        auto* pAction = new QAction(ToQString(pList->GetMenuText(i)), pFileMenu);
-        pAction->setProperty("recentFile", i);
-        pAction->setStatusTip(GetCommandAction(nID)->statusTip());
-        QObject::connect(pAction, &QAction::triggered, pFileMenu,
-                         [this, nID] { SendFromMenu(nID); });
-        pFileMenu->insertAction(pPlaceholder, pAction);
-        bAny = true;
-    }
-    pPlaceholder->setVisible(!bAny);
-}
-
-void CMDIFrameWnd::FillWindowList(QMenu* pWindowMenu) {
-    for (QAction* pAction : pWindowMenu->actions()) {
-        if (pAction->property("windowList").isValid()) delete pAction;
-    }
-    const std::vector<CMDIChildWnd*> children = GetChildren();
-    if (children.empty()) return;
-    QAction* pSeparator = pWindowMenu->addSeparator();
-    pSeparator->setProperty("windowList", true);
-    const CMDIChildWnd* pActive = MDIGetActive();
-    const int nShown = std::min<int>(kMaxWindowListEntries, static_cast<int>(children.size()));
-    for (int i = 0; i < nShown; ++i) {
-        CMDIChildWnd* pChild = children[static_cast<size_t>(i)];
-        QString strText = QStringLiteral("&%1 ").arg(i + 1);
-        strText += ToQString(pChild->GetTitle()).replace(u'&', QStringLiteral("&&"));
-        QAction* pAction = pWindowMenu->addAction(strText);
-        pAction->setProperty("windowList", true);
-        pAction->setCheckable(true);
-        pAction->setChecked(pChild == pActive);
-        QObject::connect(pAction, &QAction::triggered, pWindowMenu, [this, pChild] {
-            const auto children = GetChildren();
-            if (std::find(children.begin(), children.end(), pChild) != children.end()) {
-                pChild->MDIActivate();
-            }
-        });
-    }
-}
-
-// Exceptions must not pass through Qt's event loop: the framework reports them.
-void CMDIFrameWnd::SendFromMenu(UINT nID) {
-    GuardedCall([this, nID] { OnCmdMsg(nID, BN_CLICKED); });
-}
+QAction* CMDIFrameWnd::GetCommandAction(UINT nID) { return m_pMenus->GetCommandAction(nID); }
 
 void CMDIFrameWnd::AddControlBar(UINT nID, QWidget* pBar) { m_controlBars[nID] = pBar; }
 
@@ -275,6 +171,11 @@ void CMDIFrameWnd::MDIMaximize(CMDIChildWnd& child) {
 
 void CMDIFrameWnd::OnCloseChild(CMDIChildWnd& child) {
     if (m_pApp) m_pApp->GetDocManager().OnCloseFrame(child);
+}
+
+BOOL CMDIFrameWnd::OnDocumentCommand(CMDIChildWnd& child, UINT nID) {
+    CDocument* pDocument = child.GetActiveDocument();
+    return m_pApp && pDocument && m_pApp->GetDocManager().OnDocumentCommand(*pDocument, nID);
 }
 
 void CMDIFrameWnd::OnMDIActivate() {
@@ -328,7 +229,8 @@ void CMDIFrameWnd::UpdateWindow() {
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
-    for (const auto& [nID, pAction] : m_actions) UpdateCommand(nID, pAction);
+    if (!m_pMenus) return;
+    for (const auto& [nID, pAction] : m_pMenus->Actions()) UpdateCommand(nID, pAction);
 }
 
 void CMDIFrameWnd::UpdateCommand(UINT nID, QAction* pAction) {

@@ -10,19 +10,19 @@
 class CCmdUI;
 class CMDIChildWnd;
 class CWinApp;
+class FrameMenus;
 class QAction;
 class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-struct MenuResource;
 struct WINDOWPLACEMENT;
 
 // The main window of a multiple-document program: menu bar, accelerator keys, control bars
 // and the MDI area that holds the document frames (CMDIChildWnd), which it owns.
 //
-// Each command has one QAction, shared by its menu items, toolbar button and keys; it sends
-// the command through OnCmdMsg: to the active document frame (its view, then the view's
+// Each command has one QAction (FrameMenus), shared by its menu items, toolbar button and keys;
+// it sends the command through OnCmdMsg: to the active document frame (its view, then the view's
 // document), then to the main frame's own map, then to the application. Which commands are
 // enabled is decided in one place, OnIdleUpdateCmdUI, which the application runs whenever the
 // event loop is about to wait.
@@ -48,7 +48,7 @@ public:
     QIcon GetDocumentIcon() const { return m_documentIcon; }
 
     // The action that sends command nID, made on first use. Its status tip is the command's
-    // prompt, string nID.
+    // prompt, string nID. REQUIRES: LoadFrame has run.
     QAction* GetCommandAction(UINT nID);
 
     // Registers pBar as the control bar toggled by command nID ("&Toolbar", "&Status Bar").
@@ -62,6 +62,9 @@ public:
     void MDIMaximize(CMDIChildWnd& child);
     // The close box of a document frame: closes it when the document manager agrees.
     void OnCloseChild(CMDIChildWnd& child);
+    // A document command (Save, Save As, Close) from a document frame, for the document
+    // manager to run on the frame's document. FALSE for another command.
+    BOOL OnDocumentCommand(CMDIChildWnd& child, UINT nID);
 
     // Placement of the main window; both return FALSE for a record of the wrong length.
     // The normal rectangle is the window's restored client rectangle, moved onto the nearest
@@ -99,20 +102,16 @@ private:
     void OnViewStatusBar();
     void OnBarCheck(UINT nID);
 
-    void SendFromMenu(UINT nID);
-    std::vector<QMenu*> BuildMenuBar(const MenuResource& menu);
     void ShowMenuBar(const std::vector<QMenu*>& menus);
     void OnMDIActivate();
     void UpdateCommand(UINT nID, QAction* pAction);
-    void FillRecentFiles(QMenu* pFileMenu, QAction* pPlaceholder);
-    void FillWindowList(QMenu* pWindowMenu);
 
     CWinApp* m_pApp = nullptr;
     MainWindow* m_pMainWindow = nullptr;  // owned (deleted with the frame)
     QMdiArea* m_pMdiArea = nullptr;       // owned by the main window
     QIcon m_documentIcon;
     CString m_strTitle;
-    std::map<UINT, QAction*> m_actions;  // owned by the main window
+    std::unique_ptr<FrameMenus> m_pMenus;
     std::map<UINT, QWidget*> m_controlBars;
     std::vector<QMenu*> m_frameMenus;     // shown without a document frame
     std::vector<QMenu*> m_documentMenus;  // shown with one

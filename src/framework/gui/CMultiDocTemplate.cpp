@@ -54,11 +54,10 @@ std::vector<CDocument*> CMultiDocTemplate::GetDocuments() const {
     return documents;
 }
 
-CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CDocument& document, CMDIFrameWnd& mainFrame,
-                                                CDocManager& docManager) {
+CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CDocument& document, CMDIFrameWnd& mainFrame) {
     auto pFrame = std::make_unique<CMDIChildWnd>();
     std::unique_ptr<CView> pView = m_makeView();
-    pView->AttachToDocument(document, *pFrame, docManager);
+    pView->AttachToDocument(document, *pFrame);
     if (!pFrame->Create(mainFrame, std::move(pView))) return nullptr;  // takes the view along
     CMDIChildWnd* pFrameRaw = pFrame.get();
     mainFrame.AddChild(std::move(pFrame));

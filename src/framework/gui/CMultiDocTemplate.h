@@ -6,7 +6,6 @@
 
 #include "framework/core/CString.h"
 
-class CDocManager;
 class CDocument;
 class CMDIChildWnd;
 class CMDIFrameWnd;
@@ -51,8 +50,7 @@ public:
 
     // A new frame in mainFrame with a new view of document, hidden until its initial update;
     // nullptr (and no frame) when the view cannot be created.
-    CMDIChildWnd* CreateNewFrame(CDocument& document, CMDIFrameWnd& mainFrame,
-                                 CDocManager& docManager);
+    CMDIChildWnd* CreateNewFrame(CDocument& document, CMDIFrameWnd& mainFrame);
 
     // Titles a new document docName<n>, n counting the documents this template made new.
     void SetDefaultTitle(CDocument& document);

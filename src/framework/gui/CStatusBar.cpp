@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "framework/gui/CMDIFrameWnd.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/KeyboardLocks.h"
 #include "framework/gui/QtText.h"
-#include "resources/CommandIds.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include "framework/gui/CWnd.h"
 
 class CCmdUI;
-class CDocManager;
 class CDocument;
 class CMDIChildWnd;
 class QPainter;
+class QPrinter;
 struct CPrintInfo;
 
 // A window that shows a document inside a document frame. The document template creates it,
 // attaches it to its document and frame, and destroys it with the frame.
 //
-// Commands reach a view from its frame. A command the view's map does not handle goes to its
-// document's commands (Save, Save As, Close, New Window), which the document manager runs.
+// Commands reach a view from its frame. A command the view's map does not handle goes back to
+// the frame, which runs the document's commands (Save, Save As, Close).
 class CView : public CWnd, public CDocumentView {
 public:
     CView();
@@ -23,10 +23,9 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
 
-    // Links the view to its document (which lists it among its views), the frame it sits in
-    // and the document manager that runs the document's commands. All three must outlive
-    // the view. Called once, by the document template.
-    void AttachToDocument(CDocument& document, CMDIChildWnd& frame, CDocManager& docManager);
+    // Links the view to its document (which lists it among its views) and the frame it sits
+    // in, its owner. Both must outlive the view. Called once, by the document template.
+    void AttachToDocument(CDocument& document, CMDIChildWnd& frame);
 
     // Builds the view's window as a child of pParent. Returns FALSE on failure.
     virtual BOOL Create(QWidget* pParent) = 0;
@@ -40,27 +39,31 @@ public:
     // Decides the state of commands the view knows about; returns FALSE for the others.
     virtual BOOL OnUpdateCmdUI(CCmdUI* pCmdUI);
 
-    BOOL OnCmdMsg(UINT nID, UINT nCode) override;
-
     // The document's view of the data exchange (CDocumentView).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
 
-    // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then for each page
-    // OnBeginPrinting once, OnPrint, and OnEndPrinting once. The defaults print nothing.
+    // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then OnBeginPrinting
+    // once, OnPrint for each page of the range chosen, and OnEndPrinting once. The print
+    // preview (ID_FILE_PRINT_PREVIEW) runs the same steps for the pages it shows, without the
+    // print dialog. The defaults print nothing.
     void OnFilePrint();
+    void OnFilePrintPreview();
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
 
-    // Shows the print dialog for pInfo's printer. TRUE when the user chose to print.
+    // Shows the print dialog for pInfo's printer (not for the preview). TRUE when the user
+    // chose to print.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
 protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    // The pages onto printer, as OnFilePrint describes; FALSE when the printer cannot start.
+    BOOL PrintPages(QPrinter& printer, CPrintInfo& info);
+
     CDocument* m_pDocument = nullptr;
     CMDIChildWnd* m_pFrame = nullptr;
-    CDocManager* m_pDocManager = nullptr;
 };

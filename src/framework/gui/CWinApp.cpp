@@ -10,8 +10,8 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/WindowPlacementRecord.h"
-#include "resources/CommandIds.h"
 
 namespace {
 

@@ -14,11 +14,9 @@
 #include <array>
 
 #include "framework/gui/CDataExchange.h"
-#include "framework/gui/DialogColors.h"
-#include "framework/gui/DialogControls.h"
+#include "framework/gui/ControlSet.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
-#include "resources/DialogTemplate.h"
 
 namespace {
 
@@ -223,12 +221,8 @@ BOOL CWnd::PostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::OnClose() {}
 
-void CWnd::CreateControls(const DialogTemplate& rTemplate) {
-    QWidget* pWindow = m_pWidget;
-    pWindow->setFont(DialogUnits::TemplateFont(rTemplate));
-    ApplyDialogColors(pWindow);
-    m_pControls = std::make_unique<DialogControls>(rTemplate, pWindow, this);
-    pWindow->resize(m_pControls->Units().ToPixels(rTemplate.cx, rTemplate.cy));
+void CWnd::SetControls(std::unique_ptr<ControlSet> pControls) {
+    m_pControls = std::move(pControls);
 }
 
 void CWnd::DestroyControls() { m_pControls.reset(); }

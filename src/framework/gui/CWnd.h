@@ -9,8 +9,7 @@
 class CDataExchange;
 class QObject;
 class QWidget;
-class DialogControls;
-struct DialogTemplate;
+class ControlSet;
 
 // A window: the program's side of one Qt widget. CWnd does not own its widget unless a
 // derived class says so (CDialog owns the window it builds); when the widget is destroyed
@@ -95,19 +94,18 @@ public:
     virtual void OnClose();
 
 protected:
-    // Builds rTemplate's controls as children of this window's widget, sets the widget's
-    // font and colours and resizes it to the template's size. rTemplate must outlive the
-    // window; the controls go with DestroyControls or with this object.
-    void CreateControls(const DialogTemplate& rTemplate);
+    // Takes the window's controls, built by a dialog or form (DialogControls::Build); they go
+    // with DestroyControls, the next SetControls or this object.
+    void SetControls(std::unique_ptr<ControlSet> pControls);
     void DestroyControls();
-    DialogControls* GetControls() const { return m_pControls.get(); }
+    ControlSet* GetControls() const { return m_pControls.get(); }
 
 private:
     friend void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue);
 
     QPointer<QWidget> m_pWidget;
     CWnd* m_pOwnerWnd = nullptr;
-    std::unique_ptr<DialogControls> m_pControls;
+    std::unique_ptr<ControlSet> m_pControls;
     std::unique_ptr<QObject> m_pPostedMessages;  // receives PostMessage's calls; goes with us
     int m_nTransferDepth = 0;
     BOOL m_bNotifyDuringTransfer = TRUE;

@@ -14,6 +14,9 @@ struct DialogColors {
 
 std::optional<DialogColors> g_colors;
 
+const QColor kDisabledText(128, 128, 128);
+const QColor kDisabledEmboss(255, 255, 255);
+
 QColor ToQColor(COLORREF rgb) { return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
 
 }  // namespace
@@ -30,12 +33,16 @@ void ApplyDialogColors(QWidget* pWindow) {
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
         palette.setColor(role, g_colors->background);
     }
-    // Disabled controls keep their greyed text.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
             palette.setColor(group, role, g_colors->text);
         }
     }
+    // Disabled labels are grey with a white emboss (ClassicTextStyle), readable on the face.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Light, kDisabledEmboss);
     pWindow->setPalette(palette);
     pWindow->setAutoFillBackground(true);
 }

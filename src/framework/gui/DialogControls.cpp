@@ -1,131 +1,40 @@
 #include "framework/gui/DialogControls.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcutEvent>
-#include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 #include <algorithm>
-#include <functional>
+#include <cstdlib>
 
+#include "framework/gui/AutoRadioButton.h"
 #include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CEdit.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/ClassicTextStyle.h"
+#include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
-#include "resources/DialogTemplate.h"
+#include "framework/gui/ResourceImages.h"
+#include "framework/gui/TabStopDelegate.h"
 
 namespace {
 
 constexpr int kListTabStopDialogUnits = 32;
 
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
-
-// An automatic radio button: a click checks it (a checked one stays checked); the dialog
-// clears the rest of its group. The arrow keys move to the previous or next button of the
-// group in template order and click it.
-class AutoRadioButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-    std::function<void(int nStep)> m_onArrow;
-
-protected:
-    void nextCheckState() override { setChecked(true); }
-
-    void keyPressEvent(QKeyEvent* pEvent) override {
-        const int key = pEvent->key();
-        if (!m_onArrow || pEvent->modifiers() != Qt::NoModifier ||
-            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
-             key != Qt::Key_Right)) {
-            QRadioButton::keyPressEvent(pEvent);
-            return;
-        }
-        m_onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
-    }
-};
-
-// Draws list rows with their tabs expanded at fixed tab stops.
-class TabStopDelegate final : public QStyledItemDelegate {
-public:
-    TabStopDelegate(int nTabStop, QObject* pParent)
-        : QStyledItemDelegate(pParent), m_nTabStop(nTabStop) {}
-
-    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QStyle* pStyle = opt.widget ? opt.widget->style() : QApplication::style();
-        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, opt.widget);
-
-        const QRect textRect =
-            pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-        textOption.setTabStopDistance(m_nTabStop);
-        textOption.setWrapMode(QTextOption::NoWrap);
-        pPainter->save();
-        pPainter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        pPainter->drawText(textRect, text, textOption);
-        pPainter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // Every row has the height of the first; widths are measured segment by segment,
-        // far cheaper than laying each row out (the list measures every row it holds).
-        if (m_nRowHeight < 0) m_nRowHeight = QStyledItemDelegate::sizeHint(option, index).height();
-        const QString text = index.data(Qt::DisplayRole).toString();
-        return {TabbedWidth(option.fontMetrics, text) + 2 * option.fontMetrics.averageCharWidth(),
-                m_nRowHeight};
-    }
-
-private:
-    int TabbedWidth(const QFontMetrics& metrics, const QString& text) const {
-        int x = 0;
-        const QStringList segments = text.split(u'\t');
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            x += Advance(metrics, segments[i]);
-            if (i + 1 < segments.size()) x = (x / m_nTabStop + 1) * m_nTabStop;
-        }
-        return x;
-    }
-
-    // Rows repeat most of their columns (protections, kinds, types): measure each text once.
-    int Advance(const QFontMetrics& metrics, const QString& segment) const {
-        if (m_advances.size() > kMaxRememberedAdvances) m_advances.clear();
-        auto found = m_advances.constFind(segment);
-        if (found == m_advances.constEnd()) {
-            found = m_advances.insert(segment, metrics.horizontalAdvance(segment));
-        }
-        return *found;
-    }
-
-    static constexpr qsizetype kMaxRememberedAdvances = 4096;
-    int m_nTabStop;
-    mutable int m_nRowHeight = -1;
-    mutable QHash<QString, int> m_advances;
-};
 
 // Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
 // report it only after a delay. A mnemonic that several controls share only moves the focus,
@@ -144,16 +53,6 @@ public:
         return true;
     }
 };
-
-// "&x" marks a mnemonic and "&&" stands for "&"; a label without a buddy shows the text so.
-QString WithoutMnemonics(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        plain.append(text[i]);
-    }
-    return plain;
-}
 
 QAbstractButton* CreatePushButton(const DialogControl& control, QWidget* pParent) {
     auto* pButton = new QPushButton(ToQString(control.pszText), pParent);
@@ -226,11 +125,10 @@ QWidget* CreateGroupBox(const DialogControl& control, QWidget* pParent) {
     return pGroup;
 }
 
-QWidget* CreateIcon(const DialogControl&, QWidget* pParent) {
+// The control's text names the icon resource, as the main frame's title bar shows it.
+QWidget* CreateIcon(const DialogControl& control, QWidget* pParent) {
     auto* pLabel = new QLabel(pParent);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = pParent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    pLabel->setPixmap(icon.pixmap(32, 32));
+    pLabel->setPixmap(ResourceIcon(static_cast<UINT>(std::atoi(control.pszText))).pixmap(32, 32));
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return pLabel;
 }
@@ -291,12 +189,27 @@ bool WidensToItsText(ControlKind kind) {
            kind == ControlKind::AutoRadioButton;
 }
 
+// The controls whose labels the classic dialogs grey with an emboss when disabled.
+bool HasClassicLabel(ControlKind kind) {
+    return kind != ControlKind::Edit && kind != ControlKind::ComboBox &&
+           kind != ControlKind::ListBox && kind != ControlKind::Icon;
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox &&
            kind != ControlKind::Icon;
 }
 
 }  // namespace
+
+std::unique_ptr<DialogControls> DialogControls::Build(const DialogTemplate& rTemplate, CWnd& wnd) {
+    QWidget* pWindow = wnd.GetWidget();
+    pWindow->setFont(DialogUnits::TemplateFont(rTemplate));
+    ApplyDialogColors(pWindow);
+    auto pControls = std::make_unique<DialogControls>(rTemplate, pWindow, &wnd);
+    pWindow->resize(pControls->Units().ToPixels(rTemplate.cx, rTemplate.cy));
+    return pControls;
+}
 
 DialogControls::DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd)
     : m_rTemplate(rTemplate),
@@ -317,6 +230,7 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     for (const DialogControl& control : m_rTemplate.controls) {
         if (Has(control, WS_GROUP) && !m_items.empty()) ++nGroup;
         QWidget* pWidget = CreateWidget(control, pWindow, m_units);
+        if (HasClassicLabel(control.kind)) pWidget->setStyle(ClassicTextStyle::Instance());
         pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
         if (control.kind == ControlKind::ComboBox) {
             // The template's height includes the dropped-down list.
@@ -438,6 +352,7 @@ void DialogControls::LinkLabelsToBuddies() {
         if (pBuddy && pLabel->text().contains(u'&')) {
             pLabel->setBuddy(pBuddy);
         } else {
+            // A label without a buddy shows its text without the markers.
             pLabel->setText(WithoutMnemonics(pLabel->text()));
         }
     }
@@ -459,22 +374,6 @@ CWnd* DialogControls::Find(int nID) const {
     return nullptr;
 }
 
-std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
-    std::vector<CButton*> group;
-    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
-        return item.pControl->nID == nFirstID;
-    });
-    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
-        return group;
-    }
-    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
-        if (it->pControl->kind == ControlKind::AutoRadioButton) {
-            group.push_back(static_cast<CButton*>(it->pObject.get()));
-        }
-    }
-    return group;
-}
-
 QWidget* DialogControls::FirstTabStop() const {
     for (const Item& item : m_items) {
         QWidget* pWidget = item.pWidget;
@@ -484,37 +383,4 @@ QWidget* DialogControls::FirstTabStop() const {
         }
     }
     return nullptr;
-}
-
-void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {
-    std::vector<QAbstractButton*> group;
-    size_t nPosition = 0;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const Item& item = m_items[i];
-        if (item.nGroup != m_items[nFrom].nGroup ||
-            item.pControl->kind != ControlKind::AutoRadioButton || !item.pWidget) {
-            continue;
-        }
-        if (i == nFrom) nPosition = group.size();
-        group.push_back(static_cast<QAbstractButton*>(item.pWidget.data()));
-    }
-    const auto count = static_cast<int>(group.size());
-    for (int step = 1; step < count; ++step) {
-        const int next = ((static_cast<int>(nPosition) + nStep * step) % count + count) % count;
-        QAbstractButton* pNext = group[static_cast<size_t>(next)];
-        if (pNext->isEnabled() && pNext->isVisible()) {
-            pNext->setFocus(Qt::TabFocusReason);
-            pNext->click();
-            return;
-        }
-    }
-}
-
-void DialogControls::CheckRadioInGroup(const Item& clicked) {
-    for (const Item& item : m_items) {
-        if (&item == &clicked || item.nGroup != clicked.nGroup || !item.pWidget) continue;
-        if (item.pControl->kind == ControlKind::AutoRadioButton) {
-            static_cast<QAbstractButton*>(item.pWidget.data())->setChecked(false);
-        }
-    }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/gui/ControlSet.h"
 #include "framework/gui/DialogUnits.h"
 
 class CButton;
@@ -18,26 +19,25 @@ struct DialogTemplate;
 // the tab order), and one control object per control (CButton, CEdit, CComboBox, CListBox or
 // CStatic) that GetDlgItem hands out. User actions on the widgets become notifications to the
 // window (CWnd::OnControlNotify), as the platform's controls send them.
-class DialogControls {
+class DialogControls final : public ControlSet {
 public:
+    // Builds rTemplate's controls as children of wnd's widget, sets the widget's font and
+    // colours and resizes it to the template's size: what a dialog or form view hands to
+    // CWnd::SetControls. rTemplate must outlive the controls, wnd and its widget too.
+    static std::unique_ptr<DialogControls> Build(const DialogTemplate& rTemplate, CWnd& wnd);
+
     // pWindow and pWnd must outlive this object; rTemplate must outlive it too.
     DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd);
     // Destroys the control widgets that still exist, so no notification outlives the window.
-    ~DialogControls();
+    ~DialogControls() override;
 
     const DialogTemplate& Template() const { return m_rTemplate; }
     const DialogUnits& Units() const { return m_units; }
 
-    // The control object of control nID, or nullptr.
-    CWnd* Find(int nID) const;
-
-    // The radio buttons of the group whose first control is nFirstID, in template order: the
-    // group runs up to the next control that starts a group. Empty when nFirstID is not a
-    // radio button.
-    std::vector<CButton*> RadioGroup(int nFirstID) const;
-
-    // The first control, in tab order, that takes the focus now, or nullptr.
-    QWidget* FirstTabStop() const;
+    CWnd* Find(int nID) const override;
+    // The group runs up to the next control that starts a group.
+    std::vector<CButton*> RadioGroup(int nFirstID) const override;
+    QWidget* FirstTabStop() const override;
 
 private:
     struct Item {

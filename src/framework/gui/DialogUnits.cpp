@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "resources/DialogTemplate.h"
+#include "framework/gui/DialogTemplate.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "framework/gui/QtMessageBoxService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -39,6 +42,24 @@ const ButtonSet& ButtonSetFor(UINT nType) {
     return kButtonSets[0];
 }
 
+// Room in a window manager's title bar beside the title: the window's icon and its caption
+// buttons, each about as wide as the bar is high.
+constexpr int kTitleBarBoxes = 5;
+
+// Keeps the box at least as wide as its title needs, so that the title bar shows it whole.
+void FitTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleBarHeight = metrics.height() + metrics.height() / 2;
+    const int width =
+        metrics.horizontalAdvance(box.windowTitle()) + kTitleBarBoxes * titleBarHeight;
+    auto* pGrid = qobject_cast<QGridLayout*>(box.layout());
+    if (!pGrid) return;
+    pGrid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   pGrid->rowCount(), 0, 1, pGrid->columnCount());
+}
+
 QWidget* ActiveWindowWidget() {
     if (QWidget* pModal = QApplication::activeModalWidget()) return pModal;
     CWnd* pMain = CDialog::GetMainWnd();
@@ -57,7 +78,11 @@ int QtMessageBoxService::Show(const CString& strText, UINT nType) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     ApplyDialogColors(&box);
-    for (const Answer& answer : set.answers) box.addButton(answer.button);
+    for (const Answer& answer : set.answers) {
+        // Plain text buttons, as the classic message box has, whatever the desktop theme.
+        box.addButton(answer.button)->setIcon(QIcon());
+    }
+    FitTitle(box);
     box.setDefaultButton(set.answers.front().button);
     box.exec();
 

@@ -71,3 +71,12 @@ CString ToCString(const QString& text, BOOL bWindows1252) {
 QString EditText(const QPlainTextEdit& edit) {
     return edit.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
+
+QString WithoutMnemonics(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        plain.append(text[i]);
+    }
+    return plain;
+}

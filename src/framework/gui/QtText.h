@@ -27,3 +27,6 @@ BOOL ToWindows1252(const QString& text, CString& rBytes);
 // toPlainText turns no-break spaces into blanks and line separators into line feeds, which
 // would change the user's text.)
 QString EditText(const QPlainTextEdit& edit);
+
+// A control text as shown without its mnemonic: "&x" marks a mnemonic, "&&" stands for "&".
+QString WithoutMnemonics(const QString& text);

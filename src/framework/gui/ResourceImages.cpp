@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "resources/ImageResources.h"
+#include "framework/gui/ResourceTables.h"
 
 namespace {
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemDelegate>
+#include <QGroupBox>
+#include <QImage>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 
 #include "TestDialogs.h"
@@ -117,7 +123,7 @@ TEST_F(ControlsTest, TheCaptionIsTheDialogsWindowText) {
     m_dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption, "Every Control");
     m_dlg.SetWindowText("Add Data Member");
-    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), "Add Data Member");
+    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), QStringLiteral("Add Data Member"));
 }
 
 }  // namespace
@@ -136,6 +142,58 @@ TEST(DialogColorsTest, DialogsTakeTheColoursSetAtStartUpAndEditsKeepTheirBase) {
     EXPECT_NE(dialog.m_edit.GetWidget()->palette().color(QPalette::Base), QColor(192, 192, 192));
     // Disabled controls keep their greyed text.
     EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
+}
+
+// Pixels of rect drawn as the classic dialogs draw disabled text: grey, clearly darker than the
+// face, with a light copy one pixel down and to the right.
+int EmbossedTextPixels(const QImage& image, const QRect& rect) {
+    int nPixels = 0;
+    for (int y = rect.top(); y < rect.bottom(); ++y) {
+        for (int x = rect.left(); x < rect.right(); ++x) {
+            const int nGrey = qGray(image.pixel(x, y));
+            nPixels += nGrey >= 90 && nGrey <= 160 && qGray(image.pixel(x + 1, y + 1)) >= 230;
+        }
+    }
+    return nPixels;
+}
+
+// Where a check box or radio button draws its label, in its dialog's coordinates.
+QRect LabelRect(QWidget* pButton) {
+    QStyleOptionButton option;
+    option.initFrom(pButton);
+    const QStyle::SubElement element = qobject_cast<QRadioButton*>(pButton)
+                                           ? QStyle::SE_RadioButtonContents
+                                           : QStyle::SE_CheckBoxContents;
+    return pButton->style()->subElementRect(element, &option, pButton).translated(pButton->pos());
+}
+
+TEST(DialogColorsTest, DisabledLabelsAreGreyWithALightEmbossOnTheFaceAndInAGroupBox) {
+    AfxSetDialogBkColor();
+    CEveryControlDlg dialog;
+    ShowModeless(dialog, EveryControlTemplate());
+    QWidget* pCheck = dialog.m_chkCheck.GetWidget();  // inside the group box "Frame"
+    QWidget* pRadio = dialog.GetDlgItem(every::kRadioSecond)->GetWidget();
+    auto* pGroup = dialog.GetWidget()->findChild<QGroupBox*>();
+    ASSERT_NE(pGroup, nullptr);
+    QStyleOptionGroupBox groupOption;
+    groupOption.initFrom(pGroup);
+    groupOption.text = pGroup->title();
+    groupOption.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect groupTitle =
+        pGroup->style()
+            ->subControlRect(QStyle::CC_GroupBox, &groupOption, QStyle::SC_GroupBoxLabel, pGroup)
+            .translated(pGroup->pos());
+
+    const QImage enabled = dialog.GetWidget()->grab().toImage();
+    EXPECT_LT(EmbossedTextPixels(enabled, LabelRect(pCheck)), 3);
+    for (QWidget* pWidget : {pCheck, pRadio, static_cast<QWidget*>(pGroup)}) {
+        pWidget->setEnabled(false);
+    }
+    const QImage disabled = dialog.GetWidget()->grab().toImage();
+    for (const QRect& rect : {LabelRect(pCheck), LabelRect(pRadio), groupTitle}) {
+        EXPECT_GE(EmbossedTextPixels(disabled, rect), 20)
+            << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include "TestDialogs.h"
 #include "framework/gui/CDataExchange.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/ResourceTables.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -26,24 +27,26 @@ TEST(DialogTemplatesTest, EveryTemplateIsFoundByItsNumberAndItsControlsFitInside
             EXPECT_LE(control.y + control.cy, pTemplate->cy);
         }
     }
-    EXPECT_EQ(numbers, (std::set<UINT>{100, 101, 102, 106, 107, 109, 110}));
+    EXPECT_EQ(numbers,
+              (std::set<UINT>{IDD_ABOUTBOX, IDD_QUILLMARK_FORM, IDD_CREATE_CLASS, IDD_CLASS_OPTIONS,
+                              IDD_LITTLE_HELP, IDD_MEMBERS, IDD_MEMBER}));
     EXPECT_EQ(FindDialogTemplate(103), nullptr);
 }
 
 // A test-only dialog on the options template: its radio group, as the program exchanges it.
 class CRadioGroupDlg : public CDialog {
 public:
-    CRadioGroupDlg() : CDialog(106) {}
+    CRadioGroupDlg() : CDialog(IDD_CLASS_OPTIONS) {}
     int m_nMfcKind = 0;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Radio(pDX, 1027, m_nMfcKind); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Radio(pDX, IDC_KIND_NONE, m_nMfcKind); }
 };
 
 TEST(DialogTemplatesTest, TheOptionsRadioGroupRunsFromNoneToSerialInTemplateOrder) {
     CRadioGroupDlg dialog;
-    ASSERT_TRUE(dialog.Create(106));
-    const int order[] = {1027, 1028, 1029, 1033};
+    ASSERT_TRUE(dialog.Create(IDD_CLASS_OPTIONS));
+    const int order[] = {IDC_KIND_NONE, IDC_KIND_DYNAMIC, IDC_KIND_DYNCREATE, IDC_KIND_SERIAL};
     for (int i = 0; i < 4; ++i) {
         dialog.m_nMfcKind = i;
         dialog.UpdateData(FALSE);
@@ -53,21 +56,21 @@ TEST(DialogTemplatesTest, TheOptionsRadioGroupRunsFromNoneToSerialInTemplateOrde
         }
     }
     // The schema label starts the next group: it is not part of the radio group.
-    static_cast<CButton*>(dialog.GetDlgItem(1033))->SetCheck(BST_UNCHECKED);
+    static_cast<CButton*>(dialog.GetDlgItem(IDC_KIND_SERIAL))->SetCheck(BST_UNCHECKED);
     dialog.UpdateData(TRUE);
     EXPECT_EQ(dialog.m_nMfcKind, -1);
 }
 
 TEST(DialogTemplatesTest, TheMemberEditorsComboBoxesHoldTheirTemplateItems) {
-    CDialog dialog(110);
-    ASSERT_TRUE(dialog.Create(110));
-    auto& kind = *static_cast<CComboBox*>(dialog.GetDlgItem(1045));
+    CDialog dialog(IDD_MEMBER);
+    ASSERT_TRUE(dialog.Create(IDD_MEMBER));
+    auto& kind = *static_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND));
     ASSERT_EQ(kind.GetCount(), 5);
     CString strItem;
     kind.GetLBText(4, strItem);
     EXPECT_EQ(strItem, "Const Reference");
-    EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(1047))->GetCount(), 9);
-    EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(1048))->GetCount(), 3);
+    EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(IDC_TYPE))->GetCount(), 9);
+    EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(IDC_PROTECTION))->GetCount(), 3);
 }
 
 }  // namespace

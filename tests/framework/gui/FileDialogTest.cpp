@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "framework/gui/CFileDialog.h"
@@ -47,7 +48,7 @@ TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlan
     EXPECT_TRUE(CFileDialog::ParseFilter("").empty());
 }
 
-TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
+TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButtonThatAltHPresses) {
     TempDir dir;
     CHelpTarget owner;
     CFileDialog dialog(FALSE, ".h", dir.File("shape").c_str(), kSaveFlags, kFilter, &owner);
@@ -55,16 +56,24 @@ TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButton) {
     script.Expect(0, [&](CDialog& dlg) {
         QFileDialog& fd = Qt(dlg);
         EXPECT_EQ(fd.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(fd.defaultSuffix(), "h");
+        EXPECT_EQ(fd.defaultSuffix(), QStringLiteral("h"));
         EXPECT_EQ(fd.nameFilters().size(), 3);
-        EXPECT_EQ(fd.selectedNameFilter(), "C++ sources (*.cpp)");
+        EXPECT_EQ(fd.selectedNameFilter(), QStringLiteral("C++ sources (*.cpp)"));
         EXPECT_EQ(fd.directory().absolutePath().toStdString(), dir.path().string());
-        EXPECT_EQ(fd.findChild<QLineEdit*>("fileNameEdit")->text(), "shape");
+        EXPECT_EQ(fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("shape"));
         QPushButton* pHelp = fd.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
         ASSERT_NE(pHelp, nullptr);
         EXPECT_TRUE(pHelp->isVisible());
         pHelp->click();
         EXPECT_EQ(owner.m_nHelp, 1);
+        // Alt+H presses it too and types nothing into the name; the button shows itself
+        // pressed for a moment before it reports the click.
+        auto* pName = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        pName->setFocus();
+        PressMnemonic(dlg, 'h');
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.m_nHelp == 2; }, 2000));
+        EXPECT_EQ(pName->text(), QStringLiteral("shape"));
         ChooseFile(dlg, dir.File("my.proj").c_str());
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

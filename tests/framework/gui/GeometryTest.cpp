@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "TestDialogs.h"
+#include "framework/gui/DialogTemplate.h"
 #include "framework/gui/DialogUnits.h"
-#include "resources/DialogTemplate.h"
-#include "resources/DialogTemplates.h"
+#include "framework/gui/ResourceTables.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -64,27 +65,28 @@ TEST(GeometryTest, ControlsSitAtTheirTemplateRectanglesInTheDialogFont) {
 }
 
 TEST(GeometryTest, ALabelTooWideForItsRectangleFitsWithoutReachingTheNextControl) {
-    CDialog dialog(110);
-    ASSERT_TRUE(dialog.Create(110));
+    CDialog dialog(IDD_MEMBER);
+    ASSERT_TRUE(dialog.Create(IDD_MEMBER));
     QWidget* pLabel = nullptr;  // "Member's &Protection:", 70 units wide at 4,92
     for (QWidget* pChild : dialog.GetWidget()->findChildren<QWidget*>()) {
-        if (pChild->property("text").toString() == "Member's &Protection:") pLabel = pChild;
+        if (pChild->property("text").toString() == QStringLiteral("Member's &Protection:"))
+            pLabel = pChild;
     }
     ASSERT_NE(pLabel, nullptr);
-    const QWidget* pCombo = dialog.GetDlgItem(1048)->GetWidget();  // at 76,92
+    const QWidget* pCombo = dialog.GetDlgItem(IDC_PROTECTION)->GetWidget();  // at 76,92
     EXPECT_LE(pLabel->geometry().right(), pCombo->geometry().left());
     // In DejaVu Sans the text needs more than the 70 units the label has in the template: the
     // label widens into the room before the combo box, and takes a condensed cut when that
     // is not enough.
     const QFontMetrics dialogFont(dialog.GetWidget()->font());
-    EXPECT_GT(dialogFont.horizontalAdvance("Member's Protection:"),
+    EXPECT_GT(dialogFont.horizontalAdvance(QStringLiteral("Member's Protection:")),
               DialogUnits(dialog.GetWidget()->font()).ToPixelsX(70) - 4);
     EXPECT_LE(pLabel->sizeHint().width(), pLabel->width());
 }
 
 TEST(GeometryTest, TheSerifTemplateFontIsLargerThanTheSansSerifOne) {
-    const QFont serif = DialogUnits::TemplateFont(*FindDialogTemplate(100));
-    const QFont sans = DialogUnits::TemplateFont(*FindDialogTemplate(102));
+    const QFont serif = DialogUnits::TemplateFont(*FindDialogTemplate(IDD_ABOUTBOX));
+    const QFont sans = DialogUnits::TemplateFont(*FindDialogTemplate(IDD_CREATE_CLASS));
     EXPECT_EQ(serif.pointSize(), 12);
     EXPECT_EQ(serif.styleHint(), QFont::Serif);
     EXPECT_GT(DialogUnits(serif).BaseHeight(), DialogUnits(sans).BaseHeight());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TestDialogs.h"
+#include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 
@@ -132,15 +133,16 @@ TEST(KeyboardTest, ArrowKeysMoveThroughARadioGroupInTemplateOrderAndClick) {
 }
 
 TEST(KeyboardTest, AMnemonicTwoControlsShareMovesTheFocusBetweenThemWithoutClicking) {
-    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before edit 1015) share "c".
-    CDialog dialog(102);
+    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before the class name's edit) share
+    // "c".
+    CDialog dialog(IDD_CREATE_CLASS);
     ShowModeless(dialog, *dialog.GetTemplate());
-    dialog.GetDlgItem(1016)->SetFocus();
+    dialog.GetDlgItem(IDC_BASE_CLASS_NAME)->SetFocus();
     PressMnemonic(dialog, 'c');
     const bool bFirstOnButton = HasFocus(*dialog.GetDlgItem(IDOK));
-    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(1015)));
+    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(IDC_CLASS_NAME)));
     PressMnemonic(dialog, 'c');
-    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? 1015 : IDOK)));
+    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? IDC_CLASS_NAME : IDOK)));
     EXPECT_TRUE(dialog.IsWindowVisible());  // "&Create Files" was not pressed
 }
 

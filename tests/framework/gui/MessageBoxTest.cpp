@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <functional>
 
 #include "framework/gui/DialogColors.h"
@@ -41,8 +45,8 @@ TEST(MessageBoxTest, ShowsTheTextUnderTheProgramsTitleWithTheButtonsAskedFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nAnswer);
         WhenShown([&](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), "C++ Quillmark");
-            EXPECT_EQ(box.text(), "\nThis file exist.\nReplace it?");
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("C++ Quillmark"));
+            EXPECT_EQ(box.text(), QStringLiteral("\nThis file exist.\nReplace it?"));
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
             EXPECT_EQ(box.standardButtons(), c.buttons);
@@ -62,6 +66,42 @@ TEST(MessageBoxTest, TheFirstButtonIsTheDefaultAndTheDialogColoursApply) {
         box.defaultButton()->click();
     });
     EXPECT_EQ(service.Show("Do you want to think again?", MB_YESNO), IDYES);
+}
+
+// A desktop theme that puts icons on the standard buttons of a dialog.
+class ButtonIconsStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pReturn) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+    }
+};
+
+TEST(MessageBoxTest, AShortBoxIsWideEnoughForItsTitleAndItsButtonsArePlainText) {
+    const QString strStyle = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(strStyle)));
+    QtMessageBoxService service;
+    for (const UINT nType : {MB_OK, MB_YESNOCANCEL}) {
+        SCOPED_TRACE(nType);
+        WhenShown([](QMessageBox& box) {
+            // The title in a bold caption font beside an icon and three caption buttons, each
+            // about as wide as a caption bar is high.
+            QFont caption = box.font();
+            caption.setBold(true);
+            const QFontMetrics metrics(caption);
+            EXPECT_GE(box.width(),
+                      metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height());
+            for (QAbstractButton* pButton : box.buttons()) {
+                EXPECT_TRUE(pButton->icon().isNull()) << pButton->text().toStdString();
+            }
+            box.buttons().front()->click();
+        });
+        service.Show("x", nType);
+    }
+    QApplication::setStyle(strStyle);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "framework/gui/CDataExchange.h"
-#include "resources/DialogTemplate.h"
+#include "framework/gui/DialogTemplate.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "framework/core/Types.h"
 
+// The menu-bar format: the program's menus live in src/resources.
+
 // One entry of a drop-down menu. nID 0 is a separator.
 struct MenuItemResource {
     UINT nID;
@@ -22,6 +24,3 @@ struct MenuResource {
     UINT nID;
     std::span<const PopupResource> popups;
 };
-
-// The menu bar with number nID, or nullptr.
-const MenuResource* FindMenuResource(UINT nID);

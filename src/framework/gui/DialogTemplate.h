@@ -4,9 +4,9 @@
 
 #include "framework/core/Types.h"
 
-// A dialog template as data: the dialog's frame and its controls in template order, which is
-// also the tab order. Positions and sizes are in dialog units (see the window framework for
-// the conversion to pixels). Plain data without Qt, so that any layer can read it.
+// The dialog-template format: a dialog's frame and its controls in template order, which is
+// also the tab order. Positions and sizes are in dialog units (DialogUnits converts them to
+// pixels). Plain data without Qt; the program's templates live in src/resources.
 
 // What a control is; each kind has its own control class in the window framework.
 enum class ControlKind {

@@ -2,8 +2,9 @@
 
 #include "framework/core/Types.h"
 
-// Numbers of the commands that menus, accelerators and the toolbar send. The status-bar
-// prompt of each is the string of the same number.
+// The framework's own numbers: the standard commands that menus, accelerators and the toolbar
+// send, and the strings the framework shows. The status-bar prompt of each command is the
+// string of the same number. The program's own numbers are in src/resources/ResourceIds.h.
 inline constexpr UINT ID_FILE_NEW = 57600;
 inline constexpr UINT ID_FILE_OPEN = 57601;
 inline constexpr UINT ID_FILE_CLOSE = 57602;
@@ -27,7 +28,6 @@ inline constexpr UINT ID_VIEW_TOOLBAR = 59392;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 59393;
 inline constexpr UINT ID_INDICATOR_CAPS = 59137;
 inline constexpr UINT ID_INDICATOR_NUM = 59138;
-inline constexpr UINT ID_USAGE = 32771;  // the little help window
 
 // The first window of the MDI child list the framework appends to the "&Window" menu.
 inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
@@ -40,7 +40,3 @@ inline constexpr UINT AFX_IDS_ALLFILTER = 61442;
 
 // "Save changes to %1?", asked when a modified document is closed.
 inline constexpr UINT AFX_IDP_ASK_TO_SAVE = 61699;
-
-// Resource sets: the main frame's and the document type's.
-inline constexpr UINT IDR_MAINFRAME = 2;
-inline constexpr UINT IDR_QUILLMARK_TYPE = 3;

@@ -1,0 +1,72 @@
+// Adds a class to a project or filters file made of arbitrary bytes. Either the text is
+// refused, or the new text holds every old byte in order, parses as XML, names both files
+// (when the old one named neither in any spelling), and takes nothing more when the class is
+// added again.
+#include <cstddef>
+#include <cstdint>
+#include <pugixml.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/ProjectFileError.h"
+#include "cli/ProjectSplice.h"
+
+namespace {
+
+const std::vector<ProjectItem> kItems = {{"ClInclude", "src\\Shape.h"},
+                                         {"ClCompile", "src\\Shape.cpp"}};
+
+bool HoldsInOrder(std::string_view whole, std::string_view part) {
+    size_t nPos = 0;
+    for (const char ch : whole) {
+        if (nPos < part.size() && part[nPos] == ch) ++nPos;
+    }
+    return nPos == part.size();
+}
+
+bool MentionsShape(std::string_view text) {
+    for (size_t i = 0; i + 5 <= text.size(); ++i) {
+        std::string word(text.substr(i, 5));
+        for (char& ch : word) ch = static_cast<char>(ch | 0x20);
+        if (word == "shape") return true;
+    }
+    return false;
+}
+
+bool Parses(const std::string& text, pugi::xml_document& document) {
+    return document.load_buffer(text.data(), text.size(), pugi::parse_default,
+                                pugi::encoding_utf8);
+}
+
+bool NamesBoth(const pugi::xml_document& document) {
+    for (const ProjectItem& item : kItems) {
+        const std::string query = "//" + std::string(item.pszKind) + "[@Include='" +
+                                  item.strInclude + "']";
+        if (!document.select_node(query.c_str())) return false;
+    }
+    return true;
+}
+
+void Check(std::string_view text, std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
+    std::string added;
+    try {
+        added = add(text, kItems);
+    } catch (const ProjectFileError&) {
+        return;
+    }
+    pugi::xml_document document;
+    if (!HoldsInOrder(added, text) || !Parses(added, document)) __builtin_trap();
+    if (!MentionsShape(text) && !NamesBoth(document)) __builtin_trap();
+    if (add(added, kItems) != added) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
+    const std::string_view text(reinterpret_cast<const char*>(pData), nSize);
+    Check(text, AddProjectItems);
+    Check(text, AddFilterItems);
+    return 0;
+}
