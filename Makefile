@@ -2,6 +2,7 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_CORE ?= build-core
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 20000
 MONKEY_SEED ?=
@@ -24,9 +25,9 @@ PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PAC
 CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null 2>&1 \
                && echo Ninja || echo 'Unix Makefiles')}"
 
-.PHONY: deps configure build test configure-asan test-asan test-monkey demo bench fuzz \
+.PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
         bench-document screenshots bench-gui app bench-startup package package-check package-test \
-        icons clean
+        icons format-check clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails.
@@ -62,6 +63,15 @@ test-monkey: configure-asan
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_tests
 	QT_QPA_PLATFORM=offscreen QUILLMARK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) \
 	  QUILLMARK_MONKEY_SEED=$(MONKEY_SEED) $(BUILD_ASAN)/tests/monkey/monkey_tests
+
+# The core and quillmark-gen with nothing but a compiler and the header-only libraries: no
+# desktop program, benchmarks, screenshots or packaging, and CMake may not find Qt.
+test-core:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 python3-jsonschema"
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_CORE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=$(WERROR) \
+	  -DQUILLMARK_GUI=OFF -DQUILLMARK_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build $(BUILD_CORE) -j $(JOBS)
+	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
 
 # quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
 demo: build
@@ -137,5 +147,11 @@ icons:
 	@$(MAKE) --no-print-directory deps PACKAGES=librsvg2-bin
 	packaging/render-icons.sh
 
+# Every C++ source in the committed clang-format style, with Debian's clang-format; changes
+# nothing (clang-format -i on a file fixes it).
+format-check:
+	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CORE)

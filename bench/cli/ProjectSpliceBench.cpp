@@ -41,8 +41,8 @@ std::string LargeProject(int nFiles, bool bFilters) {
 void Splice(benchmark::State& state, bool bFilters) {
     const std::string project = LargeProject(static_cast<int>(state.range(0)), bFilters);
     for (auto _ : state) {
-        std::string text = bFilters ? AddFilterItems(project, kShapeItems)
-                                    : AddProjectItems(project, kShapeItems);
+        std::string text =
+            bFilters ? AddFilterItems(project, kShapeItems) : AddProjectItems(project, kShapeItems);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(project.size()));

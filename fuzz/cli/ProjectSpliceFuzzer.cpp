@@ -36,20 +36,20 @@ bool MentionsShape(std::string_view text) {
 }
 
 bool Parses(const std::string& text, pugi::xml_document& document) {
-    return document.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                pugi::encoding_utf8);
+    return document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
 }
 
 bool NamesBoth(const pugi::xml_document& document) {
     for (const ProjectItem& item : kItems) {
-        const std::string query = "//" + std::string(item.pszKind) + "[@Include='" +
-                                  item.strInclude + "']";
+        const std::string query =
+            "//" + std::string(item.pszKind) + "[@Include='" + item.strInclude + "']";
         if (!document.select_node(query.c_str())) return false;
     }
     return true;
 }
 
-void Check(std::string_view text, std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
+void Check(std::string_view text,
+           std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
     std::string added;
     try {
         added = add(text, kItems);

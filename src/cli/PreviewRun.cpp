@@ -1,9 +1,9 @@
 #include "cli/PreviewRun.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
@@ -13,11 +13,6 @@
 #include "generation/GenerationSteps.h"
 
 namespace {
-
-void Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);  // before a question goes to standard error
-}
 
 // Every CR LF becomes LF.
 void ToLf(CString& strText) {
@@ -36,9 +31,7 @@ void ToLf(CString& strText) {
 std::optional<std::string> ExistingText(const CString& strPath) {
     try {
         CFile file(strPath);
-        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-        return bytes;
+        return file.ReadToEnd();
     } catch (const CFileException&) {
         return std::nullopt;
     }
@@ -49,6 +42,19 @@ struct Output {
     CGenFile* pText;
 };
 
+// Each file's diff against its new text, then its question; false at the first No.
+bool ShowDiffsAndAsk(const Output (&outputs)[2], const GenOptions& options, bool bAsks) {
+    for (const Output& output : outputs) {
+        const std::optional<std::string> existing = ExistingText(output.strPath);
+        if (existing || options.bDryRun) {
+            ConsoleOutput::Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
+                                             output.strPath.str()));
+        }
+        if (bAsks && !MayReplace(output.strPath)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates,
@@ -56,6 +62,13 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
     if (!PrepareRun(desc)) return FALSE;
     const bool bAsks = !options.bDryRun || options.bYes || options.bNo;
     return RunReportingFailures([&] {
+        const CString strHPath = HeaderPath(desc.m_spec);
+        const CString strCppPath = ImplementationPath(desc.m_spec);
+        // Questions come before the composition, as in the generation run, unless a diff has
+        // to show the new text first.
+        if (!options.bDiff && bAsks && !(MayReplace(strHPath) && MayReplace(strCppPath))) {
+            return FALSE;
+        }
         CGenFile hText;
         CGenFile cppText;
         const BOOL bComposed = ComposeTexts(desc, templates.m_strHFileHeader,
@@ -64,28 +77,20 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             ToLf(hText.m_strText);
             ToLf(cppText.m_strText);
         }
-        const Output outputs[] = {{HeaderPath(desc.m_spec), &hText},
-                                  {ImplementationPath(desc.m_spec), &cppText}};
-        for (const Output& output : outputs) {
-            const std::optional<std::string> existing = ExistingText(output.strPath);
-            const bool bShowsDiff = options.bDiff && (existing || options.bDryRun);
-            if (bShowsDiff) {
-                Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
-                                  output.strPath.str()));
-            }
-            if (bAsks && !MayReplace(output.strPath)) return FALSE;
-        }
+        const Output outputs[] = {{strHPath, &hText}, {strCppPath, &cppText}};
+        if (options.bDiff && !ShowDiffsAndAsk(outputs, options, bAsks)) return FALSE;
         if (options.bDryRun) {
             if (!options.bDiff) {
                 for (const Output& output : outputs) {
-                    Print("==> " + output.strPath.str() + " <==\n" + output.pText->m_strText.str());
+                    ConsoleOutput::Print("==> " + output.strPath.str() + " <==\n" +
+                                         output.pText->m_strText.str());
                 }
             }
             return bComposed;
         }
-        const FolderLock lock(outputs[0].strPath);
-        CGenFile cppFile(outputs[1].strPath.GetString());
-        CGenFile hFile(outputs[0].strPath.GetString());
+        const FolderLock lock(strHPath);
+        CGenFile cppFile(strCppPath.GetString());
+        CGenFile hFile(strHPath.GetString());
         cppFile.m_strText = cppText.m_strText;
         hFile.m_strText = hText.m_strText;
         CGenFile::CommitBoth(hFile, cppFile);

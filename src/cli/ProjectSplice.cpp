@@ -187,19 +187,23 @@ void ForEachItem(const pugi::xml_node& parent,
     }
 }
 
-// The files the items name; an Include may list several, separated by ";".
-std::set<std::string> NamedFiles(const pugi::xml_node& root) {
-    std::set<std::string> files;
+// Those of the new items' files that items of the document name already; an Include may list
+// several, separated by ";". Only the new files are kept, as a project may hold thousands.
+std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const ProjectItem> items) {
+    std::set<std::string> wanted;
+    for (const ProjectItem& item : items) wanted.insert(FileKey(item.strInclude));
+    std::set<std::string> named;
     ForEachItem(root, [&](const pugi::xml_node& item) {
         const std::string_view include = item.attribute("Include").value();
         size_t nStart = 0;
         while (nStart <= include.size()) {
             const size_t nEnd = std::min(include.find(';', nStart), include.size());
-            files.insert(FileKey(Unescape(include.substr(nStart, nEnd - nStart))));
+            std::string key = FileKey(Unescape(include.substr(nStart, nEnd - nStart)));
+            if (wanted.contains(key)) named.insert(std::move(key));
             nStart = nEnd + 1;
         }
     });
-    return files;
+    return named;
 }
 
 // The filter most often used, the first one met among equals; empty for none.
@@ -283,7 +287,7 @@ public:
     }
 
     std::string WithItems(std::span<const ProjectItem> items, bool bFilters) const {
-        std::set<std::string> named = NamedFiles(m_root);
+        std::set<std::string> named = AlreadyNamed(m_root, items);
         std::vector<Insertion> insertions;
         for (const char* pszKind : kItemKinds) {
             std::vector<Line> lines;

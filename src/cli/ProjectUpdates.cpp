@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
 #include "cli/UnifiedDiff.h"
@@ -101,11 +100,6 @@ ProjectFile Spliced(const std::string& strPath, const std::vector<ProjectItem>& 
     return file;
 }
 
-void Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-}
-
 std::string WriteFailure(const CFileException& e) {
     const CString strReason = e.GetReason();
     return strReason.IsEmpty() ? "cannot be written" : "cannot be written: " + strReason.str();
@@ -166,17 +160,18 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
                 files.push_back(Spliced(strFilters, project.items, AddFilterItems));
             for (const ProjectFile& file : files) {
                 if (options.bDiff) {
-                    Print(UnifiedDiff(file.oldText, file.newText, file.strPath));
+                    ConsoleOutput::Print(UnifiedDiff(file.oldText, file.newText, file.strPath));
                 } else if (options.bDryRun) {
-                    Print("==> " + file.strPath + " <==\n" + file.newText);
+                    ConsoleOutput::Print("==> " + file.strPath + " <==\n" + file.newText);
                 }
             }
             if (!options.bDryRun) CommitChanged(files);
         } catch (const ProjectFileError& e) {
-            std::cerr << "quillmark-gen: " << e.what() << "; the project was not changed\n";
+            ConsoleOutput::PrintMessage("quillmark-gen: " + std::string(e.what()) +
+                                        "; the project was not changed\n");
             bAllDone = false;
         } catch (const ProjectChangedError& e) {
-            std::cerr << "quillmark-gen: " << e.what() << '\n';
+            ConsoleOutput::PrintMessage("quillmark-gen: " + std::string(e.what()) + "\n");
             bAllDone = false;
         }
     }

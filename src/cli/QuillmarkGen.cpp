@@ -1,13 +1,13 @@
 #include "cli/QuillmarkGen.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <sstream>
 #include <string>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/DescriptionReader.h"
 #include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
@@ -17,6 +17,8 @@
 #include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "document/DefaultTemplates.h"
+#include "framework/core/CFile.h"
+#include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/StringTable.h"
 #include "generation/Generate.h"
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr const char* kStandardInput = "-";
+
+// A description is a few kilobytes; the limit keeps an endless stream from filling memory.
+constexpr std::uint64_t kDescriptionLimit = std::uint64_t{64} << 20;
 
 // A fault of the command line or of a description, reported with the program's name.
 class UsageError : public std::runtime_error {
@@ -83,23 +88,23 @@ void AddOptions(CLI::App& app, GenOptions& options) {
     app.set_version_flag("--version", "quillmark-gen " + VersionValue().str());
 }
 
+void ReportError(const std::exception& e) {
+    ConsoleOutput::PrintMessage("quillmark-gen: " + std::string(e.what()) + "\n");
+}
+
 // How messages name a description.
 std::string DescriptionName(const std::string& strPath) {
     return strPath == kStandardInput ? "standard input" : strPath;
 }
 
+// The whole description: a file, or a stream read to its end.
 std::string ReadAll(const std::string& strPath) {
-    const bool bStandardInput = strPath == kStandardInput;
-    FILE* file = bStandardInput ? stdin : std::fopen(strPath.c_str(), "rb");
-    std::string bytes;
-    if (file) {
-        char buffer[65536];
-        while (const size_t n = std::fread(buffer, 1, sizeof buffer, file)) bytes.append(buffer, n);
+    try {
+        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionLimit);
+        return file.ReadToEnd();
+    } catch (const CFileException& e) {
+        throw UsageError("cannot be read: " + e.GetReason().str());
     }
-    const int error = !file ? errno : std::ferror(file) ? errno : 0;
-    if (file && !bStandardInput) std::fclose(file);
-    if (error != 0) throw UsageError("cannot be read: " + std::string(std::strerror(error)));
-    return bytes;
 }
 
 // What one run is given: the class and the project to add its files to.
@@ -144,7 +149,7 @@ CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
         return templates;
     }
     CQuillmarkDoc doc;
-    if (!doc.OnOpenDocument(CString(options.strTemplates))) throw TemplatesError("not opened");
+    if (!doc.OnOpenStream(CString(options.strTemplates))) throw TemplatesError("not opened");
     return doc.m_fileInfo;
 }
 
@@ -162,7 +167,7 @@ int RunOne(const std::string& strPath, const GenOptions& options,
         RunInput input = LoadDescription(strPath, options);
         ClassDescription& desc = input.desc;
         if (options.bPrintDescription) {
-            std::cout << DescriptionToJson(desc, input.project) << std::flush;
+            ConsoleOutput::Print(DescriptionToJson(desc, input.project));
             return QuillmarkGen::kSucceeded;
         }
         const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
@@ -174,10 +179,10 @@ int RunOne(const std::string& strPath, const GenOptions& options,
         }
         return QuillmarkGen::kSucceeded;
     } catch (const UsageError& e) {
-        std::cerr << "quillmark-gen: " << e.what() << '\n';
+        ReportError(e);
         return QuillmarkGen::kUsageError;
     } catch (const DescriptionError& e) {  // a description that JSON cannot hold
-        std::cerr << "quillmark-gen: " << e.what() << '\n';
+        ReportError(e);
         return QuillmarkGen::kUsageError;
     }
 }
@@ -191,9 +196,8 @@ void RefuseCombinations(const GenOptions& options) {
     }
 }
 
-}  // namespace
-
-int QuillmarkGen::Run(int argc, char** argv) {
+// Parses the command line and runs what it asks for; the exit status.
+int ParseAndRun(int argc, char** argv) {
     StringTable::Install(StringResources());
     CLI::App app("Writes the .h and .cpp files of a new class.", "quillmark-gen");
     GenOptions options;
@@ -201,12 +205,16 @@ int QuillmarkGen::Run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? kSucceeded : kUsageError;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = app.exit(e, out, err);
+        ConsoleOutput::PrintMessage(err.str());
+        ConsoleOutput::Print(out.str());
+        return status == 0 ? QuillmarkGen::kSucceeded : QuillmarkGen::kUsageError;
     }
     if (options.descriptions.empty() && !options.NamesAny()) {
-        std::cerr << app.help();
-        return kUsageError;
+        ConsoleOutput::PrintMessage(app.help());
+        return QuillmarkGen::kUsageError;
     }
 
     TerminalMessageBoxService messageBoxes(AnswerOf(options));
@@ -214,21 +222,34 @@ int QuillmarkGen::Run(int argc, char** argv) {
         RefuseCombinations(options);
         const CQuillmarkFileInfo templates = LoadTemplates(options);
         ProjectUpdates projects;
-        int status = kSucceeded;
+        int status = QuillmarkGen::kSucceeded;
         if (options.descriptions.empty()) status = RunOne("", options, templates, projects);
         for (const std::string& strPath : options.descriptions) {
             if (options.descriptions.size() > 1) messageBoxes.SetHeading(strPath + ":");
             status = std::max(status, RunOne(strPath, options, templates, projects));
         }
-        if (!projects.Apply(options)) status = std::max(status, kProjectNotChanged);
+        if (!projects.Apply(options)) status = std::max(status, QuillmarkGen::kProjectNotChanged);
         return status;
     } catch (const UsageError& e) {
-        std::cerr << "quillmark-gen: " << e.what() << '\n';
-        return kUsageError;
+        ReportError(e);
+        return QuillmarkGen::kUsageError;
     } catch (const TemplatesError&) {
-        return kUsageError;
+        return QuillmarkGen::kUsageError;
     } catch (const std::bad_alloc&) {
         AfxMessageBox("No Memory");
+        return QuillmarkGen::kRunFailed;
+    }
+}
+
+}  // namespace
+
+int QuillmarkGen::Run(int argc, char** argv) {
+    try {
+        const int status = ParseAndRun(argc, argv);
+        ConsoleOutput::CloseStandardOutput();
+        return status;
+    } catch (const ConsoleOutput::WriteError& e) {
+        ReportError(e);
         return kRunFailed;
     }
 }

@@ -12,6 +12,7 @@ public:
     static constexpr int kUsageError = 2;         // bad options, description or template document
     static constexpr int kProjectNotChanged = 3;  // files written, but a project refused them
 
-    // The exit status: with several descriptions, the highest of their runs.
+    // The exit status: with several descriptions, the highest of their runs. Closes standard
+    // output; a text it could not take ("write error") gives kRunFailed.
     int Run(int argc, char** argv);
 };

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "cli/ConsoleOutput.h"
+
 TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
     : m_answer(answer), m_pPrevious(MessageBoxService::Install(this)) {}
 
@@ -11,12 +13,10 @@ TerminalMessageBoxService::~TerminalMessageBoxService() { MessageBoxService::Ins
 
 int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     if (!m_strHeading.empty()) {
-        std::fprintf(stderr, "%s\n", m_strHeading.c_str());
+        ConsoleOutput::PrintMessage(m_strHeading + "\n");
         m_strHeading.clear();
     }
-    std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    ConsoleOutput::PrintMessage(strText.str() + "\n");
     if (nType == MB_OK) return IDOK;
     const bool bYes = m_answer == Answer::kYes ||
                       (m_answer == Answer::kAsk && isatty(STDIN_FILENO) && AskOnTerminal());

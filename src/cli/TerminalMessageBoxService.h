@@ -4,9 +4,10 @@
 
 #include "framework/core/MessageBoxService.h"
 
-// The message boxes of quillmark-gen: every text goes to standard error as it stands, followed
-// by a line feed. Questions are answered by the command line's choice or, with none, on the
-// terminal when standard input is one, and No otherwise. Installs itself for its lifetime.
+// The message boxes of quillmark-gen: every text goes to standard error as it stands, its
+// control characters escaped (ConsoleOutput::PrintMessage), followed by a line feed. Questions are
+// answered by the command line's choice or, with none, on the terminal when standard input is one,
+// and No otherwise. Installs itself for its lifetime.
 class TerminalMessageBoxService final : public MessageBoxService {
 public:
     enum class Answer { kAsk, kYes, kNo };

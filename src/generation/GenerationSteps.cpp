@@ -14,13 +14,10 @@
 #include "generation/CppKeywords.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr UINT kIdsFileExists = 61216;  // "\nThis file exist.\nReplace it?"
-constexpr UINT kIdsIdenticalNames = 61217;
-constexpr UINT kIdsClassWithoutName = 61218;
-constexpr UINT kIdsInvalidName = 61219;  // "\" isn't definitly valid class name.\nThink again!"
 constexpr const char* kIoError = "I/O Error";
 constexpr const char* kNoMemory = "No Memory";
 
@@ -45,18 +42,18 @@ bool IsClassName(const CString& strName) {
 BOOL CheckClassName(const CString& strName) {
     if (IsClassName(strName)) return TRUE;
     CString strTail;
-    strTail.LoadString(kIdsInvalidName);
+    strTail.LoadString(IDS_INVALID_NAME);
     AfxMessageBox("\"" + strName + strTail);
     return FALSE;
 }
 
 BOOL CheckNames(const ClassSpec& spec) {
     if (spec.m_strClassName == spec.m_strBaseClassName) {
-        AfxMessageBox(kIdsIdenticalNames);
+        AfxMessageBox(IDS_IDENTICAL_NAMES);
         return FALSE;
     }
     if (spec.m_strClassName.IsEmpty()) {
-        AfxMessageBox(kIdsClassWithoutName);
+        AfxMessageBox(IDS_CLASS_WITHOUT_NAME);
         return FALSE;
     }
     if (!CheckClassName(spec.m_strClassName)) return FALSE;
@@ -105,7 +102,7 @@ bool PathExists(const CString& strPath) {
 BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;
     CString strQuestion;
-    strQuestion.LoadString(kIdsFileExists);
+    strQuestion.LoadString(IDS_FILE_EXISTS);
     return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
 }
 

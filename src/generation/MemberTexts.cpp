@@ -6,11 +6,9 @@
 #include "model/ClassDescription.h"
 #include "model/DataMember.h"
 #include "model/ResString.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr UINT kIdsConstWord = 61523;   // "const "
-constexpr UINT kIdsStaticWord = 61524;  // "static "
 
 constexpr const char* kStatementEnd = ";\r\n";
 constexpr const char* kRule =
@@ -24,12 +22,12 @@ constexpr const char* kAssignment = "\t<MemberName> = T.<MemberName>;\r\n";
 
 // Each word is read from the string table once, not once per member.
 const CString& ConstWord() {
-    static ResString s_constWord(kIdsConstWord);
+    static ResString s_constWord(IDS_CONST_WORD);
     return s_constWord.Get(0);
 }
 
 const CString& StaticWord() {
-    static ResString s_staticWord(kIdsStaticWord);
+    static ResString s_staticWord(IDS_STATIC_WORD);
     return s_staticWord.Get(0);
 }
 

@@ -2,17 +2,17 @@
 
 #include "framework/core/CTime.h"
 #include "framework/core/SplitPath.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr UINT kIdsVersion = 61220;
 constexpr int kMaxFileNameValue = 255;  // the path splitter's name buffer, less its NUL
 
 }  // namespace
 
 CString VersionValue() {
     CString strVersion;
-    strVersion.LoadString(kIdsVersion);
+    strVersion.LoadString(IDS_VERSION);
     return strVersion;
 }
 

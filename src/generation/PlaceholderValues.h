@@ -6,7 +6,7 @@ class CTime;
 
 // The values that only the generation run puts into the header templates.
 
-// "<Version>": string 61220; empty when the string table has no such text.
+// "<Version>": string IDS_VERSION; empty when the string table has no such text.
 CString VersionValue();
 
 // "<FileName>": the base name of the implementation file's path (its last part up to the last

@@ -1,22 +1,13 @@
 #include "model/DataMember.h"
 
 #include "model/ResString.h"
-
-namespace {
-
-// String numbers of the list-box texts.
-constexpr UINT kIdsProtectionBase = 61501;  // "protected\t ", "private    \t ", "public    \t "
-constexpr UINT kIdsKindBase = 61221;        // "Data\t" to "Const Reference\t"
-constexpr UINT kIdsConstMark = 61520;       // "Const\t"
-constexpr UINT kIdsStaticMark = 61521;      // "Static\t"
-
-}  // namespace
+#include "resources/ResourceIds.h"
 
 CString DataMember::GetListLine() const {
-    static ResString s_protection(kIdsProtectionBase);
-    static ResString s_kind(kIdsKindBase);
-    static ResString s_constMark(kIdsConstMark);
-    static ResString s_staticMark(kIdsStaticMark);
+    static ResString s_protection(IDS_PROTECTIONS);
+    static ResString s_kind(IDS_MEMBER_KINDS);
+    static ResString s_constMark(IDS_CONST_MARK);
+    static ResString s_staticMark(IDS_STATIC_MARK);
 
     CString line = s_protection.Get(m_nProtection);
     line += m_strName;

@@ -1,10 +1,10 @@
 #include "model/NamingPrefix.h"
 
+#include "resources/ResourceIds.h"
+
 namespace {
 
-constexpr UINT kIdsEmptyTypePrefix = 61230;  // "m_"
-constexpr UINT kIdsPrefixBase = 61231;       // "m_ch", the first standard type as Data
-constexpr UINT kIdsPrefixKindStep = 20;      // each kind has a block of 20 numbers
+constexpr UINT kIdsPrefixKindStep = 20;  // each kind has a block of 20 numbers
 
 }  // namespace
 
@@ -16,10 +16,10 @@ int StandardTypeIndex(const CString& strType) {
 }
 
 std::optional<UINT> NamingPrefixId(const CString& strType, int nKind) {
-    if (strType.IsEmpty()) return kIdsEmptyTypePrefix;
+    if (strType.IsEmpty()) return IDS_EMPTY_TYPE_PREFIX;
     const int typeIndex = StandardTypeIndex(strType);
     if (typeIndex < 0) return std::nullopt;
-    UINT id = kIdsPrefixBase + static_cast<UINT>(typeIndex);
+    UINT id = IDS_TYPE_PREFIXES + static_cast<UINT>(typeIndex);
     if (nKind > 0) id += kIdsPrefixKindStep * static_cast<UINT>(nKind);
     return id;
 }

@@ -2,9 +2,10 @@
 
 #include "framework/core/Types.h"
 
-// The program's resource numbers, defined here once: the dialog templates, the program's
-// windows, its tests and its tools all name them from this header. The framework's own
-// numbers (standard commands, its strings) are in src/framework/gui/CommandIds.h.
+// The program's resource numbers, defined here once: the string table, the dialog templates,
+// the model, the generation run, the program's windows, its tests and its tools all name them
+// from this header, which holds nothing else. The framework's own numbers (standard commands,
+// its strings) are in src/framework/gui/CommandIds.h.
 
 // Resource sets: the main frame's and the document type's (title string, menu bar,
 // accelerators, icon, toolbar bitmap).
@@ -94,9 +95,21 @@ inline constexpr int IDC_CONST = 1051;
 inline constexpr int IDC_STATIC_FLAG = 1052;
 inline constexpr int IDC_CLEAR = 1053;
 
-// Strings the program's windows show.
-inline constexpr UINT IDS_VERSION = 61220;  // "2.0.000"
+// Strings. A list of texts (ResString) is named by its first number.
+inline constexpr UINT IDS_FILE_EXISTS = 61216;  // "\nThis file exist.\nReplace it?"
+inline constexpr UINT IDS_IDENTICAL_NAMES = 61217;
+inline constexpr UINT IDS_CLASS_WITHOUT_NAME = 61218;
+inline constexpr UINT IDS_INVALID_NAME = 61219;  // "\" isn't definitly valid class name..."
+inline constexpr UINT IDS_VERSION = 61220;       // "2.0.000"
+inline constexpr UINT IDS_MEMBER_KINDS = 61221;  // "Data\t" to "Const Reference\t"
 inline constexpr UINT IDS_CANNOT_LOAD_RESOURCE = 61229;
+inline constexpr UINT IDS_EMPTY_TYPE_PREFIX = 61230;  // "m_"
+inline constexpr UINT IDS_TYPE_PREFIXES = 61231;      // "m_ch"...: a block of 20 for each kind
+inline constexpr UINT IDS_PROTECTIONS = 61501;  // "protected\t ", "private    \t ", "public    \t "
 inline constexpr UINT IDS_MEMBER_CAPTION = 61510;  // + mode: "Add Data Member", "Change ..."
+inline constexpr UINT IDS_CONST_MARK = 61520;      // "Const\t"
+inline constexpr UINT IDS_STATIC_MARK = 61521;     // "Static\t"
 inline constexpr UINT IDS_THINK_ABOUT_INIT = 61522;
+inline constexpr UINT IDS_CONST_WORD = 61523;   // "const "
+inline constexpr UINT IDS_STATIC_WORD = 61524;  // "static "
 inline constexpr UINT IDS_DUPLICATE_NAME = 61525;

@@ -1,14 +1,18 @@
 // The program's string table: one text per line under its number, sorted by number.
-// Numbers without a text are absent; a lookup of them fails.
+// Numbers without a text are absent; a lookup of them fails. The numbers the code names are
+// written by their names (resources/ResourceIds.h); the framework's own and the later texts
+// of a list (ResString) by their numbers.
 #include "resources/StringResources.h"
+
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr StringResource kStrings[] = {
     // clang-format off
-    {2,     "C++ Quillmark"},
-    {3,     "\nQuillmark\nQuillmark Document\n\n\nQuillmark.Document\nQuillmark Document"},
-    {32771, "Receive a little Help"},
+    {IDR_MAINFRAME, "C++ Quillmark"},
+    {IDR_QUILLMARK_TYPE, "\nQuillmark\nQuillmark Document\n\n\nQuillmark.Document\nQuillmark Document"},
+    {ID_USAGE, "Receive a little Help"},
     {57344, "C++ Quillmark"},
     {57345, "Ready"},
     {57600, "Create a new document"},
@@ -36,19 +40,19 @@ constexpr StringResource kStrings[] = {
     {59138, "NUM"},
     {59392, "Show or hide the toolbar"},
     {59393, "Show or hide the status bar"},
-    {61216, "\nThis file exist.\nReplace it?"},
-    {61217, "Names of the class and his father are identical.\nThink again!"},
-    {61218, "What want You do\nwith the class without name?\nThink again!"},
-    {61219, "\" isn't definitly valid class name.\nThink again!"},
-    {61220, "2.0.000"},
-    {61221, "Data\t"},
+    {IDS_FILE_EXISTS, "\nThis file exist.\nReplace it?"},
+    {IDS_IDENTICAL_NAMES, "Names of the class and his father are identical.\nThink again!"},
+    {IDS_CLASS_WITHOUT_NAME, "What want You do\nwith the class without name?\nThink again!"},
+    {IDS_INVALID_NAME, "\" isn't definitly valid class name.\nThink again!"},
+    {IDS_VERSION, "2.0.000"},
+    {IDS_MEMBER_KINDS, "Data\t"},
     {61222, "Pointer\t"},
     {61223, "Const Pointer\t"},
     {61224, "Reference\t"},
     {61225, "Const Reference\t"},
-    {61229, "Cannot Load Resource!"},
-    {61230, "m_"},
-    {61231, "m_ch"},
+    {IDS_CANNOT_LOAD_RESOURCE, "Cannot Load Resource!"},
+    {IDS_EMPTY_TYPE_PREFIX, "m_"},
+    {IDS_TYPE_PREFIXES, "m_ch"},
     {61232, "m_uch"},
     {61233, "m_n"},
     {61234, "m_ui"},
@@ -96,17 +100,17 @@ constexpr StringResource kStrings[] = {
     {61440, "Open"},
     {61441, "Save As"},
     {61442, "All Files (*.*)"},
-    {61501, "protected\t "},
+    {IDS_PROTECTIONS, "protected\t "},
     {61502, "private    \t "},
     {61503, "public    \t "},
-    {61510, "Add Data Member"},
+    {IDS_MEMBER_CAPTION, "Add Data Member"},
     {61511, "Change Data Member's Properties"},
-    {61520, "Const\t"},
-    {61521, "Static\t"},
-    {61522, "It's usually the very good idea\nto initialaze a data members\nDo you want to think again?"},
-    {61523, "const "},
-    {61524, "static "},
-    {61525, "This class has already the member\nwith the same name.\nThink again!"},
+    {IDS_CONST_MARK, "Const\t"},
+    {IDS_STATIC_MARK, "Static\t"},
+    {IDS_THINK_ABOUT_INIT, "It's usually the very good idea\nto initialaze a data members\nDo you want to think again?"},
+    {IDS_CONST_WORD, "const "},
+    {IDS_STATIC_WORD, "static "},
+    {IDS_DUPLICATE_NAME, "This class has already the member\nwith the same name.\nThink again!"},
     {61699, "Save changes to %1?"},
     {61728, "Unexpected file format."},
     // clang-format on

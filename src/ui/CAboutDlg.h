@@ -2,8 +2,8 @@
 
 #include "framework/gui/CDialog.h"
 
-// The About box (template 100): the program's icon, name and version (string 61220), and its
-// notices. Centred over its owner.
+// The About box (template 100): the program's icon, name and version (string IDS_VERSION), and
+// its notices. Centred over its owner.
 class CAboutDlg : public CDialog {
 public:
     explicit CAboutDlg(CWnd* pParentWnd = nullptr);

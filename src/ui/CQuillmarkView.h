@@ -13,8 +13,9 @@ class CQuillmarkDoc;
 class CQuillmarkFileInfo;
 
 // The template editor: the form (template 101) that fills each document window, with the
-// document's two header templates in edit boxes 1000 and 1001, "C&reate Class" and
-// "&Defaults". Each view owns the class description its Create Class starts from.
+// document's two header templates in edit boxes IDC_HFILE_HEADER and IDC_CPPFILE_HEADER,
+// "C&reate Class" and "&Defaults". Each view owns the class description its Create Class
+// starts from.
 //
 // Typing in either box and "&Defaults" set the document's modified flag; filling the boxes
 // from the document does not. The boxes' texts reach the document at the next exchange out of

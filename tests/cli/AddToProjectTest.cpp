@@ -214,8 +214,7 @@ TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
         {"a CMake list", "CMakeLists.txt", "project(App)\n", kFilters, RLIM_INFINITY, false,
          "CMakeLists.txt: not a Visual Studio C++ project; only .vcxproj project files are "
          "supported"},
-        {"an old project", "App.vcproj", "<VisualStudioProject/>\n", kFilters, RLIM_INFINITY,
-         false,
+        {"an old project", "App.vcproj", "<VisualStudioProject/>\n", kFilters, RLIM_INFINITY, false,
          "App.vcproj: not a Visual Studio C++ project; only .vcxproj project files are supported"},
         {"no XML", "App.vcxproj", "App.cpp App.h\n", kFilters, RLIM_INFINITY, false,
          "App.vcxproj: not XML: No document element found at byte 14"},
@@ -227,8 +226,8 @@ TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
          "App.vcxproj.filters: not XML: Start-end tags mismatch at byte 10"},
         {"a project that cannot be written", "App.vcxproj", largeProject, kFilters, 32 * 1024,
          false, "App.vcxproj: cannot be written: File too large"},
-        {"filters that cannot be written once the project is", "App.vcxproj", kProject,
-         fullFilters, 32 * 1024, true, "App.vcxproj.filters: cannot be written: File too large"},
+        {"filters that cannot be written once the project is", "App.vcxproj", kProject, fullFilters,
+         32 * 1024, true, "App.vcxproj.filters: cannot be written: File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);

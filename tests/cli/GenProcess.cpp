@@ -38,6 +38,11 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 // In the child, before exec: only calls that are safe after fork.
 void PrepareChild(const GenSetup& setup) {
+    if (!setup.strStdoutFile.empty()) {
+        const int fd = open(setup.strStdoutFile.c_str(), O_WRONLY);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+        close(fd);
+    }
     if (!setup.strWorkDir.empty() && chdir(setup.strWorkDir.c_str()) != 0) _exit(126);
     if (setup.nFileSizeLimit != RLIM_INFINITY) {
         signal(SIGXFSZ, SIG_IGN);

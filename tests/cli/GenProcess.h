@@ -14,6 +14,7 @@ struct GenSetup {
     rlim_t nAddressSpaceLimit = RLIM_INFINITY;  // RLIMIT_AS: allocations past it fail
     bool bEnforcePermissions = false;           // no permission override even as root
     bool bErrorIntoOutput = false;              // standard error joins standard output, in order
+    std::string strStdoutFile;                  // standard output on this file; empty: a pipe
 };
 
 struct GenResult {

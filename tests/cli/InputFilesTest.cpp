@@ -12,14 +12,15 @@
 #include "GenProcess.h"
 #include "support/AddressSpace.h"
 #include "support/LargeTemplateDocument.h"
+#include "support/OldFiles.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
 const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
 
 // Up to nCount bytes of strPath from nOffset on, without reading the rest of the file.
@@ -49,18 +50,6 @@ protected:
     // What the run prints before it writes anything: the two questions it answered Yes.
     std::string Questions() const { return H() + kReplaceTail + Cpp() + kReplaceTail; }
 
-    void WriteOldFiles() const {
-        WriteFileBytes(H(), "old header\n");
-        WriteFileBytes(Cpp(), "old implementation\n");
-    }
-
-    // The old files as they were, and nothing else in the folder but nOthers entries.
-    void ExpectOldFilesOnly(long nOthers) const {
-        EXPECT_EQ(ReadFileBytes(H()), "old header\n");
-        EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2 + nOthers);
-    }
-
     // strPath given as the template document and as the description: refused with the
     // system's reason, in the document's message and in quillmark-gen's own, exit status 2.
     void ExpectRefusedAsEitherInput(const std::string& strPath, const std::string& strReason,
@@ -72,14 +61,14 @@ protected:
             {{"-t", strPath}, "Cannot open \"" + strPath + "\": " + strReason + ".\n"},
             {{strPath}, "quillmark-gen: " + strPath + ": cannot be read: " + strReason + "\n"},
         };
-        WriteOldFiles();
+        WriteOldFiles(m_dir);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.args.front());
             const GenResult result = RunExample(c.args, setup);
             EXPECT_EQ(result.nStatus, 2);
             EXPECT_EQ(result.strErr, c.strErr);
         }
-        ExpectOldFilesOnly(1);
+        ExpectOldFilesOnly(m_dir, 1);
     }
 
     TempDir m_dir;
@@ -96,7 +85,7 @@ TEST_F(InputFilesTest, DamagedTemplateDocumentIsRefused) {
         {"16-bit text cut short", "\x01H\xFF\xFE\xFF\x03/\x00/\x00"s},
         {"a lone escape byte", "\xFF"s},
     };
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         WriteFileBytes(Input(), c.strBytes);
@@ -104,7 +93,7 @@ TEST_F(InputFilesTest, DamagedTemplateDocumentIsRefused) {
         EXPECT_EQ(result.nStatus, 2);
         EXPECT_EQ(result.strErr, "Unexpected file format.\n");
     }
-    ExpectOldFilesOnly(1);
+    ExpectOldFilesOnly(m_dir, 1);
 }
 
 TEST_F(InputFilesTest, InputPathThatIsAFolder) {
@@ -163,7 +152,7 @@ TEST_F(InputFilesTest, TemplateDocumentOf500MBWithLittleMemory) {
         {256 * kMegabyte, 2, "Not enough memory to open \"" + Input() + "\".\n"},
         {768 * kMegabyte, 1, "No Memory\n"},
     };
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nLimit);
         GenSetup setup;
@@ -172,7 +161,7 @@ TEST_F(InputFilesTest, TemplateDocumentOf500MBWithLittleMemory) {
         EXPECT_EQ(result.nStatus, c.nStatus);
         EXPECT_EQ(result.strErr, c.strErr);
     }
-    ExpectOldFilesOnly(1);
+    ExpectOldFilesOnly(m_dir, 1);
 }
 
 // Every one of 100,000 members reaches both files, in order; a fault in the last one is found
@@ -194,7 +183,7 @@ TEST_F(InputFilesTest, DescriptionWith100000Members) {
     EXPECT_NE(ReadFileBytes(H()).find(declarations), std::string::npos);
     EXPECT_NE(ReadFileBytes(Cpp()).find(assignments), std::string::npos);
 
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     WriteFileBytes(Input(), json + R"(, {"kind": 5}]})");
     const GenResult damaged = RunExample({Input()});
     EXPECT_EQ(damaged.nStatus, 2);
@@ -202,7 +191,58 @@ TEST_F(InputFilesTest, DescriptionWith100000Members) {
                                   ": members[100000].kind: expected \"Data\", \"Pointer\", "
                                   "\"Const Pointer\", \"Reference\", \"Const Reference\" or 0 "
                                   "to 4\n");
-    ExpectOldFilesOnly(1);
+    ExpectOldFilesOnly(m_dir, 1);
+}
+
+// A pipe, standard input by name or by "-": read to its end, every byte used.
+TEST_F(InputFilesTest, StreamsAreReadToTheirEnd) {
+    const std::string document = "\x0A// piped\r\n"s + "\x0E// piped too\r\n";
+    const std::string description = R"({"members": [{"name": "m_nPiped", "type": "int"}]})";
+    const struct {
+        std::vector<std::string> args;
+        std::string strStdin;
+        std::string strInHeader;
+    } cases[] = {
+        {{"-t", "-"}, document, "// piped\r\n"},
+        {{"-t", "/dev/stdin"}, document, "// piped\r\n"},
+        {{"/dev/stdin"}, description, "\tint\tm_nPiped;\r\n"},
+        {{"-"}, description, "\tint\tm_nPiped;\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        GenSetup setup;
+        setup.strStdin = c.strStdin;
+        fs::remove(H());
+        fs::remove(Cpp());
+        const GenResult result = RunExample(c.args, setup);
+        EXPECT_EQ(result.nStatus, 0) << result.strErr;
+        EXPECT_NE(ReadFileBytes(H()).find(c.strInHeader), std::string::npos);
+    }
+    EXPECT_NE(ReadFileBytes(Cpp()).find("m_nPiped"), std::string::npos);
+}
+
+// A FIFO that nobody writes is refused at once, never waited for.
+TEST_F(InputFilesTest, FifoWithoutWriterIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(Input().c_str(), 0600), 0);
+    ExpectRefusedAsEitherInput(Input(), "not a regular file");
+}
+
+// A stream that does not end stops at the limit of its kind: 1 GB for a template document,
+// 64 MB for a description. In a batch, the later descriptions still run.
+TEST_F(InputFilesTest, EndlessStreamIsRefusedAtItsLimit) {
+    WriteOldFiles();
+    const GenResult templates = RunExample({"-t", "/dev/zero"});
+    EXPECT_EQ(templates.nStatus, 2);
+    EXPECT_EQ(templates.strErr, "Cannot open \"/dev/zero\": over the limit of 1 GB.\n");
+    ExpectOldFilesOnly(0);
+
+    const std::string next = m_dir.File("next.json");
+    WriteFileBytes(
+        next, R"({"spec": {"className": "CNext", "fileName": ")" + m_dir.File("Next") + R"("}})");
+    const GenResult batch = RunGen({"/dev/zero", next});
+    EXPECT_EQ(batch.nStatus, 2);
+    EXPECT_EQ(batch.strErr, "quillmark-gen: /dev/zero: cannot be read: over the limit of 64 MB\n");
+    EXPECT_NE(ReadFileBytes(m_dir.File("Next.h")).find("class CNext"), std::string::npos);
 }
 
 // No folder is made on the way: the run stops at the first file it cannot create.
@@ -215,7 +255,7 @@ TEST_F(InputFilesTest, OutputFoldersThatDoNotExist) {
         EXPECT_EQ(result.strErr, "I/O Error\n");
     }
     EXPECT_EQ(ReadFileBytes(m_dir.File("plain")), "keep\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 #include "GenProcess.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
 const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
 
-std::string Golden(const std::string& name) { return ReadFileBytes(kDataDir + "/worked/" + name); }
+std::string Golden(const std::string& name) { return TestData("worked/" + name); }
 
 std::string WithLf(std::string text) {
     std::string result;
@@ -36,10 +36,6 @@ protected:
         return RunGen(args, setup);
     }
 
-    size_t Entries() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir.path()), {}));
-    }
-
     TempDir m_dir;
 };
 
@@ -49,7 +45,7 @@ TEST_F(PreviewOptionsTest, DryRunPrintsBothTextsAndWritesNothing) {
     EXPECT_EQ(result.strErr, "");
     EXPECT_EQ(result.strOut, "==> " + H() + " <==\n" + Golden("Shape.h") + "==> " + Cpp() +
                                  " <==\n" + Golden("Shape.cpp"));
-    EXPECT_EQ(Entries(), 0u);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
 }
 
 TEST_F(PreviewOptionsTest, DryRunAloneAsksNothingAndWithAnAnswerAsksAsUsual) {
@@ -64,7 +60,7 @@ TEST_F(PreviewOptionsTest, DryRunAloneAsksNothingAndWithAnAnswerAsksAsUsual) {
     EXPECT_EQ(no.strErr, H() + kReplaceTail);
     EXPECT_EQ(no.strOut, "");
     EXPECT_EQ(ReadFileBytes(H()), "old header\n");
-    EXPECT_EQ(Entries(), 1u);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }
 
 TEST_F(PreviewOptionsTest, DryRunStillChecksTheNames) {
@@ -104,7 +100,7 @@ TEST_F(PreviewOptionsTest, DryRunDiffOfANewFileAddsEveryLine) {
     EXPECT_EQ(result.strOut.find("--- " + H() + "\n+++ " + H() + " (new)\n@@ -0,0 +1,36 @@\n+"), 0u)
         << result.strOut;
     EXPECT_NE(result.strOut.find("--- " + Cpp()), std::string::npos);
-    EXPECT_EQ(Entries(), 0u);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
 }
 
 TEST_F(PreviewOptionsTest, DiffComesBeforeEachQuestion) {
@@ -185,11 +181,11 @@ TEST_F(PreviewOptionsTest, NamesAreRefusedWithSeveralDescriptions) {
 }
 
 TEST_F(PreviewOptionsTest, PrintedDescriptionGivesTheSameFiles) {
-    const std::string members = kDataDir + "/members/Shape.json";
+    const std::string members = TestDataPath("members/Shape.json");
     const GenResult printed = RunGen({"--print-description", "-o", Out(), "-b", "CWnd", members});
     EXPECT_EQ(printed.nStatus, 0);
     EXPECT_EQ(printed.strErr, "");
-    EXPECT_EQ(Entries(), 0u);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
     EXPECT_NE(printed.strOut.find("\"baseClassName\": \"CWnd\""), std::string::npos);
     EXPECT_NE(printed.strOut.find("\"hasBaseClass\": true"), std::string::npos);
 

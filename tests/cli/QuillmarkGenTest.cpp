@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "GenProcess.h"
+#include "support/OldFiles.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDataDir = QUILLMARK_TEST_DATA_DIR;
 const std::string kReplaceTail = "\nThis file exist.\nReplace it?\n";
 
 class QuillmarkGenTest : public testing::Test {
@@ -27,20 +28,9 @@ protected:
         return RunGen(args, setup);
     }
 
-    void WriteOldFiles() const {
-        WriteFileBytes(H(), "old header\n");
-        WriteFileBytes(Cpp(), "old implementation\n");
-    }
-
-    void ExpectOldFilesOnly() const {
-        EXPECT_EQ(ReadFileBytes(H()), "old header\n");
-        EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2);
-    }
-
     void ExpectWorkedExampleFiles() const {
-        EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/worked/Shape.h"));
-        EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(kDataDir + "/worked/Shape.cpp"));
+        EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
+        EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
     }
 
     TempDir m_dir;
@@ -55,10 +45,10 @@ TEST_F(QuillmarkGenTest, NamesAloneWriteTheWorkedExampleSilently) {
 }
 
 TEST_F(QuillmarkGenTest, DescriptionFileWithMembers) {
-    const GenResult result = RunGen({"-o", Out(), kDataDir + "/members/Shape.json"});
+    const GenResult result = RunGen({"-o", Out(), TestDataPath("members/Shape.json")});
     EXPECT_EQ(result.nStatus, 0) << result.strErr;
-    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/members/Shape.h"));
-    EXPECT_EQ(ReadFileBytes(Cpp()), ReadFileBytes(kDataDir + "/members/Shape.cpp"));
+    EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
 }
 
 TEST_F(QuillmarkGenTest, OptionsSetTheNamesOverTheDescriptions) {
@@ -117,20 +107,20 @@ TEST_F(QuillmarkGenTest, QuestionsAboutExistingFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        WriteOldFiles();
+        WriteOldFiles(m_dir);
         const GenResult result = RunExample(c.answerOptions);
         EXPECT_EQ(result.nStatus, c.nStatus);
         EXPECT_EQ(result.strErr, c.strErr);
         if (c.bReplaced) {
             ExpectWorkedExampleFiles();
         } else {
-            ExpectOldFilesOnly();
+            ExpectOldFilesOnly(m_dir);
         }
     }
 }
 
 TEST_F(QuillmarkGenTest, QuestionOnTheTerminal) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     const GenResult yes = RunGenOnTerminal({"-c", "CShape", "-b", "CObject", "-o", "Shape"},
                                            m_dir.path().string(), "y\nYES\n");
     EXPECT_EQ(yes.nStatus, 0) << yes.strOut;
@@ -190,8 +180,52 @@ TEST_F(QuillmarkGenTest, UsageAndVersion) {
     }
 }
 
-TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
+// Output for scripts that standard output cannot take is a failure, never a short text; the
+// run writes no file after it.
+TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
+    const std::vector<std::string> cases[] = {
+        {"--dry-run"},
+        {"--dry-run", "--diff"},
+        {"--diff", "--yes"},
+        {"--print-description"},
+    };
     WriteOldFiles();
+    GenSetup setup;
+    setup.strStdoutFile = "/dev/full";
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.front() + " " + args.back());
+        const GenResult result = RunExample(args, setup);
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, "quillmark-gen: write error: No space left on device\n");
+        ExpectOldFilesOnly();
+    }
+    for (const char* pszOption : {"--help", "--version"}) {
+        SCOPED_TRACE(pszOption);
+        const GenResult result = RunGen({pszOption}, setup);
+        EXPECT_EQ(result.nStatus, 1);
+        EXPECT_EQ(result.strErr, "quillmark-gen: write error: No space left on device\n");
+    }
+}
+
+// A name or key may hold what a terminal takes as a command (here: set the window title,
+// clear the screen, the 8-bit control sequence introducer); messages show it escaped.
+TEST_F(QuillmarkGenTest, ControlCharactersInMessagesAreEscaped) {
+    const GenResult name = RunGen({"-c", "C\x1b]0;owned\x07", "-o", Out()});
+    EXPECT_EQ(name.nStatus, 1);
+    EXPECT_EQ(name.strErr,
+              "\"C\\x1b]0;owned\\x07\" isn't definitly valid class name.\nThink again!\n");
+
+    GenSetup setup;
+    setup.strStdin = R"({"spec": {"\u001b[2J\u009b\r": 1}})";
+    const GenResult key = RunGen({"-"}, setup);
+    EXPECT_EQ(key.nStatus, 2);
+    EXPECT_EQ(key.strErr,
+              "quillmark-gen: standard input: spec.\\x1b[2J\\xc2\\x9b\\x0d: unknown key\n");
+    EXPECT_FALSE(fs::exists(H()));
+}
+
+TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
+    WriteOldFiles(m_dir);
     const struct {
         std::string strJson;
         std::string strErr;
@@ -215,7 +249,7 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
     EXPECT_EQ(missing.nStatus, 2);
     EXPECT_EQ(missing.strErr, "quillmark-gen: " + m_dir.File("missing.json") +
                                   ": cannot be read: No such file or directory\n");
-    ExpectOldFilesOnly();
+    ExpectOldFilesOnly(m_dir);
 }
 
 // A template document: each template as a one-byte length and its bytes.
@@ -254,7 +288,7 @@ TEST_F(QuillmarkGenTest, UnreadableTemplateDocumentGivesItsMessage) {
 
 // Writable files in a folder the user cannot write are rewritten in place.
 TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
     GenSetup setup;
     setup.bEnforcePermissions = true;
@@ -265,18 +299,18 @@ TEST_F(QuillmarkGenTest, FolderWithoutWritePermission) {
     const GenResult result = RunExample({"--yes"}, setup);
     EXPECT_EQ(result.nStatus, 0);
     EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail);
-    EXPECT_EQ(ReadFileBytes(H()), ReadFileBytes(kDataDir + "/worked/Shape.h"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 2);
+    EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
+    EXPECT_EQ(EntriesIn(m_dir.path()), 2u);
 }
 
 TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     GenSetup setup;
-    setup.nFileSizeLimit = ReadFileBytes(kDataDir + "/worked/Shape.h").size();
+    setup.nFileSizeLimit = TestData("worked/Shape.h").size();
     const GenResult result = RunExample({"--yes"}, setup);
     EXPECT_EQ(result.nStatus, 1);
     EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
-    ExpectOldFilesOnly();
+    ExpectOldFilesOnly(m_dir);
 }
 
 }  // namespace

@@ -4,18 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/CDocumentView.h"
+#include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 
 using namespace std::string_literals;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kNewDocumentFile = QUILLMARK_DOCUMENT_TEST_DATA "/NewDocument.bin";
 
@@ -208,22 +212,35 @@ TEST_F(CQuillmarkDocTest, SaveTakesEveryViewsTextSoTheLastViewWins) {
     EXPECT_EQ(log, (std::vector<FakeView::Call>{{&first, FALSE}, {&last, FALSE}}));
 }
 
-// Root writes into any folder, so this variant runs only for other users; the file size limit
-// below fails the same write for everyone.
-TEST_F(CQuillmarkDocTest, SaveIntoReadOnlyFolderKeepsOldFileAndFlag) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+// In a folder the user cannot write, the document the user may write is rewritten in place,
+// and a new one cannot be made. Root writes into any folder: the test runs as nobody.
+TEST_F(CQuillmarkDocTest, SaveIntoReadOnlyFolder) {
+    if (geteuid() == 0) return RerunAsNobody();
     WriteFileBytes(m_strPath, "\x03old\x00"s);
+    const std::string strNew = m_dir.File("New");
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
-    CQuillmarkDoc doc;
-    doc.OnNewDocument();
-    doc.SetModifiedFlag();
-
-    EXPECT_FALSE(doc.OnSaveDocument(m_strPath.c_str()));
-    EXPECT_EQ(
-        m_messages.Texts(),
-        std::vector<CString>{("Cannot save \"" + m_strPath + "\": Permission denied.").c_str()});
-    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
-    EXPECT_TRUE(doc.IsModified());
+    const struct {
+        std::string strPath;
+        bool bSaved;
+        std::vector<CString> messages;
+    } cases[] = {
+        {m_strPath, true, {}},
+        {strNew, false, {("Cannot save \"" + strNew + "\": Permission denied.").c_str()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strPath);
+        ScriptedMessageBoxService messages;
+        CQuillmarkDoc doc;
+        doc.OnNewDocument();
+        doc.SetModifiedFlag();
+        EXPECT_EQ(doc.OnSaveDocument(c.strPath.c_str()), c.bSaved ? TRUE : FALSE);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        EXPECT_EQ(doc.IsModified(), c.bSaved ? FALSE : TRUE);
+    }
+    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
+    EXPECT_FALSE(fs::exists(strNew));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+    chmod(m_dir.path().c_str(), 0755);
 }
 
 TEST_F(CQuillmarkDocTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag) {

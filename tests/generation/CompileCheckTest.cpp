@@ -14,6 +14,7 @@
 #include "generation/Generate.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ std::pair<int, std::string> Compile(const std::string& strArguments) {
     const std::string command =
         std::string(QUILLMARK_CXX_COMPILER) +
         " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder -I" +
-        QUILLMARK_TEST_DATA_DIR + " " + strArguments + " 2>&1";
+        TestDataPath("") + " " + strArguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot start the compiler"};
     std::string output;

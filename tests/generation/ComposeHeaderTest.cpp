@@ -4,6 +4,7 @@
 
 #include "GenerationTestSupport.h"
 #include "TextLines.h"
+#include "support/TestData.h"
 
 namespace {
 

@@ -10,8 +10,11 @@
 #include "document/CQuillmarkFileInfo.h"
 #include "generation/Generate.h"
 #include "model/ClassDescription.h"
+#include "support/OldFiles.h"
+#include "support/ReproducibleClock.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +24,6 @@ const char* const kIdentical = "Names of the class and his father are identical.
 const char* const kWithoutName = "What want You do\nwith the class without name?\nThink again!";
 const char* const kInvalidTail = "\" isn't definitly valid class name.\nThink again!";
 const char* const kReplaceTail = "\nThis file exist.\nReplace it?";
-
-size_t EntriesIn(const fs::path& folder) {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
-}
 
 class GenerateTest : public testing::Test {
 protected:
@@ -40,17 +39,6 @@ protected:
 
     std::string H() const { return m_dir.File("Shape.h"); }
     std::string Cpp() const { return m_dir.File("Shape.cpp"); }
-
-    void WriteOldFiles() const {
-        WriteFileBytes(H(), "old header\n");
-        WriteFileBytes(Cpp(), "old implementation\n");
-    }
-
-    void ExpectOldFilesOnly() const {
-        EXPECT_EQ(ReadFileBytes(H()), "old header\n");
-        EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
-        EXPECT_EQ(EntriesIn(m_dir.path()), 2u) << "a temporary file was left behind";
-    }
 
     ReproducibleClock m_clock;
     TempDir m_dir;
@@ -193,14 +181,14 @@ TEST_F(GenerateTest, ProtectedMemberBringsItsSectionWhateverTheFlagSaid) {
 }
 
 TEST_F(GenerateTest, NoToAnExistingHeaderLeavesBothAndAsksNothingMore) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     m_boxes.QueueAnswer(IDNO);
     ClassDescription desc = Example();
     EXPECT_EQ(Run(desc), FALSE);
     ASSERT_EQ(m_boxes.Messages().size(), 1u);
     EXPECT_EQ(m_boxes.Messages()[0].strText.str(), H() + kReplaceTail);
     EXPECT_EQ(m_boxes.Messages()[0].nType, MB_YESNO);
-    ExpectOldFilesOnly();
+    ExpectOldFilesOnly(m_dir);
 }
 
 TEST_F(GenerateTest, NoToAnExistingImplementationLeavesBothUntouched) {
@@ -215,7 +203,7 @@ TEST_F(GenerateTest, NoToAnExistingImplementationLeavesBothUntouched) {
 }
 
 TEST_F(GenerateTest, YesToBothQuestionsReplacesBoth) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     m_boxes.QueueAnswer(IDYES);
     m_boxes.QueueAnswer(IDYES);
     ClassDescription desc = Example();
@@ -227,7 +215,7 @@ TEST_F(GenerateTest, YesToBothQuestionsReplacesBoth) {
 }
 
 TEST_F(GenerateTest, ReplacingKeepsPermissionsAndLinks) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     ASSERT_EQ(chmod(H().c_str(), 0640), 0);
     const std::string real = m_dir.File("real.cpp");
     fs::rename(Cpp(), real);
@@ -280,7 +268,7 @@ TEST_F(GenerateTest, ValueInsertedEarlierIsScannedByLaterPlaceholders) {
 class GenerateFailureTest : public GenerateTest {
 protected:
     void RunAndExpectIoError(ClassDescription desc) {
-        WriteOldFiles();
+        WriteOldFiles(m_dir);
         m_boxes.QueueAnswer(IDYES);
         m_boxes.QueueAnswer(IDYES);
         EXPECT_EQ(Run(desc), FALSE);
@@ -318,7 +306,7 @@ TEST_F(GenerateFailureTest, WriteBeyondTheFileSizeLimit) {
     for (const size_t limit : {hSize, hSize / 2}) {
         SCOPED_TRACE("file size limit " + std::to_string(limit));
         ScriptedMessageBoxService boxes;
-        WriteOldFiles();
+        WriteOldFiles(m_dir);
         boxes.QueueAnswer(IDYES);
         boxes.QueueAnswer(IDYES);
         ClassDescription desc = Example();
@@ -330,7 +318,7 @@ TEST_F(GenerateFailureTest, WriteBeyondTheFileSizeLimit) {
         EXPECT_EQ(bResult, FALSE);
         ASSERT_EQ(boxes.Texts().size(), 3u);
         EXPECT_EQ(boxes.Texts()[2].str(), "I/O Error");
-        ExpectOldFilesOnly();
+        ExpectOldFilesOnly(m_dir);
     }
 }
 
@@ -362,10 +350,12 @@ TEST_F(GenerateFailureTest, MissingFolder) {
 TEST_F(GenerateFailureTest, OutOfMemoryAtEveryAllocation) {
     for (long n = 0;; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
-        WriteOldFiles();
+        WriteOldFiles(m_dir);
+        // The failure may come before either "Replace it?": each one that comes gets Yes.
         ScriptedMessageBoxService boxes;
-        boxes.QueueAnswer(IDYES);
-        boxes.QueueAnswer(IDYES);
+        boxes.SetAnswerer([](const ScriptedMessageBoxService::Shown& shown) {
+            return shown.nType == MB_OK ? IDOK : IDYES;
+        });
         ClassDescription desc = Example(MembersExample());
         BOOL bResult = FALSE;
         bool bEscaped = false;
@@ -385,7 +375,7 @@ TEST_F(GenerateFailureTest, OutOfMemoryAtEveryAllocation) {
             break;
         }
         EXPECT_EQ(bResult, FALSE);
-        ExpectOldFilesOnly();
+        ExpectOldFilesOnly(m_dir);
         size_t nReports = 0;
         for (const auto& shown : boxes.Messages()) {
             if (shown.nType != MB_OK) continue;

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
-#include "support/TempDir.h"
 
 ClassDescription WorkedExample() {
     ClassDescription desc;
@@ -56,18 +53,4 @@ std::string ComposedHeader(ClassDescription desc) {
 
 std::string ComposedImplementation(ClassDescription desc) {
     return ComposeInto(desc, [&](CGenFile& file) { return ComposeImplementation(desc, file); });
-}
-
-std::string TestData(const std::string& relativePath) {
-    return ReadFileBytes(std::string(QUILLMARK_TEST_DATA_DIR) + "/" + relativePath);
-}
-
-ReproducibleClock::ReproducibleClock() {
-    setenv("SOURCE_DATE_EPOCH", "826034820", 1);
-    setenv("TZ", "UTC", 1);
-}
-
-ReproducibleClock::~ReproducibleClock() {
-    unsetenv("SOURCE_DATE_EPOCH");
-    unsetenv("TZ");
 }

@@ -21,16 +21,3 @@ CQuillmarkFileInfo DefaultFileInfo();
 // recomputed from its members as the generation run does.
 std::string ComposedHeader(ClassDescription desc);
 std::string ComposedImplementation(ClassDescription desc);
-
-// A file of tests/data, whole.
-std::string TestData(const std::string& relativePath);
-
-// Sets the clock and time zone of the golden files (SOURCE_DATE_EPOCH 826034820, TZ UTC:
-// 05/03/1996 14:07) for its lifetime.
-class ReproducibleClock {
-public:
-    ReproducibleClock();
-    ~ReproducibleClock();
-    ReproducibleClock(const ReproducibleClock&) = delete;
-    ReproducibleClock& operator=(const ReproducibleClock&) = delete;
-};

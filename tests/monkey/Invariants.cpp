@@ -142,13 +142,13 @@ std::vector<MessageForm> KnownMessages() {
     const CString strAskToSave = Loaded(AFX_IDP_ASK_TO_SAVE);
     const int nArgument = strAskToSave.Find('%');
     return {
-        {Match::Suffix, {}, Loaded(61216)},  // the file exists: replace it?
-        {Match::Exact, Loaded(61217), {}},
-        {Match::Exact, Loaded(61218), {}},
-        {Match::Around, "\"", Loaded(61219)},  // not a valid class name
-        {Match::Exact, Loaded(61522), {}},
-        {Match::Exact, Loaded(61525), {}},
-        {Match::Exact, Loaded(61728), {}},  // unexpected file format
+        {Match::Suffix, {}, Loaded(IDS_FILE_EXISTS)},
+        {Match::Exact, Loaded(IDS_IDENTICAL_NAMES), {}},
+        {Match::Exact, Loaded(IDS_CLASS_WITHOUT_NAME), {}},
+        {Match::Around, "\"", Loaded(IDS_INVALID_NAME)},
+        {Match::Exact, Loaded(IDS_THINK_ABOUT_INIT), {}},
+        {Match::Exact, Loaded(IDS_DUPLICATE_NAME), {}},
+        {Match::Exact, Loaded(AFX_IDP_FAILED_INVALID_FORMAT), {}},
         {Match::Exact, "I/O Error", {}},
         {Match::Around, strAskToSave.Left(nArgument), strAskToSave.Mid(nArgument + 2)},
         {Match::Prefix, "Cannot open \"", {}},

@@ -5,7 +5,13 @@
 ScriptedMessageBoxService::ScriptedMessageBoxService()
     : m_pPrevious(MessageBoxService::Install(this)) {}
 
-ScriptedMessageBoxService::~ScriptedMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
+// Answers queued for questions that never came mean the test took another path than it meant.
+ScriptedMessageBoxService::~ScriptedMessageBoxService() {
+    MessageBoxService::Install(m_pPrevious);
+    for (const int nAnswer : m_answers) {
+        ADD_FAILURE() << "answer " << nAnswer << " was queued but no question took it";
+    }
+}
 
 int ScriptedMessageBoxService::Show(const CString& strText, UINT nType) {
     m_shown.push_back({strText, nType});

@@ -10,6 +10,7 @@
 // queue. Installs itself for its lifetime and restores the previous service afterwards.
 // A question with no queued answer fails the test and is answered No (or Cancel), unless an
 // answerer is set: it then answers every message box (questions and plain messages alike).
+// Answers still queued when the service goes fail the test too.
 class ScriptedMessageBoxService final : public MessageBoxService {
 public:
     struct Shown {

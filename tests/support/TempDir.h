@@ -22,3 +22,4 @@ private:
 // Whole-file helpers for tests.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+size_t EntriesIn(const std::filesystem::path& folder);  // how many, without going into them

@@ -1,6 +1,7 @@
 // Input from outside the program that it cannot use: a damaged profile, a folder where a
 // document should be, a document the user may not read. Each gives a clear message, and
 // nothing is lost.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileDialog>
@@ -122,6 +123,49 @@ TEST_F(BadInputTest, FolderAsRecentFileGivesTheMessageAndLeavesTheList) {
     EXPECT_EQ(m_messages.Texts().back(), CannotOpen(File("folder"), "Is a directory"));
     EXPECT_TRUE((*App().GetRecentFileList())[0].IsEmpty()) << "an entry that cannot open goes";
     ExpectUnsavedWorkKept();
+}
+
+// A FIFO nobody writes, or a device, never makes the program wait: refused at once, whether
+// named on the command line or by a recent-file entry.
+TEST_F(BadInputTest, DeviceOrFifoAsDocumentIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
+    const struct {
+        const char* pszName;
+        std::string strPath;
+        bool bRecent;
+    } cases[] = {
+        {"FIFO on the command line", File("fifo"), false},
+        {"endless device on the command line", "/dev/zero", false},
+        {"FIFO as recent file", File("fifo"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ScriptedMessageBoxService messages;
+        if (c.bRecent) {
+            Profile(ProfilePath())
+                .WriteProfileString("Recent File List", "File1", c.strPath.c_str());
+        }
+        Start(c.bRecent ? "" : c.strPath);
+        EXPECT_EQ(messages.Texts(),
+                  (std::vector<CString>{CannotOpen(c.strPath, "not a regular file")}));
+        EXPECT_EQ(ChildCount(), 0);
+        EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+        CloseAndExit();
+    }
+}
+
+// A profile that is a FIFO holds no settings: the program starts without waiting for a
+// writer, and its settings are not written into the FIFO for want of a reader.
+TEST_F(BadInputTest, FifoAsProfileIsPassedOverWithoutWaiting) {
+    fs::create_directories(fs::path(ProfilePath()).parent_path());
+    ASSERT_EQ(mkfifo(ProfilePath().c_str(), 0600), 0);
+    Start();
+    EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(ChildCount(), 1) << "a new document, as without a profile";
+    EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+    CloseAndExit();
+    EXPECT_TRUE(fs::is_fifo(ProfilePath()));
+    EXPECT_FALSE(fs::exists(ProfilePath() + ".damaged"));
 }
 
 TEST_F(BadInputTest, FolderChosenInTheFileOpenDialogIsEnteredNotOpened) {

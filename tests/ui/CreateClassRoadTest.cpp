@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +8,9 @@
 #include "framework/gui/CommandIds.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
+#include "support/ReproducibleClock.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "support/UserInput.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
@@ -25,21 +26,11 @@ constexpr int kTypeChar = 0;
 constexpr int kTypeInt = 2;
 constexpr int kTypeLong = 5;
 
-std::string Golden(const std::string& name) {
-    return ReadFileBytes(std::string(QUILLMARK_TEST_DATA_DIR) + "/road/" + name);
-}
+std::string Golden(const std::string& name) { return TestData("road/" + name); }
 
-// The clock and time zone of the golden files: 05/03/1996 14:07.
 class CreateClassRoadTest : public ShellFixture {
 protected:
-    CreateClassRoadTest() {
-        setenv("SOURCE_DATE_EPOCH", "826034820", 1);
-        setenv("TZ", "UTC", 1);
-    }
-    ~CreateClassRoadTest() override {
-        unsetenv("SOURCE_DATE_EPOCH");
-        unsetenv("TZ");
-    }
+    ReproducibleClock m_clock;
 };
 
 CMemberDlg& Editor(CDialog& d) { return static_cast<CMemberDlg&>(d); }

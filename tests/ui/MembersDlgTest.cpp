@@ -362,25 +362,26 @@ TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
     for (const Variant& variant : variants) members.AddCopy(variant.member);
 
     CMembersDlg dlg(members, nullptr);
-    EXPECT_EQ(RunModal<CMembersDlg>(
-                  dlg,
-                  [&](CMembersDlg& d) {
-                      auto& list = *qobject_cast<QListWidget*>(d.m_listMembers.GetWidget());
-                      list.clearSelection();
-                      list.setCurrentIndex(QModelIndex());
-                      const QFontMetrics metrics(list.font());
-                      const QImage baseRow = RowImage(list, 0);
-                      for (size_t i = 0; i < variants.size(); ++i) {
-                          SCOPED_TRACE(variants[i].pszText);
-                          const auto [nLeft, nRight] =
-                              DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
-                          ASSERT_GE(nLeft, 0) << "the rows look the same";
-                          const int nWidest =
-                              std::max(metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
-                                       metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
-                          EXPECT_LE(nRight - nLeft, nWidest + 2);
-                      }
-                      PressEscape(d);
-                  }),
-              IDCANCEL);
+    EXPECT_EQ(
+        RunModal<CMembersDlg>(
+            dlg,
+            [&](CMembersDlg& d) {
+                auto& list = *qobject_cast<QListWidget*>(d.m_listMembers.GetWidget());
+                list.clearSelection();
+                list.setCurrentIndex(QModelIndex());
+                const QFontMetrics metrics(list.font());
+                const QImage baseRow = RowImage(list, 0);
+                for (size_t i = 0; i < variants.size(); ++i) {
+                    SCOPED_TRACE(variants[i].pszText);
+                    const auto [nLeft, nRight] =
+                        DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
+                    ASSERT_GE(nLeft, 0) << "the rows look the same";
+                    const int nWidest = std::max(
+                        metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
+                        metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
+                    EXPECT_LE(nRight - nLeft, nWidest + 2);
+                }
+                PressEscape(d);
+            }),
+        IDCANCEL);
 }

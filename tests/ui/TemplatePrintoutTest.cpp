@@ -26,9 +26,10 @@ protected:
 
 TEST_F(TemplatePrintoutTest, EachTemplateFollowsItsLabelAcrossFullPages) {
     const QString strLong = QString(300, u'x');
-    TemplatePrintout printout(QStringLiteral("/home/me/Shape.qmk"),
-                              {{QStringLiteral("H-file Header:"), QStringLiteral("// h\t1\n") + strLong},
-                               {QStringLiteral("CPP-file Header:"), Lines(40, QStringLiteral("// cpp "))}});
+    TemplatePrintout printout(
+        QStringLiteral("/home/me/Shape.qmk"),
+        {{QStringLiteral("H-file Header:"), QStringLiteral("// h\t1\n") + strLong},
+         {QStringLiteral("CPP-file Header:"), Lines(40, QStringLiteral("// cpp "))}});
     const int nPages = printout.Paginate(m_painter);
     ASSERT_GE(nPages, 3);
     EXPECT_EQ(printout.PageCount(), nPages);

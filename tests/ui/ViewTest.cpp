@@ -221,7 +221,8 @@ TEST_F(ViewTest, CtrlPPrintsTheTemplatesOnPagesThatThePreviewShowsToo) {
     EXPECT_GT(nPrinted, 3);
     const QStringList fonts = PdfFontNames(pdf);
     EXPECT_FALSE(fonts.isEmpty()) << "the pages carry text";
-    for (const QString& font : fonts) EXPECT_TRUE(font.contains(QStringLiteral("Mono"))) << font.toStdString();
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.contains(QStringLiteral("Mono"))) << font.toStdString();
 
     int nPreviewed = 0;
     ShownDialogHandler<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kIdUnexpectedFileFormat = 61728;  // "Unexpected file format."
-
 // The verb in the messages of a failed open or save.
 constexpr const char* kOpenVerb = "open";
 constexpr const char* kSaveVerb = "save";
@@ -37,7 +35,7 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
         operation();
         return true;
     } catch (const CArchiveException&) {
-        AfxMessageBox(kIdUnexpectedFileFormat);
+        AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT);
     } catch (const CFileException& e) {
         ReportFileError(pszVerb, e);
     } catch (const std::bad_alloc&) {

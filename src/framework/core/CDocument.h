@@ -8,12 +8,15 @@
 class CArchive;
 class CDocumentView;
 
+// The message of a document file that ends early.
+inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
+
 // A document kept in a file: its path and title, the modified flag, the views that show it,
 // and the file operations of File New, Open and Save. Subclasses say what the file holds by
 // overriding Serialize.
 //
 // File errors are reported here, through AfxMessageBox, and the operation returns FALSE:
-// - a file that ends early: string 61728 "Unexpected file format.";
+// - a file that ends early: string AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format.";
 // - a file that cannot be opened or read: "Cannot open \"<path>\": <reason>.";
 // - a file that cannot be written: "Cannot save \"<path>\": <reason>.";
 // - lack of memory: "Not enough memory to open \"<path>\"." (or "to save").

@@ -68,7 +68,7 @@ void CFile::CheckKind(const struct stat& st, Accept accept) {
     m_bStream = true;
 }
 
-// The whole stream, up to one byte past the limit to know that it is over it.
+// The whole stream; refused as soon as it would pass the limit, never kept beyond it.
 void CFile::ReadStream(std::uint64_t nLimit) {
     char buffer[65536];
     for (;;) {
@@ -76,8 +76,8 @@ void CFile::ReadStream(std::uint64_t nLimit) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) Fail(errno);
         if (got == 0) break;
+        if (m_streamBytes.size() + static_cast<size_t>(got) > nLimit) FailOverLimit(nLimit);
         m_streamBytes.append(buffer, static_cast<size_t>(got));
-        if (m_streamBytes.size() > nLimit) FailOverLimit(nLimit);
     }
     m_nLength = m_streamBytes.size();
 }
@@ -102,6 +102,12 @@ size_t CFile::Read(void* pBuffer, size_t nCount) {
     }
     m_nPosition += nRead;
     return nRead;
+}
+
+std::string CFile::ReadToEnd() {
+    std::string bytes(static_cast<size_t>(m_nLength - m_nPosition), '\0');
+    bytes.resize(Read(bytes.data(), bytes.size()));
+    return bytes;
 }
 
 void CFile::Fail(int nOsError) const { throw CFileException(m_strPath, nOsError); }

@@ -32,6 +32,9 @@ public:
     // read: fewer than nCount only at the end of the file.
     size_t Read(void* pBuffer, size_t nCount);
 
+    // The bytes from the current position to the length the file had when it was opened.
+    std::string ReadToEnd();
+
     // The file's length when it was opened, and how far it has been read.
     std::uint64_t GetLength() const { return m_nLength; }
     std::uint64_t GetPosition() const { return m_nPosition; }

@@ -40,8 +40,7 @@ FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
     try {
         CFile file{CString(strPath)};
         if (file.GetLength() > kProfileLimit) return FileState::Unreadable;
-        bytes.resize(static_cast<size_t>(file.GetLength()));
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        bytes = file.ReadToEnd();
         return FileState::Read;
     } catch (const CFileException& e) {
         const bool bMissing = e.GetOsError() == ENOENT || e.GetOsError() == 0;

@@ -23,10 +23,6 @@
 
 namespace {
 
-// Titles of the file dialogs.
-constexpr UINT AFX_IDS_OPENFILE = 61440;
-constexpr UINT AFX_IDS_SAVEFILE = 61441;
-
 // The platform's file dialog. Qt would take the "*.*" of "All Files (*.*)" as a pattern that
 // hides names without a dot, which is what documents have: the pattern given is "*" and the
 // text shown stays the standard one.

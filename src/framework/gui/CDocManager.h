@@ -14,7 +14,7 @@ class CWinApp;
 
 // The document side of the application: the document templates, the file commands (New,
 // Open, Save, Save As, Close), "&New Window", closing frames and documents, and the question
-// "Save changes to %1?" (string 61699) before a modified document goes.
+// "Save changes to %1?" (string AFX_IDP_ASK_TO_SAVE) before a modified document goes.
 //
 // File errors are reported by the documents themselves (CDocument), which stay as they were.
 class CDocManager {
@@ -22,7 +22,7 @@ public:
     // The file name dialog: shows strTitle, starts from rName and puts the chosen path there.
     // bOpen: an existing file to open; otherwise a name to save under. Returns FALSE when the
     // user cancels. The default is the platform's file dialog offering "All Files (*.*)"
-    // (string 61442) and adding no extension.
+    // (string AFX_IDS_ALLFILTER) and adding no extension.
     using FileNamePrompt = std::function<BOOL(CString& rName, const CString& strTitle, BOOL bOpen)>;
 
     // app must outlive the manager; it gives the main frame and the recent-file list.

@@ -12,8 +12,8 @@ class QObject;
 
 // The status bar along the bottom of the main frame, with a border above it. Its first pane
 // is the message pane: the prompt of the command whose menu item or button is under the
-// pointer, and the idle text "Ready" (string 57345) when no prompt shows. Further panes are
-// indicators: "CAP" (59137) and "NUM" (59138) show while that lock key is on.
+// pointer, and the idle text "Ready" (string AFX_IDS_IDLEMESSAGE) when no prompt shows. Further
+// panes are indicators: "CAP" (59137) and "NUM" (59138) show while that lock key is on.
 class CStatusBar : public CWnd {
 public:
     // The message pane in an indicator list.

@@ -32,8 +32,15 @@ inline constexpr UINT ID_INDICATOR_NUM = 59138;
 // The first window of the MDI child list the framework appends to the "&Window" menu.
 inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 
+// The program's name, the title of every message box.
+inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
+
 // The message pane's idle text, "Ready".
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
+
+// The titles of the Open and Save As dialogs.
+inline constexpr UINT AFX_IDS_OPENFILE = 61440;
+inline constexpr UINT AFX_IDS_SAVEFILE = 61441;
 
 // The standard "All Files (*.*)" filter of the Open and Save As dialogs.
 inline constexpr UINT AFX_IDS_ALLFILTER = 61442;

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "framework/gui/CDialog.h"
+#include "framework/gui/CommandIds.h"
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/QtText.h"
 
 namespace {
-
-constexpr UINT kAppTitleString = 57344;
 
 struct Answer {
     QMessageBox::StandardButton button;
@@ -71,7 +70,7 @@ QWidget* ActiveWindowWidget() {
 int QtMessageBoxService::Show(const CString& strText, UINT nType) {
     const ButtonSet& set = ButtonSetFor(nType);
     CString strTitle;
-    strTitle.LoadString(kAppTitleString);
+    strTitle.LoadString(AFX_IDS_APP_TITLE);
 
     QMessageBox box(set.icon, ToQString(strTitle), ToQString(strText), QMessageBox::NoButton,
                     ActiveWindowWidget());

@@ -8,16 +8,18 @@
 #include <algorithm>
 
 TabStopDelegate::TabStopDelegate(int nTabStop, QAbstractItemView* pView)
-    : QStyledItemDelegate(pView), m_pView(pView), m_nTabStop(std::max(1, nTabStop)) {
-    QAbstractItemModel* pModel = pView->model();
-    connect(pModel, &QAbstractItemModel::rowsInserted, this,
+    : QStyledItemDelegate(pView),
+      m_pModel(pView->model()),
+      m_font(pView->font()),
+      m_nTabStop(std::max(1, nTabStop)) {
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int nFirst, int nLast) { OnRowsChanged(nFirst, nLast); });
-    connect(pModel, &QAbstractItemModel::dataChanged, this,
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
                 OnRowsChanged(first.row(), last.row());
             });
-    connect(pModel, &QAbstractItemModel::rowsRemoved, this, [this] { MeasureAllRows(); });
-    connect(pModel, &QAbstractItemModel::modelReset, this, [this] { MeasureAllRows(); });
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, [this] { MeasureAllRows(); });
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, [this] { MeasureAllRows(); });
     MeasureAllRows();
 }
 
@@ -62,22 +64,21 @@ int TabStopDelegate::ColumnStart(size_t nColumn) const {
 
 void TabStopDelegate::OnRowsChanged(int nFirst, int nLast) {
     bool bWider = false;
-    QAbstractItemModel* pModel = m_pView->model();
     for (int nRow = nFirst; nRow <= nLast; ++nRow) {
-        bWider |= Widen(pModel->index(nRow, 0).data(Qt::DisplayRole).toString());
+        bWider |= Widen(m_pModel->index(nRow, 0).data(Qt::DisplayRole).toString());
     }
     // The rows drawn so far move to the new stops, and the list's width follows.
-    if (bWider) Q_EMIT sizeHintChanged(pModel->index(nFirst, 0));
+    if (bWider) Q_EMIT sizeHintChanged(m_pModel->index(nFirst, 0));
 }
 
 void TabStopDelegate::MeasureAllRows() {
     m_columnWidths.clear();
     m_columnStarts.clear();
-    OnRowsChanged(0, m_pView->model()->rowCount() - 1);
+    OnRowsChanged(0, m_pModel->rowCount() - 1);
 }
 
 bool TabStopDelegate::Widen(const QString& text) {
-    const QFontMetrics metrics(m_pView->font());
+    const QFontMetrics metrics(m_font);
     const QStringList segments = text.split(u'\t');
     // The last text of a row ends it: no column stands behind it.
     const size_t nColumns = static_cast<size_t>(segments.size()) - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -13,7 +14,8 @@ class QFontMetrics;
 // up whatever the widths of their texts in the font the list shows them in.
 class TabStopDelegate final : public QStyledItemDelegate {
 public:
-    // Follows the rows of pView's model; pView owns the delegate.
+    // Follows the rows of pView's model, measured in pView's font as it is now; pView owns the
+    // delegate. The model is held on its own: a list clears it while being destroyed.
     TabStopDelegate(int nTabStop, QAbstractItemView* pView);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
@@ -32,7 +34,8 @@ private:
     int Advance(const QFontMetrics& metrics, const QString& segment) const;
 
     static constexpr qsizetype kMaxRememberedAdvances = 4096;
-    QAbstractItemView* m_pView;
+    QAbstractItemModel* m_pModel;
+    QFont m_font;
     int m_nTabStop;
     std::vector<int> m_columnWidths;  // the widest text of each column, over all rows
     std::vector<int> m_columnStarts;  // from m_columnWidths

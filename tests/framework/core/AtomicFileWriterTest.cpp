@@ -3,8 +3,6 @@
 // (mode, owner, group, links); after a failure nothing in the folder has changed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,77 +13,23 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/ReplacementFile.h"
+#include "support/FolderSnapshot.h"
 #include "support/RunAsNobody.h"
+#include "support/TargetFolder.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
 constexpr const char* kOld = "old bytes\n";
 const std::string kNew(4096, 'n');
-
-// What a test can see of one folder entry.
-struct Entry {
-    mode_t mode = 0;
-    uid_t uid = 0;
-    gid_t gid = 0;
-    nlink_t nLinks = 0;
-    ino_t inode = 0;         // not compared: a rename gives a new one
-    std::string strContent;  // a regular file's bytes, a link's destination
-    bool operator==(const Entry& o) const {
-        return mode == o.mode && uid == o.uid && gid == o.gid && nLinks == o.nLinks &&
-               strContent == o.strContent;
-    }
-};
-
-using Snapshot = std::map<std::string, Entry>;
-
-Snapshot TakeSnapshot(const fs::path& folder) {
-    Snapshot snapshot;
-    std::vector<fs::path> paths{folder};
-    for (const auto& item : fs::recursive_directory_iterator(folder)) paths.push_back(item.path());
-    for (const fs::path& path : paths) {
-        struct stat st {};
-        if (lstat(path.c_str(), &st) != 0) continue;
-        Entry entry{st.st_mode, st.st_uid, st.st_gid, st.st_nlink, st.st_ino, {}};
-        if (S_ISREG(st.st_mode)) entry.strContent = ReadFileBytes(path.string());
-        if (S_ISLNK(st.st_mode)) entry.strContent = fs::read_symlink(path).string();
-        snapshot[path.lexically_relative(folder).string()] = entry;
-    }
-    return snapshot;
-}
-
-std::string Describe(const Snapshot& snapshot) {
-    std::string text;
-    for (const auto& [name, e] : snapshot) {
-        text += name + " mode " + std::to_string(e.mode) + " owner " + std::to_string(e.uid) + ":" +
-                std::to_string(e.gid) + " links " + std::to_string(e.nLinks) + " bytes " +
-                std::to_string(e.strContent.size()) + "\n";
-    }
-    return text;
-}
-
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-// Who replaces the file.
-struct Actor {
-    const char* pszName;
-    uid_t uid;
-    gid_t gid;
-};
 
 // A target as a row prepares it.
 struct Target {
@@ -102,53 +46,14 @@ struct Target {
     std::function<void()> undo;   // what TempDir cannot remove by itself
 };
 
-class Setup {
+// The kinds of target, each holding kOld.
+class Setup : public TargetFolder {
 public:
-    Setup(const fs::path& folder, const Actor& actor) : m_folder(folder), m_actor(actor) {}
-
-    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
-
-    // A regular file of kOld, owned by uid (the actor by default).
+    using TargetFolder::TargetFolder;
     std::string File(const std::string& name, mode_t mode, int uid = -1) const {
-        const std::string path = Path(name);
-        WriteFileBytes(path, kOld);
-        Own(path, uid < 0 ? m_actor.uid : static_cast<uid_t>(uid));
-        chmod(path.c_str(), mode);
-        return path;
+        return TargetFolder::File(name, kOld, mode, uid);
     }
-    void Own(const std::string& path, uid_t uid) const {
-        if (lchown(path.c_str(), uid, uid == m_actor.uid ? m_actor.gid : uid) != 0) {
-            ADD_FAILURE() << "cannot give " << path << " to " << uid;
-        }
-    }
-    std::string Link(const std::string& name, const std::string& destination) const {
-        fs::create_symlink(destination, Path(name));
-        return Path(name);
-    }
-    uid_t OtherUser() const { return m_actor.uid == 0 ? kNobody : 0; }
-    void FolderMode(mode_t mode) const { chmod(m_folder.c_str(), mode); }
-    std::string Fifo(const std::string& name) const {
-        const std::string path = Path(name);
-        mkfifo(path.c_str(), 0600);
-        Own(path, m_actor.uid);
-        return path;
-    }
-
-private:
-    fs::path m_folder;
-    Actor m_actor;
 };
-
-bool SetAppendOnly(const std::string& path, bool bOn) {
-    const int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool bSet = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = bOn ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-    bSet = bSet && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    close(fd);
-    return bSet;
-}
 
 int MakeSocket(const std::string& path) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -314,28 +219,6 @@ std::string Replace(const std::string& path, rlim_t nFileSizeLimit) {
     return reason;
 }
 
-// The folder as it must be after a success: the replaced file's names hold the new bytes, or
-// a new file is there, with 0666 less the umask and the actor as owner.
-Snapshot AfterSuccess(Snapshot before, const std::string& strReplaced, const Actor& actor) {
-    if (strReplaced.empty()) return before;
-    const auto it = before.find(strReplaced);
-    if (it == before.end()) {
-        before[strReplaced] = {
-            S_IFREG | (0666 & ~CurrentUmask()), actor.uid, actor.gid, 1, 0, kNew};
-        return before;
-    }
-    const ino_t inode = it->second.inode;
-    for (auto& [name, entry] : before) {
-        if (entry.inode == inode) entry.strContent = kNew;
-    }
-    return before;
-}
-
-std::vector<Actor> Actors() {
-    if (geteuid() != 0) return {{"this user", geteuid(), getegid()}};
-    return {{"root", 0, 0}, {"nobody", kNobody, kNobody}};
-}
-
 void RunRow(const Row& row, const Actor& actor) {
     TempDir dir;
     const fs::path folder = dir.path() / "work";
@@ -344,7 +227,7 @@ void RunRow(const Row& row, const Actor& actor) {
     Setup setup(folder, actor);
     setup.Own(folder.string(), actor.uid);
     const Target target = row.prepare(setup);
-    const Snapshot before = TakeSnapshot(folder);
+    const FolderSnapshot before = TakeSnapshot(folder);
 
     const bool bAsSelf = actor.uid == geteuid();
     const auto act = [&] { return Replace(target.strPath, row.nFileSizeLimit); };
@@ -353,9 +236,11 @@ void RunRow(const Row& row, const Actor& actor) {
     const char* pszExpected = actor.uid == 0 ? row.pszRootReason : row.pszUserReason;
     EXPECT_EQ(*reason, pszExpected);
 
-    const Snapshot expected =
-        reason->empty() ? AfterSuccess(before, target.strReplacedName, actor) : before;
-    const Snapshot after = TakeSnapshot(folder);
+    const FolderSnapshot expected =
+        reason->empty()
+            ? AfterReplacement(before, target.strReplacedName, kNew, actor.uid, actor.gid)
+            : before;
+    const FolderSnapshot after = TakeSnapshot(folder);
     EXPECT_EQ(after, expected) << "now:\n"
                                << Describe(after) << "expected:\n"
                                << Describe(expected);
@@ -453,7 +338,7 @@ TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
     WriteFileBytes(first, kOld);
     WriteFileBytes(second, kOld);
     fs::create_hard_link(second, dir.File("other.cpp"));  // rewritten in place, at commit
-    const Snapshot before = TakeSnapshot(dir.path());
+    const FolderSnapshot before = TakeSnapshot(dir.path());
     for (const bool bUnnamed : {true, false}) {
         SCOPED_TRACE(bUnnamed ? "unnamed" : "named");
         ReplacementFile::AllowUnnamedTemporaries(bUnnamed);

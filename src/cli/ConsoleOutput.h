@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What quillmark-gen prints. Standard output carries texts for scripts and files (generated
+// texts, diffs, descriptions, the usage): every write is checked, and so is the close, since
+// a full disk must not pass for a complete text. Standard error carries messages for a
+// person, with the control characters a name or key may hold shown escaped, so that they
+// cannot act on the terminal.
+namespace ConsoleOutput {
+
+// Standard output could not take a text; what() is "write error: <reason>".
+class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes text to standard output and flushes it, before a question goes to standard error.
+// Throws WriteError.
+void Print(std::string_view text);
+
+// Flushes and closes standard output. Throws WriteError, also for an earlier failed write.
+void CloseStandardOutput();
+
+// text with each control character but line feed and tab as "\xHH": C0, DEL and, in UTF-8,
+// the C1 controls U+0080 to U+009F (two escapes, one per byte).
+std::string Escaped(std::string_view text);
+
+// Writes Escaped(text) to standard error and flushes it.
+void PrintMessage(std::string_view text);
+
+}  // namespace ConsoleOutput

@@ -1,0 +1,378 @@
+// The generation run over the kinds of target pair a user's folder can hold, as root and as an
+// ordinary user: after a success both targets hold the new texts and are otherwise what they
+// were (mode, owner, group, links); after a failure nothing in the folder has changed, and
+// when a file cannot be put back the message names it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Faults.h"
+#include "GenerationTestSupport.h"
+#include "framework/core/FolderLock.h"
+#include "generation/CGenFile.h"
+#include "generation/Generate.h"
+#include "generation/GenerationSteps.h"
+#include "model/ClassDescription.h"
+#include "support/FolderSnapshot.h"
+#include "support/RunAsNobody.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/TargetFolder.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kOld = "old text\n";
+constexpr const char* kIoError = "I/O Error";
+constexpr const char* kNotPutBack = ": replaced by the new text; the old could not be put back.";
+constexpr rlim_t kNoLimit = RLIM_INFINITY;
+
+// The pair as a row prepares it.
+struct Pair {
+    std::string strBase = "Shape";         // the file name without extension
+    std::string strHReplaced = "Shape.h";  // the entry that gets the header; none for a device
+    std::string strCppReplaced = "Shape.cpp";
+    int nReader = -1;                 // a FIFO's read end, held by the test
+    std::function<void()> undo = {};  // what TempDir cannot remove by itself
+};
+
+enum class Outcome { kWritten, kIoError, kHeaderNotPutBack };
+
+struct Row {
+    const char* pszName;
+    std::function<Pair(const TargetFolder&)> prepare;
+    Outcome forRoot;
+    Outcome forUser;
+    bool bNeedsRoot;    // the preparation takes the superuser
+    int nQuestions;     // 2: both files exist, 1: the header only, 0: neither
+    rlim_t nSizeLimit;  // the run's file size limit; the header fits, the implementation not
+};
+
+Pair Existing(const TargetFolder& folder, mode_t mode = 0644) {
+    folder.File("Shape.h", kOld, mode);
+    folder.File("Shape.cpp", kOld, mode);
+    return {};
+}
+
+const Row kRows[] = {
+    {"new pair", [](const TargetFolder&) { return Pair{}; }, Outcome::kWritten, Outcome::kWritten,
+     false, 0, kNoLimit},
+    {"existing pair of mode 0640", [](const TargetFolder& f) { return Existing(f, 0640); },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"header a link to a file",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::rename(f.Path("Shape.h"), f.Path("real.h"));
+         f.Link("Shape.h", "real.h");
+         return Pair{.strHReplaced = "real.h"};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"header a dangling link",
+     [](const TargetFolder& f) {
+         f.Link("Shape.h", "real.h");
+         return Pair{.strHReplaced = "real.h"};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 1, kNoLimit},
+    {"header with a second hard link",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::create_hard_link(f.Path("Shape.h"), f.Path("other.h"));
+         return Pair{};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"another user's pair the user may write",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0666, static_cast<int>(f.OtherUser()));
+         f.File("Shape.cpp", kOld, 0666, static_cast<int>(f.OtherUser()));
+         return Pair{};
+     },
+     Outcome::kWritten, Outcome::kWritten, true, 2, kNoLimit},
+    {"writable pair in a folder the user cannot write",
+     [](const TargetFolder& f) {
+         Existing(f);
+         f.FolderMode(0555);
+         return Pair{};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"names of 251 bytes",
+     [](const TargetFolder& f) {
+         const std::string base(247, 's');
+         f.File(base + ".h", kOld, 0644);
+         f.File(base + ".cpp", kOld, 0644);
+         return Pair{base, base + ".h", base + ".cpp"};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"header a link to a character device",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::remove(f.Path("Shape.h"));
+         f.Link("Shape.h", "/dev/null");
+         return Pair{.strHReplaced = ""};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"header a FIFO with a reader",
+     [](const TargetFolder& f) {
+         f.File("Shape.cpp", kOld, 0644);
+         f.Fifo("Shape.h");
+         return Pair{.strHReplaced = "",
+                     .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
+     },
+     Outcome::kWritten, Outcome::kWritten, false, 2, kNoLimit},
+    {"write-protected implementation",
+     [](const TargetFolder& f) {
+         Existing(f);
+         chmod(f.Path("Shape.cpp").c_str(), 0444);
+         return Pair{};
+     },
+     Outcome::kWritten, Outcome::kIoError, false, 2, kNoLimit},
+    {"append-only implementation",
+     [](const TargetFolder& f) {
+         Existing(f);
+         const std::string path = f.Path("Shape.cpp");
+         if (!SetAppendOnly(path, true)) ADD_FAILURE() << "cannot make a file append-only";
+         return Pair{.undo = [path] { SetAppendOnly(path, false); }};
+     },
+     Outcome::kIoError, Outcome::kIoError, true, 2, kNoLimit},
+    {"another user's implementation in a sticky folder",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.File("Shape.cpp", kOld, 0644, static_cast<int>(f.OtherUser()));
+         f.FolderMode(01777);
+         return Pair{};
+     },
+     Outcome::kWritten, Outcome::kIoError, true, 2, kNoLimit},
+    {"implementation a folder",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         fs::create_directory(f.Path("Shape.cpp"));
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
+    {"header a symbolic-link loop",
+     [](const TargetFolder& f) {
+         f.File("Shape.cpp", kOld, 0644);
+         f.Link("Shape.h", "loop.h");
+         f.Link("loop.h", "Shape.h");
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
+    {"implementation a FIFO without a reader",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.Fifo("Shape.cpp");
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
+    {"implementation beyond the file size limit", [](const TargetFolder& f) { return Existing(f); },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    // The implementation fails at its commit, after the header's: the header is put back.
+    {"implementation rewritten in place beyond the file size limit",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    {"both rewritten in place, the implementation beyond the file size limit",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::create_hard_link(f.Path("Shape.h"), f.Path("other.h"));
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    {"header a FIFO with a reader, implementation beyond the file size limit",
+     [](const TargetFolder& f) {
+         f.File("Shape.cpp", kOld, 0644);
+         f.Fifo("Shape.h");
+         return Pair{.strHReplaced = "",
+                     .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    // The same after the FIFO's reader has had the header, which cannot be taken back.
+    {"header a FIFO with a reader, implementation rewritten in place beyond the limit",
+     [](const TargetFolder& f) {
+         f.File("Shape.cpp", kOld, 0644);
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         f.Fifo("Shape.h");
+         return Pair{.strHReplaced = "",
+                     .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
+     },
+     Outcome::kHeaderNotPutBack, Outcome::kHeaderNotPutBack, false, 2, 0},
+};
+
+// The two texts the run writes for the worked example into folder/strBase.
+struct Texts {
+    std::string strH;
+    std::string strCpp;
+};
+
+ClassDescription ExampleInto(const std::string& strBase) {
+    ClassDescription desc = WorkedExample();
+    desc.m_spec.m_strFileName = CString(strBase);
+    return desc;
+}
+
+Texts ExpectedTexts(const std::string& strBase) {
+    ClassDescription desc = ExampleInto(strBase);
+    PrepareRun(desc);
+    CGenFile hText;
+    CGenFile cppText;
+    const CQuillmarkFileInfo templates = DefaultFileInfo();
+    ComposeTexts(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader, hText, cppText);
+    return {hText.m_strText.str(), cppText.m_strText.str()};
+}
+
+// Runs the generation, answering Yes; the texts of its message boxes, one per line.
+std::string RunGeneration(const std::string& strBase, rlim_t nSizeLimit) {
+    ScriptedMessageBoxService boxes;
+    boxes.SetAnswerer([](const ScriptedMessageBoxService::Shown& shown) {
+        return shown.nType == MB_YESNO ? IDYES : IDOK;
+    });
+    ClassDescription desc = ExampleInto(strBase);
+    const CQuillmarkFileInfo templates = DefaultFileInfo();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (nSizeLimit != kNoLimit) limit.emplace(nSizeLimit);
+        Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader);
+    }
+    std::string text;
+    for (const CString& shown : boxes.Texts()) text += shown.str() + "\n";
+    return text;
+}
+
+std::string ExpectedMessages(const Row& row, Outcome outcome, const std::string& strBase) {
+    const std::string strQuestion = "\nThis file exist.\nReplace it?\n";
+    std::string text;
+    if (row.nQuestions >= 1) text += strBase + ".h" + strQuestion;
+    if (row.nQuestions == 2) text += strBase + ".cpp" + strQuestion;
+    switch (outcome) {
+        case Outcome::kWritten:
+            return text;
+        case Outcome::kIoError:
+            return text + kIoError + "\n";
+        case Outcome::kHeaderNotPutBack:
+            return text + kIoError + "\n" + strBase + ".h" + kNotPutBack + "\n";
+    }
+    return text;
+}
+
+void RunRow(const Row& row, const Actor& actor) {
+    ReproducibleClock clock;
+    TempDir dir;
+    const fs::path folder = dir.path() / "work";
+    fs::create_directory(folder);
+    chmod(dir.path().c_str(), 0755);
+    const TargetFolder targets(folder, actor);
+    targets.Own(folder.string(), actor.uid);
+    const Pair pair = row.prepare(targets);
+    const std::string strBase = targets.Path(pair.strBase);
+    const Texts texts = ExpectedTexts(strBase);
+    // The limit lets the header through and stops the implementation.
+    const rlim_t nSizeLimit = row.nSizeLimit == kNoLimit ? kNoLimit : texts.strH.size();
+    const FolderSnapshot before = TakeSnapshot(folder);
+
+    const auto act = [&] { return RunGeneration(strBase, nSizeLimit); };
+    const std::optional<std::string> messages =
+        actor.uid == geteuid() ? act() : ResultAsNobody(act);
+    ASSERT_TRUE(messages) << "the run as " << actor.pszName << " did not finish";
+    const Outcome outcome = actor.uid == 0 ? row.forRoot : row.forUser;
+    EXPECT_EQ(*messages, ExpectedMessages(row, outcome, strBase));
+
+    FolderSnapshot expected = before;
+    if (outcome == Outcome::kWritten) {
+        expected = AfterReplacement(expected, pair.strHReplaced, texts.strH, actor.uid, actor.gid);
+        expected =
+            AfterReplacement(expected, pair.strCppReplaced, texts.strCpp, actor.uid, actor.gid);
+    }
+    const FolderSnapshot after = TakeSnapshot(folder);
+    EXPECT_EQ(after, expected) << "now:\n"
+                               << Describe(after) << "expected:\n"
+                               << Describe(expected);
+    if (pair.nReader >= 0) {
+        std::string got(texts.strH.size() + 1, '\0');
+        got.resize(
+            static_cast<size_t>(std::max<ssize_t>(0, read(pair.nReader, got.data(), got.size()))));
+        EXPECT_EQ(got, outcome == Outcome::kIoError ? "" : texts.strH) << "what the reader got";
+        close(pair.nReader);
+    }
+    if (pair.undo) pair.undo();
+    chmod(folder.c_str(), 0755);
+}
+
+}  // namespace
+
+TEST(GenerateTargetsTest, EveryKindOfTargetPairAsRootAndAsAnOrdinaryUser) {
+    for (const Actor& actor : Actors()) {
+        for (const Row& row : kRows) {
+            if (row.bNeedsRoot && geteuid() != 0) continue;
+            SCOPED_TRACE(std::string(row.pszName) + ", as " + actor.pszName);
+            RunRow(row, actor);
+        }
+    }
+}
+
+namespace {
+
+// Whether the process pid waits for a lock (the system lists it after "->").
+bool WaitsForALock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    const std::string strWaiting = "-> FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find(strWaiting) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A run that holds the folder's lock (as one paused between its two commits would) keeps a
+// second run on the same pair from changing either file until it is done.
+TEST(GenerateTargetsTest, RunsOnTheSamePairTakeTurns) {
+    ReproducibleClock clock;
+    TempDir dir;
+    const std::string strBase = dir.File("Shape");
+    WriteFileBytes(strBase + ".h", kOld);
+    WriteFileBytes(strBase + ".cpp", kOld);
+    const Texts texts = ExpectedTexts(strBase);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        char ch = 0;
+        const bool bGo = read(go[0], &ch, 1) == 1;  // once the lock is taken, not inherited
+        if (bGo) RunGeneration(strBase, kNoLimit);
+        _exit(bGo ? 0 : 1);
+    }
+    std::optional<FolderLock> firstRun(std::in_place, CString(strBase + ".h"));
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    close(go[0]);
+    close(go[1]);
+    int nStatus = 0;
+    bool bEnded = false;
+    while (!bEnded && !WaitsForALock(pid)) {
+        bEnded = waitpid(pid, &nStatus, WNOHANG) == pid;
+        sched_yield();
+    }
+    EXPECT_FALSE(bEnded) << "the second run did not wait for the first";
+    EXPECT_EQ(ReadFileBytes(strBase + ".h"), bEnded ? texts.strH : kOld);
+    EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), bEnded ? texts.strCpp : kOld);
+    firstRun.reset();
+    if (!bEnded) {
+        ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+    }
+    EXPECT_EQ(ReadFileBytes(strBase + ".h"), texts.strH);
+    EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), texts.strCpp);
+}
