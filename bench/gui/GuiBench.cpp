@@ -12,6 +12,7 @@
 #include "framework/gui/CListBox.h"
 #include "model/DataMember.h"
 #include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ void BM_BuildAndShowTemplate(benchmark::State& state) {
         benchmark::DoNotOptimize(dialog.GetWidget());
     }
 }
-BENCHMARK(BM_BuildAndShowTemplate)->Arg(102)->Arg(109)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndShowTemplate)
+    ->Arg(IDD_CREATE_CLASS)
+    ->Arg(IDD_MEMBERS)
+    ->Unit(benchmark::kMillisecond);
 
 // The list rows of nRows members, each with a name of its own.
 std::vector<CString> MemberRows(int nRows) {
@@ -47,9 +51,9 @@ std::vector<CString> MemberRows(int nRows) {
 // dialog's FillList does, then lets the list lay out and paint.
 void BM_FillListBox(benchmark::State& state) {
     CDialog dialog;
-    dialog.Create(109);
+    dialog.Create(IDD_MEMBERS);
     dialog.GetWidget()->show();
-    auto& list = *static_cast<CListBox*>(dialog.GetDlgItem(1039));
+    auto& list = *static_cast<CListBox*>(dialog.GetDlgItem(IDC_MEMBERS_LIST));
     const std::vector<CString> rows = MemberRows(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         list.ResetContent();

@@ -230,11 +230,11 @@ TEST_F(InputFilesTest, FifoWithoutWriterIsRefusedAtOnce) {
 // A stream that does not end stops at the limit of its kind: 1 GB for a template document,
 // 64 MB for a description. In a batch, the later descriptions still run.
 TEST_F(InputFilesTest, EndlessStreamIsRefusedAtItsLimit) {
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     const GenResult templates = RunExample({"-t", "/dev/zero"});
     EXPECT_EQ(templates.nStatus, 2);
     EXPECT_EQ(templates.strErr, "Cannot open \"/dev/zero\": over the limit of 1 GB.\n");
-    ExpectOldFilesOnly(0);
+    ExpectOldFilesOnly(m_dir);
 
     const std::string next = m_dir.File("next.json");
     WriteFileBytes(

@@ -189,7 +189,7 @@ TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
         {"--diff", "--yes"},
         {"--print-description"},
     };
-    WriteOldFiles();
+    WriteOldFiles(m_dir);
     GenSetup setup;
     setup.strStdoutFile = "/dev/full";
     for (const std::vector<std::string>& args : cases) {
@@ -197,7 +197,7 @@ TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
         const GenResult result = RunExample(args, setup);
         EXPECT_EQ(result.nStatus, 1);
         EXPECT_EQ(result.strErr, "quillmark-gen: write error: No space left on device\n");
-        ExpectOldFilesOnly();
+        ExpectOldFilesOnly(m_dir);
     }
     for (const char* pszOption : {"--help", "--version"}) {
         SCOPED_TRACE(pszOption);

@@ -24,6 +24,7 @@
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
 #include "support/FolderSnapshot.h"
+#include "support/ReproducibleClock.h"
 #include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TargetFolder.h"
