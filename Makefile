@@ -26,8 +26,8 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
                && echo Ninja || echo 'Unix Makefiles')}"
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-test icons \
-        format-check clean
+        bench-document screenshots bench-gui app bench-startup package package-check package-test \
+        icons format-check clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails.
@@ -92,19 +92,20 @@ bench-document: build
 bench-project: build
 	$(BUILD)/bench/cli/project_splice_bench
 
-# Fuzz targets with clang's libFuzzer, in their own build; new inputs go to $(BUILD_FUZZ)/corpus,
-# crashes to $(BUILD_FUZZ)/artifacts.
+# Fuzz targets with clang's libFuzzer, in their own build, each run for FUZZ_SECONDS from its
+# seed corpus in fuzz/corpus/NAME; new inputs go to $(BUILD_FUZZ)/corpus, crashes to
+# $(BUILD_FUZZ)/artifacts (and the run fails).
+FUZZERS := document description profile project_splice
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) clang"
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) clang libclang-rt-dev"
 	CC=clang CXX=clang++ $(CMAKE_ENV) cmake -S fuzz -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target document_fuzzer project_splice_fuzzer
-	mkdir -p $(BUILD_FUZZ)/corpus/document $(BUILD_FUZZ)/corpus/project $(BUILD_FUZZ)/artifacts
-	$(BUILD_FUZZ)/document_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
-	  $(BUILD_FUZZ)/corpus/document fuzz/corpus/document
-	$(BUILD_FUZZ)/project_splice_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	  -malloc_limit_mb=64 -artifact_prefix=$(BUILD_FUZZ)/artifacts/ \
-	  $(BUILD_FUZZ)/corpus/project fuzz/corpus/project
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZERS:%=%_fuzzer)
+	mkdir -p $(FUZZERS:%=$(BUILD_FUZZ)/corpus/%) $(BUILD_FUZZ)/artifacts
+	set -e; for fuzzer in $(FUZZERS); do \
+	  $(BUILD_FUZZ)/$${fuzzer}_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	    -malloc_limit_mb=64 -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/artifacts/$$fuzzer- \
+	    $(BUILD_FUZZ)/corpus/$$fuzzer fuzz/corpus/$$fuzzer; \
+	done
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
@@ -125,6 +126,15 @@ bench-startup: build
 package: build
 	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
 	cmake --build $(BUILD) --target package
+
+# The package as Debian's checkers see it: lintian with no error or warning (the overrides in
+# packaging/lintian-overrides give their reasons), and the AppStream metadata valid offline.
+package-check: package
+	@$(MAKE) --no-print-directory deps PACKAGES="lintian appstream"
+	lintian --fail-on error,warning $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
+	@echo "lintian: no error, no warning; overridden, with the reasons:"
+	@sed 's/^/  /' packaging/lintian-overrides
+	appstreamcli validate --no-net data/io.github.quillmark.Quillmark.metainfo.xml
 
 # The package installed on a fresh Debian made with debootstrap, both programs run from it.
 # Needs root and the network to apt's mirror; takes a minute or two.

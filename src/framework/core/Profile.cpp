@@ -55,24 +55,31 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first + 1);
 }
 
+constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+
+// A line SimpleIni reads as it stands. A line that opens a section must close it: SimpleIni
+// would put the entries after an unclosed one into a section named by the text that follows
+// it, lines included. A signature is only read at the start of the file; a key beginning with
+// one would lose it when written first.
 bool IsSettingsLine(std::string_view line) {
     if (line.find('\0') != std::string_view::npos) return false;
     line = Trimmed(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') return true;
-    if (line.front() == '[' && line.back() == ']') return true;
+    if (line.front() == '[') return line.back() == ']';
+    if (line.starts_with(kUtf8Signature)) return false;
     return line.find('=') != std::string_view::npos && line.front() != '=';
 }
 
-// The lines of a settings file that read as settings. SimpleIni would skip the others
-// silently; a file holding such lines was written by something else or damaged, and must not
-// be silently replaced, so bDamaged tells.
+// The lines of a settings file that read as settings, each ending where SimpleIni ends it, at
+// a line feed or a carriage return. SimpleIni would skip the others silently; a file holding
+// such lines was written by something else or damaged, and must not be silently replaced, so
+// bDamaged tells.
 std::string SettingsLines(std::string_view bytes, bool& bDamaged) {
-    constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Signature)) bytes.remove_prefix(kUtf8Signature.size());
     std::string kept;
     bDamaged = false;
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
+        const auto end = bytes.find_first_of("\r\n");
         const std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (!IsSettingsLine(line)) {

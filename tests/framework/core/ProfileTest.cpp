@@ -155,6 +155,12 @@ TEST(ProfileTest, DamagedFileKeepsItsReadableLinesAndIsKeptAsideOnFirstWrite) {
         {"stray line", "[window]\nlft=1\nthis is not a setting\n", 1, "[window]\nlft=1\ntop=5\n"},
         {"unclosed section", "[window\nlft=1\n[window]\nrgt=2\n", 42,
          "lft=1\n\n\n[window]\nrgt=2\ntop=5\n"},
+        {"unclosed section holding '='", "[Recent File1=/a\nFile2=/b\n[window]\nlft=1\n", 1,
+         "File2=/b\n\n\n[window]\nlft=1\ntop=5\n"},
+        {"unclosed section after a carriage return", "[window]\nlft=1\r[top=2\n", 1,
+         "[window]\nlft=1\ntop=5\n"},
+        {"UTF-8 signature past the start", "[window]\nlft=1\n\xEF\xBB\xBF=2\n", 1,
+         "[window]\nlft=1\ntop=5\n"},
         {"binary", "\x89PNG\r\n\x1a\n", 42, "[window]\ntop=5\n"},
     };
     for (const auto& testCase : kCases) {
