@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary folder and checks what lands there: exactly the files a
-# user needs, a valid desktop entry whose program and icon are installed, PNGs of the size
-# their folder says, man pages that format without a warning and that document exactly the
-# options quillmark-gen has, and the project's version in the man pages and --version.
+# user needs, a valid desktop entry whose program and icon are installed, AppStream metadata
+# that launches that entry and lists this release, the licence and the changelog as the
+# repository has them, PNGs of the size their folder says, man pages that format without a
+# warning and that document exactly the options quillmark-gen has, and the project's version
+# in the man pages and --version.
 #
 #   packaging/check-install.sh BUILD_DIR VERSION
 set -euo pipefail
 
 readonly build=$1 version=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+readonly source_dir
 root=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-install-XXXXXX")
 trap 'rm -rf "$root"' EXIT
 readonly prefix=$root/usr share=$root/usr/share
@@ -20,20 +24,37 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 readonly sizes=(16 32 48 64 128 256)
-expected=(bin/quillmark bin/quillmark-gen share/applications/quillmark.desktop
-          share/quillmark/description.schema.json
+readonly app_id=io.github.quillmark.Quillmark
+expected=(bin/quillmark bin/quillmark-gen share/applications/$app_id.desktop
+          share/metainfo/$app_id.metainfo.xml share/quillmark/description.schema.json
+          share/doc/quillmark/copyright share/doc/quillmark/changelog.gz
+          share/lintian/overrides/quillmark
           share/icons/hicolor/scalable/apps/quillmark.svg
           share/man/man1/quillmark.1.gz share/man/man1/quillmark-gen.1.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/quillmark.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
   fail "installed files differ from the list (< expected, > installed)"
 
-desktop=$share/applications/quillmark.desktop
+desktop=$share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop entry not valid"
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [[ -x $prefix/bin/$program ]] || fail "desktop entry starts \"$program\", which is not installed"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "desktop entry's icon \"$icon\" missing"
+
+metainfo=$share/metainfo/$app_id.metainfo.xml
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "AppStream metadata does not launch $app_id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream metadata lacks release $version"
+
+# The copyright file holds the licence's permission notice and disclaimer, each line indented.
+copyright=$share/doc/quillmark/copyright
+grep -q '^License: Expat$' "$copyright" || fail "copyright file names no Expat (MIT) licence"
+sed -n '/^Permission is/,$p' "$source_dir/LICENSE" | sed 's/^$/./; s/^/ /' |
+  diff - <(sed -n '/^ Permission is/,$p' "$copyright") >/dev/null || fail "copyright file's licence text differs from LICENSE"
+cmp -s <(zcat "$share/doc/quillmark/changelog.gz") "$source_dir/CHANGELOG.md" ||
+  fail "changelog.gz is not CHANGELOG.md"
+grep -q "^## \[$version\]" "$source_dir/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $version"
 
 # A PNG's width and height are the big-endian numbers at bytes 16 and 20.
 for size in "${sizes[@]}"; do

@@ -86,8 +86,9 @@ void ReadMembers(const json& value, CMembersList& members) {
 json Parse(std::string_view jsonText) {
     try {
         return json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        // The library's message starts with its own exception name in brackets.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double's range. The library's message starts
+        // with its own exception name in brackets.
         const std::string message = e.what();
         const size_t start = message.find("] ");
         throw DescriptionError("not valid JSON: " +

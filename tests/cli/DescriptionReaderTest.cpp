@@ -130,6 +130,7 @@ const RefusedCase kRefused[] = {
     {"{\"spec\": ",
      "not valid JSON: parse error at line 1, column 10: syntax error while "
      "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    {R"({"spec": {"className": 1e999}})", "not valid JSON: number overflow parsing '1e999'"},
 };
 
 TEST(DescriptionReaderTest, RefusesWithThePlaceOfTheFault) {

@@ -16,6 +16,7 @@
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,7 @@ FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
         bytes = file.ReadToEnd();
         return FileState::Read;
     } catch (const CFileException& e) {
-        const bool bMissing = e.GetOsError() == ENOENT || e.GetOsError() == 0;
+        const bool bMissing = Platform::IsNotFoundError(e.GetOsError()) || e.GetOsError() == 0;
         return bMissing ? FileState::Missing : FileState::Unreadable;
     }
 }
@@ -55,24 +56,31 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first + 1);
 }
 
+constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+
+// A line SimpleIni reads as it stands. A line that opens a section must close it: SimpleIni
+// would put the entries after an unclosed one into a section named by the text that follows
+// it, lines included. A signature is only read at the start of the file; a key beginning with
+// one would lose it when written first.
 bool IsSettingsLine(std::string_view line) {
     if (line.find('\0') != std::string_view::npos) return false;
     line = Trimmed(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') return true;
-    if (line.front() == '[' && line.back() == ']') return true;
+    if (line.front() == '[') return line.back() == ']';
+    if (line.starts_with(kUtf8Signature)) return false;
     return line.find('=') != std::string_view::npos && line.front() != '=';
 }
 
-// The lines of a settings file that read as settings. SimpleIni would skip the others
-// silently; a file holding such lines was written by something else or damaged, and must not
-// be silently replaced, so bDamaged tells.
+// The lines of a settings file that read as settings, each ending where SimpleIni ends it, at
+// a line feed or a carriage return. SimpleIni would skip the others silently; a file holding
+// such lines was written by something else or damaged, and must not be silently replaced, so
+// bDamaged tells.
 std::string SettingsLines(std::string_view bytes, bool& bDamaged) {
-    constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Signature)) bytes.remove_prefix(kUtf8Signature.size());
     std::string kept;
     bDamaged = false;
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
+        const auto end = bytes.find_first_of("\r\n");
         const std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (!IsSettingsLine(line)) {
@@ -96,15 +104,7 @@ Profile::Profile(std::string strPath) : m_strPath(std::move(strPath)) { Load(); 
 Profile::~Profile() = default;
 
 std::string Profile::DefaultPath() {
-    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
-    fs::path folder;
-    if (pszConfig && fs::path(pszConfig).is_absolute()) {
-        folder = pszConfig;
-    } else {
-        const char* pszHome = std::getenv("HOME");
-        folder = fs::path(pszHome ? pszHome : ".") / ".config";
-    }
-    return (folder / "quillmark" / "quillmark.ini").string();
+    return Platform::Utf8FromPath(Platform::SettingsFolder() / "quillmark" / "quillmark.ini");
 }
 
 void Profile::Load() {
@@ -170,7 +170,7 @@ BOOL Profile::Save() {
     std::string bytes;
     if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
     std::error_code ec;
-    fs::create_directories(fs::path(m_strPath).parent_path(), ec);
+    fs::create_directories(Platform::PathFromUtf8(m_strPath).parent_path(), ec);
     if (m_bDamaged && KeepDamagedFileAside().empty()) return FALSE;
     try {
         AtomicFileWriter writer{CString(m_strPath)};
@@ -197,8 +197,9 @@ std::string Profile::KeepDamagedFileAside() const {
     for (int nCopy = 1;; ++nCopy) {
         std::string strAside = m_strPath + ".damaged";
         if (nCopy > 1) strAside += "." + std::to_string(nCopy);
-        if (fs::exists(fs::symlink_status(strAside, ec))) continue;
-        fs::rename(m_strPath, strAside, ec);
+        const fs::path aside = Platform::PathFromUtf8(strAside);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(Platform::PathFromUtf8(m_strPath), aside, ec);
         return ec ? std::string() : strAside;
     }
 }

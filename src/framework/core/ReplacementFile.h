@@ -7,7 +7,8 @@
 
 // The platform's part of AtomicFileWriter: how one existing or new file is checked, given its
 // new bytes and, when asked, given its old bytes back. One implementation per platform
-// (posix/ReplacementFilePosix.cpp); callers use AtomicFileWriter.
+// (posix/ReplacementFilePosix.cpp, windows/ReplacementFileWindows.cpp); callers use
+// AtomicFileWriter.
 //
 // Every failure throws CFileException with the path as given.
 class ReplacementFile {
@@ -42,6 +43,11 @@ public:
     // Whether temporary files may be made without a name where the file system allows (the
     // default); tests turn it off to take the road of file systems that do not.
     static void AllowUnnamedTemporaries(bool bAllowed);
+
+    // Whether a commit that can be undone may exchange the two names where the file system
+    // allows (the default); tests turn it off to take the road of file systems that do not,
+    // where a second name keeps the old file.
+    static void AllowNameExchange(bool bAllowed);
 
 private:
     struct State;
