@@ -358,5 +358,7 @@ void ReplacementFile::PutBack() {
 
 bool ReplacementFile::TargetChanged() const { return m_pState->bChanged; }
 
-// Windows' temporary files always have a name; there is no other road to take.
+// Windows' temporary files always have a name, and a commit keeps the old file under a second
+// one: there is no other road to take.
 void ReplacementFile::AllowUnnamedTemporaries(bool) {}
+void ReplacementFile::AllowNameExchange(bool) {}
