@@ -360,3 +360,6 @@ bool ReplacementFile::TargetChanged() const { return m_pState->bChanged; }
 
 // Windows' temporary files always have a name; there is no other road to take.
 void ReplacementFile::AllowUnnamedTemporaries(bool) {}
+
+// Windows replaces a file keeping the old one under a name of its own; there is no exchange.
+void ReplacementFile::AllowNameExchange(bool) {}
