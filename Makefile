@@ -3,6 +3,7 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_CORE ?= build-core
+BUILD_WINDOWS ?= build-windows
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 20000
 MONKEY_SEED ?=
@@ -25,9 +26,13 @@ PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PAC
 CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null 2>&1 \
                && echo Ninja || echo 'Unix Makefiles')}"
 
+# What the Windows cross-build and its tests need besides the build's and GoogleTest: the
+# cross-compiler, Wine, and the key that apt-get checks pugixml's source package with.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
+
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
         bench-document screenshots bench-gui app bench-startup package package-check package-test \
-        icons format-check clean
+        icons format-check windows test-windows package-windows clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails.
@@ -153,5 +158,33 @@ format-check:
 	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
+# quillmark-gen.exe and the portable tests, cross-built for 64-bit Windows with MinGW-w64 and
+# linked statically, in $(BUILD_WINDOWS)/. pugixml's source comes from Debian's source package.
+# RelWithDebInfo, as the Linux build: GCC 12's -O3 (Release) warns of overlapping copies inside
+# std::string that cannot happen (-Wrestrict). The zip's copy is stripped.
+windows:
+	@$(MAKE) --no-print-directory deps \
+	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 $(WINDOWS_PACKAGES)"
+	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_WINDOWS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMARK_GUI=OFF \
+	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_SCREENSHOTS=OFF -DQUILLMARK_PACKAGING=OFF \
+	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
+	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
+
+# The Windows tests under Wine, in a fresh Wine prefix of the build's own, then the Windows and
+# the Linux quillmark-gen compared on the same inputs, byte for byte.
+test-windows: windows configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark-gen
+	tests/windows/wine-session.sh $(BUILD_WINDOWS) sh -c '\
+	  ctest --test-dir $(BUILD_WINDOWS) --output-on-failure -j $(JOBS) && \
+	  tests/windows/compare-with-linux.sh $(BUILD)/src/cli/quillmark-gen \
+	    $(BUILD_WINDOWS)/src/cli/quillmark-gen.exe $(BUILD_WINDOWS)/run-under-wine'
+
+# A zip with quillmark-gen.exe, the description schema and a README for Windows, in
+# $(BUILD_WINDOWS)/.
+package-windows: windows
+	cd $(BUILD_WINDOWS) && cpack -G ZIP
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CORE)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CORE) $(BUILD_WINDOWS)

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
-#include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "cli/ConsoleOutput.h"
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
 #include "cli/UnifiedDiff.h"
 #include "framework/core/AtomicFileWriter.h"
+#include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
+#include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -25,9 +23,10 @@ constexpr std::string_view kProjectExtension = ".vcxproj";
 constexpr const char* kFiltersExtension = ".filters";
 
 fs::path AbsolutePath(const std::string& strPath) {
+    const fs::path given = Platform::PathFromUtf8(strPath);
     std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(strPath), ec);
-    return (ec ? fs::path(strPath) : absolute).lexically_normal();
+    const fs::path absolute = fs::absolute(given, ec);
+    return (ec ? given : absolute).lexically_normal();
 }
 
 // The file's path relative to the folder, with backslashes; absolute when it has none (another
@@ -35,7 +34,7 @@ fs::path AbsolutePath(const std::string& strPath) {
 std::string IncludePath(const CString& strFile, const fs::path& folder) {
     const fs::path file = AbsolutePath(strFile.str());
     const fs::path relative = file.lexically_relative(folder);
-    std::string include = (relative.empty() ? file : relative).generic_string();
+    std::string include = Platform::Utf8FromPath(relative.empty() ? file : relative);
     std::replace(include.begin(), include.end(), '/', '\\');
     return include;
 }
@@ -64,23 +63,25 @@ public:
 // read-only one, as the IDE and version control systems keep a project that is not to change.
 std::string ReadProjectFile(const std::string& strPath) {
     std::error_code ec;
-    const fs::file_status status = fs::status(fs::path(strPath), ec);
+    const fs::file_status status = fs::status(Platform::PathFromUtf8(strPath), ec);
     if (ec) Refuse(strPath, "cannot be read: " + ec.message());
     if (!fs::is_regular_file(status)) Refuse(strPath, "not a regular file");
     constexpr fs::perms kWritable =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
-    std::ifstream in(strPath, std::ios::binary);
-    if (!in) Refuse(strPath, "cannot be read: " + std::string(std::strerror(errno)));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) Refuse(strPath, "cannot be read");
-    return bytes.str();
+    try {
+        CFile file{CString(strPath)};
+        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        return bytes;
+    } catch (const CFileException& e) {
+        Refuse(strPath, "cannot be read: " + e.GetReason().str());
+    }
 }
 
 bool Exists(const std::string& strPath) {
     std::error_code ec;
-    return fs::status(fs::path(strPath), ec).type() != fs::file_type::not_found;
+    return fs::status(Platform::PathFromUtf8(strPath), ec).type() != fs::file_type::not_found;
 }
 
 struct ProjectFile {
@@ -135,7 +136,7 @@ void CommitChanged(const std::vector<ProjectFile>& files) {
 void ProjectUpdates::Add(const std::string& strProject, const CString& strHPath,
                          const CString& strCppPath) {
     const fs::path project = AbsolutePath(strProject);
-    const std::string strKey = project.string();
+    const std::string strKey = Platform::Utf8FromPath(project);
     auto it = std::find_if(m_projects.begin(), m_projects.end(),
                            [&](const Project& p) { return p.strKey == strKey; });
     if (it == m_projects.end()) it = m_projects.insert(m_projects.end(), {strProject, strKey, {}});

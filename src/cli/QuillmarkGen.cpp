@@ -56,6 +56,7 @@ public:
 
 void AddOptions(CLI::App& app, GenOptions& options) {
     app.formatter(std::make_shared<GenFormatter>());
+    app.allow_windows_style_options(false);  // on Windows, /path is a description, not /option
     app.add_option("DESCRIPTION", options.descriptions,
                    "JSON class description files, - for standard input; one run each");
     app.add_option("-c,--class", options.className, "class name, over the description's");

@@ -1,10 +1,9 @@
 #include "cli/TerminalMessageBoxService.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "cli/ConsoleOutput.h"
+#include "framework/core/Platform.h"
 
 TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
     : m_answer(answer), m_pPrevious(MessageBoxService::Install(this)) {}
@@ -18,12 +17,14 @@ int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     }
     ConsoleOutput::PrintMessage(strText.str() + "\n");
     if (nType == MB_OK) return IDOK;
-    const bool bYes = m_answer == Answer::kYes ||
-                      (m_answer == Answer::kAsk && isatty(STDIN_FILENO) && AskOnTerminal());
+    const bool bYes =
+        m_answer == Answer::kYes ||
+        (m_answer == Answer::kAsk && Platform::IsStandardInputTerminal() && AskOnTerminal());
     return bYes ? IDYES : IDNO;
 }
 
 // Anything but y or yes, in any letter case, is No, an empty line and the end of input too.
+// A Windows console ends the line with CR LF.
 bool TerminalMessageBoxService::AskOnTerminal() const {
     std::fputs("(y/n) ", stderr);
     std::fflush(stderr);
@@ -31,5 +32,6 @@ bool TerminalMessageBoxService::AskOnTerminal() const {
     for (int ch = std::getchar(); ch != EOF && ch != '\n'; ch = std::getchar()) {
         line += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
     }
+    if (line.ends_with('\r')) line.pop_back();
     return line == "y" || line == "yes";
 }

@@ -1,13 +1,14 @@
 #include "generation/GenerationSteps.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
@@ -95,8 +96,9 @@ CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
 
 bool PathExists(const CString& strPath) {
-    struct stat status {};
-    return lstat(strPath.GetString(), &status) == 0;
+    std::error_code ec;  // a link counts, even one that leads nowhere
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
 }
 
 BOOL MayReplace(const CString& strPath) {

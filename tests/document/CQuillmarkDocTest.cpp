@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -50,29 +46,6 @@ private:
     std::vector<Call>& m_log;
     CString m_strH;
     CString m_strCpp;
-};
-
-// Lowers this process's file size limit, with SIGXFSZ ignored so that a write past it fails
-// with EFBIG instead of ending the process. The previous limit comes back at scope exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t nBytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = nBytes;
-        m_bActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        signal(SIGXFSZ, m_previousHandler);
-    }
-    bool IsActive() const { return m_bActive; }
-
-private:
-    rlimit m_previous{};
-    bool m_bActive = false;
-    sighandler_t m_previousHandler = SIG_DFL;
 };
 
 std::string Text(size_t nLength) {
@@ -210,52 +183,4 @@ TEST_F(CQuillmarkDocTest, SaveTakesEveryViewsTextSoTheLastViewWins) {
     log.clear();
     doc.UpdateViewsData(FALSE);
     EXPECT_EQ(log, (std::vector<FakeView::Call>{{&first, FALSE}, {&last, FALSE}}));
-}
-
-// In a folder the user cannot write, the document the user may write is rewritten in place,
-// and a new one cannot be made. Root writes into any folder: the test runs as nobody.
-TEST_F(CQuillmarkDocTest, SaveIntoReadOnlyFolder) {
-    if (geteuid() == 0) return RerunAsNobody();
-    WriteFileBytes(m_strPath, "\x03old\x00"s);
-    const std::string strNew = m_dir.File("New");
-    ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
-    const struct {
-        std::string strPath;
-        bool bSaved;
-        std::vector<CString> messages;
-    } cases[] = {
-        {m_strPath, true, {}},
-        {strNew, false, {("Cannot save \"" + strNew + "\": Permission denied.").c_str()}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.strPath);
-        ScriptedMessageBoxService messages;
-        CQuillmarkDoc doc;
-        doc.OnNewDocument();
-        doc.SetModifiedFlag();
-        EXPECT_EQ(doc.OnSaveDocument(c.strPath.c_str()), c.bSaved ? TRUE : FALSE);
-        EXPECT_EQ(messages.Texts(), c.messages);
-        EXPECT_EQ(doc.IsModified(), c.bSaved ? FALSE : TRUE);
-    }
-    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
-    EXPECT_FALSE(fs::exists(strNew));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
-    chmod(m_dir.path().c_str(), 0755);
-}
-
-TEST_F(CQuillmarkDocTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag) {
-    WriteFileBytes(m_strPath, "\x03old\x00"s);
-    CQuillmarkDoc doc;
-    doc.OnNewDocument();  // 734 bytes, over the limit below
-    doc.SetModifiedFlag();
-    {
-        const FileSizeLimit limit(100);
-        ASSERT_TRUE(limit.IsActive());
-        EXPECT_FALSE(doc.OnSaveDocument(m_strPath.c_str()));
-    }
-    EXPECT_EQ(m_messages.Texts(),
-              std::vector<CString>{("Cannot save \"" + m_strPath + "\": File too large.").c_str()});
-    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
 }

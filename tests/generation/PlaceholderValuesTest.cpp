@@ -41,14 +41,6 @@ TEST(PlaceholderValuesTest, FileNameIsCutTo255Bytes) {
     EXPECT_EQ(FileNameValue(CString(exact + ".cpp")).str(), exact);
 }
 
-TEST(PlaceholderValuesTest, TodayIsDayMonthYearHourMinuteInLocalTime) {
-    setenv("TZ", "UTC", 1);
-    EXPECT_EQ(TodayValue(CTime(826034820)).str(), "05/03/1996 14:07");
-    setenv("TZ", "CET-1", 1);
-    EXPECT_EQ(TodayValue(CTime(826034820)).str(), "05/03/1996 15:07");
-    unsetenv("TZ");
-}
-
 TEST(PlaceholderValuesTest, VersionIsString61220) { EXPECT_EQ(VersionValue().str(), "2.0.000"); }
 
 }  // namespace

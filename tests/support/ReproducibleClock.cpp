@@ -1,13 +1,14 @@
 #include "support/ReproducibleClock.h"
 
-#include <cstdlib>
+#include "support/ScopedEnv.h"
 
+// On Windows the program's zone is the system's, not TZ: UTC under the tests' Wine.
 ReproducibleClock::ReproducibleClock() {
-    setenv("SOURCE_DATE_EPOCH", "826034820", 1);
-    setenv("TZ", "UTC", 1);
+    SetEnvironment("SOURCE_DATE_EPOCH", "826034820");
+    SetEnvironment("TZ", "UTC");
 }
 
 ReproducibleClock::~ReproducibleClock() {
-    unsetenv("SOURCE_DATE_EPOCH");
-    unsetenv("TZ");
+    SetEnvironment("SOURCE_DATE_EPOCH", nullptr);
+    SetEnvironment("TZ", nullptr);
 }

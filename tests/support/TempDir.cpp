@@ -1,18 +1,27 @@
 #include "support/TempDir.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace fs = std::filesystem;
 
+// A name nobody else has: create_directory fails for one that exists.
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quillmark-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int i = 0; i < 100; ++i) {
+        const fs::path path =
+            fs::temp_directory_path() / ("quillmark-test-" + std::to_string(random() % 1000000000));
+        if (fs::create_directory(path)) {
+            m_path = path;
+            return;
+        }
+    }
+    throw std::runtime_error("no new temporary folder");
 }
 
 TempDir::~TempDir() {

@@ -11,6 +11,7 @@
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
 
 void CDocument::SetPathName(const CString& strPathName) {
     std::error_code ec;
-    const std::filesystem::path given(strPathName.str());
+    const std::filesystem::path given = Platform::PathFromUtf8(strPathName.view());
     const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
     const std::filesystem::path& path = ec ? given : absolute;
-    m_strPathName = CString(path.lexically_normal().string());
-    m_strTitle = CString(path.filename().string());
+    m_strPathName = CString(Platform::Utf8FromPath(path.lexically_normal()));
+    m_strTitle = CString(Platform::Utf8FromPath(path.filename()));
 }
 
 void CDocument::AddView(CDocumentView* pView) {

@@ -1,30 +1,10 @@
 #include "framework/core/CFile.h"
 
-#include <fcntl.h>
-#include <linux/magic.h>
-#include <sys/stat.h>
-#include <sys/vfs.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "framework/core/CFileException.h"
-
-namespace {
-
-constexpr const char* kStandardInput = "-";
-constexpr const char* kNotRegular = "not a regular file";
-
-// A pipe has a writer at its other end; a FIFO in a folder may have none and is not a stream.
-bool IsPipe(int fd) {
-    struct statfs fs {};
-    return fstatfs(fd, &fs) == 0 && fs.f_type == PIPEFS_MAGIC;
-}
-
-}  // namespace
 
 CFile::CFile(const CString& strPath, Accept accept, std::uint64_t nLimit) : m_strPath(strPath) {
     try {
@@ -35,49 +15,19 @@ CFile::CFile(const CString& strPath, Accept accept, std::uint64_t nLimit) : m_st
             FailOverLimit(nLimit);
         }
     } catch (...) {
-        ::close(m_fd);  // the destructor does not run for a constructor that throws
+        Close();  // the destructor does not run for a constructor that throws
         throw;
     }
 }
 
-CFile::~CFile() { ::close(m_fd); }
-
-void CFile::OpenFile(Accept accept) {
-    if (accept == Accept::kStreamsToo && m_strPath == kStandardInput) {
-        m_fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (m_fd < 0) Fail(errno);
-        m_bStream = true;
-        return;
-    }
-    m_fd = ::open(m_strPath.GetString(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (m_fd < 0) Fail(errno);
-    struct stat st {};
-    if (fstat(m_fd, &st) != 0) Fail(errno);
-    CheckKind(st, accept);
-    m_nLength = static_cast<std::uint64_t>(st.st_size);
-    const int nStatus = fcntl(m_fd, F_GETFL);
-    if (nStatus < 0 || fcntl(m_fd, F_SETFL, nStatus & ~O_NONBLOCK) != 0) Fail(errno);
-}
-
-void CFile::CheckKind(const struct stat& st, Accept accept) {
-    // A folder opens for reading but cannot be read; say so now, in words the user knows.
-    if (S_ISDIR(st.st_mode)) Fail(EISDIR);
-    if (S_ISREG(st.st_mode)) return;
-    const bool bStream = S_ISCHR(st.st_mode) || (S_ISFIFO(st.st_mode) && IsPipe(m_fd));
-    if (accept != Accept::kStreamsToo || !bStream) Fail(kNotRegular);
-    m_bStream = true;
-}
+CFile::~CFile() { Close(); }
 
 // The whole stream; refused as soon as it would pass the limit, never kept beyond it.
 void CFile::ReadStream(std::uint64_t nLimit) {
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Fail(errno);
-        if (got == 0) break;
-        if (m_streamBytes.size() + static_cast<size_t>(got) > nLimit) FailOverLimit(nLimit);
-        m_streamBytes.append(buffer, static_cast<size_t>(got));
+    while (const size_t nGot = ReadSome(buffer, sizeof buffer)) {
+        if (m_streamBytes.size() + nGot > nLimit) FailOverLimit(nLimit);
+        m_streamBytes.append(buffer, nGot);
     }
     m_nLength = m_streamBytes.size();
 }
@@ -92,13 +42,9 @@ size_t CFile::Read(void* pBuffer, size_t nCount) {
     }
     size_t nRead = 0;
     while (nRead < nCount) {
-        const ssize_t got = ::read(m_fd, pNext + nRead, nCount - nRead);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
-        }
-        if (got == 0) break;
-        nRead += static_cast<size_t>(got);
+        const size_t nGot = ReadSome(pNext + nRead, nCount - nRead);
+        if (nGot == 0) break;
+        nRead += nGot;
     }
     m_nPosition += nRead;
     return nRead;

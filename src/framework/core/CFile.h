@@ -44,13 +44,18 @@ public:
 private:
     [[noreturn]] void Fail(int nOsError) const;
     [[noreturn]] void Fail(const char* pszReason) const;
-    void OpenFile(Accept accept);
-    void CheckKind(const struct stat& st, Accept accept);
     void ReadStream(std::uint64_t nLimit);
     void FailOverLimit(std::uint64_t nLimit) const;
 
+    // The system's part (posix/CFilePosix.cpp, windows/CFileWindows.cpp): opens the file or
+    // stream, setting m_fd, m_bStream and, for a file, m_nLength; reads what is there, up to
+    // nCount bytes, 0 only at the end; closes m_fd if open.
+    void OpenFile(Accept accept);
+    size_t ReadSome(char* pBuffer, size_t nCount);
+    void Close() noexcept;
+
     CString m_strPath;
-    int m_fd = -1;
+    int m_fd = -1;           // a C run-time descriptor on Windows too
     bool m_bStream = false;  // read whole into m_streamBytes when opened
     std::string m_streamBytes;
     std::uint64_t m_nLength = 0;

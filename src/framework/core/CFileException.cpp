@@ -1,7 +1,8 @@
 #include "framework/core/CFileException.h"
 
-#include <cstring>
 #include <string>
+
+#include "framework/core/Platform.h"
 
 namespace {
 
@@ -11,7 +12,9 @@ std::string Describe(const CString& strPath, const CString& strReason) {
     return text;
 }
 
-CString SystemReason(int nOsError) { return nOsError != 0 ? CString(std::strerror(nOsError)) : ""; }
+CString SystemReason(int nOsError) {
+    return nOsError != 0 ? CString(Platform::ErrorText(nOsError)) : "";
+}
 
 }  // namespace
 

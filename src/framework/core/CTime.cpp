@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/core/Platform.h"
+
 namespace {
 
 // SOURCE_DATE_EPOCH as the reproducible-builds convention defines it: decimal digits only.
@@ -29,9 +31,8 @@ CTime CTime::GetCurrentTime() {
 }
 
 CString CTime::Format(const char* pszFormat) const {
-    tzset();  // localtime_r need not look at TZ by itself
     std::tm local{};
-    if (!localtime_r(&m_time, &local)) return CString();
+    if (!Platform::LocalTime(m_time, local)) return CString();
     // strftime cannot tell a full buffer from an empty result; grow until the text fits.
     for (size_t size = 64; size <= 4096; size *= 2) {
         std::string buffer(size, '\0');

@@ -14,7 +14,7 @@ public:
     // it is ignored.
     static CTime GetCurrentTime();
 
-    // The time in the local time zone (TZ), formatted with strftime conversions.
+    // The time in the local time zone (Platform::LocalTime), formatted with strftime conversions.
     CString Format(const char* pszFormat) const;
 
     std::time_t GetTime() const { return m_time; }

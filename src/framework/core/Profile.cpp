@@ -16,6 +16,7 @@
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,7 @@ FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
         bytes = file.ReadToEnd();
         return FileState::Read;
     } catch (const CFileException& e) {
-        const bool bMissing = e.GetOsError() == ENOENT || e.GetOsError() == 0;
+        const bool bMissing = Platform::IsNotFoundError(e.GetOsError()) || e.GetOsError() == 0;
         return bMissing ? FileState::Missing : FileState::Unreadable;
     }
 }
@@ -103,15 +104,7 @@ Profile::Profile(std::string strPath) : m_strPath(std::move(strPath)) { Load(); 
 Profile::~Profile() = default;
 
 std::string Profile::DefaultPath() {
-    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
-    fs::path folder;
-    if (pszConfig && fs::path(pszConfig).is_absolute()) {
-        folder = pszConfig;
-    } else {
-        const char* pszHome = std::getenv("HOME");
-        folder = fs::path(pszHome ? pszHome : ".") / ".config";
-    }
-    return (folder / "quillmark" / "quillmark.ini").string();
+    return Platform::Utf8FromPath(Platform::SettingsFolder() / "quillmark" / "quillmark.ini");
 }
 
 void Profile::Load() {
@@ -177,7 +170,7 @@ BOOL Profile::Save() {
     std::string bytes;
     if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
     std::error_code ec;
-    fs::create_directories(fs::path(m_strPath).parent_path(), ec);
+    fs::create_directories(Platform::PathFromUtf8(m_strPath).parent_path(), ec);
     if (m_bDamaged && KeepDamagedFileAside().empty()) return FALSE;
     try {
         AtomicFileWriter writer{CString(m_strPath)};
@@ -204,8 +197,9 @@ std::string Profile::KeepDamagedFileAside() const {
     for (int nCopy = 1;; ++nCopy) {
         std::string strAside = m_strPath + ".damaged";
         if (nCopy > 1) strAside += "." + std::to_string(nCopy);
-        if (fs::exists(fs::symlink_status(strAside, ec))) continue;
-        fs::rename(m_strPath, strAside, ec);
+        const fs::path aside = Platform::PathFromUtf8(strAside);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(Platform::PathFromUtf8(m_strPath), aside, ec);
         return ec ? std::string() : strAside;
     }
 }

@@ -27,8 +27,8 @@ public:
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
-    // $XDG_CONFIG_HOME/quillmark/quillmark.ini, with ~/.config for an unset or relative
-    // XDG_CONFIG_HOME.
+    // quillmark/quillmark.ini in the settings folder: $XDG_CONFIG_HOME, with ~/.config for an
+    // unset or relative XDG_CONFIG_HOME, on Linux; %APPDATA% on Windows.
     static std::string DefaultPath();
 
     const std::string& GetPath() const { return m_strPath; }

@@ -7,7 +7,8 @@
 
 // The platform's part of AtomicFileWriter: how one existing or new file is checked, given its
 // new bytes and, when asked, given its old bytes back. One implementation per platform
-// (posix/ReplacementFilePosix.cpp); callers use AtomicFileWriter.
+// (posix/ReplacementFilePosix.cpp, windows/ReplacementFileWindows.cpp); callers use
+// AtomicFileWriter.
 //
 // Every failure throws CFileException with the path as given.
 class ReplacementFile {

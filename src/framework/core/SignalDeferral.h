@@ -4,7 +4,8 @@
 
 // Holds back the signals that end a program from outside (interrupt, termination, hang-up)
 // for its lifetime and delivers them afterwards, so that the commit of two files is never cut
-// between the two. One implementation per platform (posix/SignalDeferralPosix.cpp).
+// between the two. One implementation per platform (posix/SignalDeferralPosix.cpp,
+// windows/SignalDeferralWindows.cpp).
 class SignalDeferral {
 public:
     SignalDeferral();

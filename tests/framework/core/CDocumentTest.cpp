@@ -7,6 +7,7 @@
 #include "framework/core/CDocument.h"
 #include "framework/core/CDocumentView.h"
 #include "support/ScriptedMessageBoxService.h"
+#include "support/SystemTexts.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -102,8 +103,9 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
         std::string strMessage;
     } cases[] = {
         {truncated, "Unexpected file format."},
-        {missing, "Cannot open \"" + missing + "\": No such file or directory."},
-        {m_dir.path().string(), "Cannot open \"" + m_dir.path().string() + "\": Is a directory."},
+        {missing, "Cannot open \"" + missing + "\": " + kTextNotFound + "."},
+        {m_dir.path().string(),
+         "Cannot open \"" + m_dir.path().string() + "\": " + kTextIsFolder + "."},
         {tooLong, "Cannot open \"" + tooLong + "\": over the limit of 1 GB."},
     };
     for (const auto& c : cases) {
@@ -128,8 +130,9 @@ TEST_F(CDocumentTest, FailedSaveReportsAndKeepsPathAndFlag) {
     m_doc.SetModifiedFlag();
 
     EXPECT_FALSE(m_doc.OnSaveDocument(target.c_str()));
-    EXPECT_EQ(m_messages.Texts(),
-              std::vector<CString>{("Cannot save \"" + target + "\": Not a directory.").c_str()});
+    EXPECT_EQ(
+        m_messages.Texts(),
+        std::vector<CString>{("Cannot save \"" + target + "\": " + kTextNotAFolder + ".").c_str()});
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), m_dir.File("before").c_str());
     EXPECT_EQ(ReadFileBytes(notFolder), "keep");

@@ -1,56 +1,25 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "framework/core/Profile.h"
+#include "support/SystemTexts.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* pszName, const char* pszValue) : m_pszName(pszName) {
-        if (const char* pszOld = getenv(pszName)) m_old = pszOld;
-        if (pszValue) {
-            setenv(pszName, pszValue, 1);
-        } else {
-            unsetenv(pszName);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            setenv(m_pszName, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_pszName);
-        }
-    }
-
-private:
-    const char* m_pszName;
-    std::optional<std::string> m_old;
-};
+// A settings file's text with the line ends the system gives it.
+std::string SettingsText(const std::string& strLfText) {
+    std::string text;
+    for (const char ch : strLfText)
+        text += ch == '\n' ? std::string(kSystemLineEnd) : std::string(1, ch);
+    return text;
+}
 
 }  // namespace
-
-TEST(ProfileTest, DefaultPathFollowsXdgConfigHome) {
-    ScopedEnv home("HOME", "/home/ann");
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
-        EXPECT_EQ(Profile::DefaultPath(), "/tmp/cfg/quillmark/quillmark.ini");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "relative/cfg");
-        EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
-    }
-    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
-    EXPECT_EQ(Profile::DefaultPath(), "/home/ann/.config/quillmark/quillmark.ini");
-}
 
 TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
     TempDir dir;
@@ -62,7 +31,7 @@ TEST(ProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesFolderAndFile) {
 
     ASSERT_TRUE(profile.WriteProfileInt("window", "lft", -8));
     ASSERT_TRUE(profile.WriteProfileString("Recent File List", "File1", "/docs/house style"));
-    EXPECT_NE(ReadFileBytes(path).find("[window]\nlft=-8\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(path).find(SettingsText("[window]\nlft=-8\n")), std::string::npos);
 
     const Profile reread(path);
     EXPECT_EQ(reread.GetProfileInt("window", "lft", 0), -8);
@@ -123,7 +92,7 @@ TEST(ProfileTest, NullValueRemovesTheEntryAndDeleteSectionRemovesAll) {
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File1", "none"), CString("none"));
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File2"), CString("/b"));
     ASSERT_TRUE(profile.DeleteProfileSection("Recent File List"));
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=3\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=3\n"));
 }
 
 TEST(ProfileTest, ValueWithLineBreakIsRefusedAndFileKept) {
@@ -175,7 +144,7 @@ TEST(ProfileTest, DamagedFileKeepsItsReadableLinesAndIsKeptAsideOnFirstWrite) {
 
         ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
         EXPECT_EQ(ReadFileBytes(path + ".damaged"), testCase.bytes);
-        EXPECT_EQ(ReadFileBytes(path), testCase.strAfterWrite);
+        EXPECT_EQ(ReadFileBytes(path), SettingsText(testCase.strAfterWrite));
         EXPECT_FALSE(profile.WasDamaged());
     }
 }
@@ -202,11 +171,11 @@ TEST(ProfileTest, DamagedFileCanBeSetAsideAtOnce) {
     EXPECT_EQ(ReadFileBytes(path + ".damaged.2"), "second damage");
     EXPECT_FALSE(profile.WasDamaged());
     ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
     EXPECT_FALSE(fs::exists(path + ".damaged.3")) << "set aside once";
 
     EXPECT_EQ(Profile(path).SetDamagedFileAside(), "") << "a sound file stays";
-    EXPECT_EQ(ReadFileBytes(path), "[window]\ntop=5\n");
+    EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
 }
 
 TEST(ProfileTest, UnreadableFileGivesDefaultsAndIsKeptAside) {

@@ -1,0 +1,45 @@
+# The libraries the core, quillmark-gen and the tests build on: nlohmann-json, CLI11, dtl and
+# SimpleIni (header-only), pugixml and GoogleTest.
+#
+# Cross-building for Windows, the host's packages serve too: the header-only libraries are
+# reached through a folder of links of their own (the host's /usr/include must stay out of the
+# search path, or its C library headers would stand in for MinGW's), and GoogleTest is built
+# from the source Debian ships. Debian has no pugixml for MinGW and its -dev package no source:
+# make windows unpacks Debian's source package, and its one source file is compiled here.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(CLI11 REQUIRED)
+  find_package(pugixml REQUIRED)
+  find_package(GTest REQUIRED)
+  add_library(quillmark_header_libraries INTERFACE)
+  return()
+endif()
+
+set(QUILLMARK_HOST_INCLUDE /usr/include)
+set(QUILLMARK_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${QUILLMARK_HOST_HEADERS})
+foreach(entry nlohmann CLI dtl SimpleIni.h)
+  if(NOT EXISTS ${QUILLMARK_HOST_INCLUDE}/${entry})
+    message(FATAL_ERROR "${QUILLMARK_HOST_INCLUDE}/${entry} is missing: run make windows")
+  endif()
+  file(CREATE_LINK ${QUILLMARK_HOST_INCLUDE}/${entry} ${QUILLMARK_HOST_HEADERS}/${entry} SYMBOLIC)
+endforeach()
+
+add_library(quillmark_header_libraries INTERFACE)
+target_include_directories(quillmark_header_libraries SYSTEM INTERFACE ${QUILLMARK_HOST_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS quillmark_header_libraries)
+add_library(CLI11::CLI11 ALIAS quillmark_header_libraries)
+
+set(QUILLMARK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, for cross-builds")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# Its own CMake files name the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
+add_subdirectory(${QUILLMARK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+set(QUILLMARK_PUGIXML_SOURCE "" CACHE PATH "pugixml's unpacked source, for cross-builds")
+if(NOT EXISTS ${QUILLMARK_PUGIXML_SOURCE}/src/pugixml.cpp)
+  message(FATAL_ERROR "QUILLMARK_PUGIXML_SOURCE has no src/pugixml.cpp: run make windows")
+endif()
+add_library(quillmark_pugixml STATIC ${QUILLMARK_PUGIXML_SOURCE}/src/pugixml.cpp)
+target_compile_options(quillmark_pugixml PRIVATE -w)  # not our code to keep warning-free
+target_include_directories(quillmark_pugixml SYSTEM PUBLIC ${QUILLMARK_PUGIXML_SOURCE}/src)
+add_library(pugixml::static ALIAS quillmark_pugixml)

@@ -1,0 +1,362 @@
+// Replacing a file on Windows with its own primitives, keeping the POSIX part's rules where
+// Windows has the concept. The target is opened for writing first, so that the system gives
+// its verdict: a folder or a file with the read-only attribute is refused (ERROR_ACCESS_DENIED)
+// before anything is written, as Linux refuses a file the user may not write. Links are
+// followed to the file they name. A regular file with one name gets a temporary file in its
+// folder, flushed to the disk and put in its place by ReplaceFileW, which keeps the target's
+// attributes and security and keeps the old file under a second name until the replacement is
+// final; a new file is moved to its name, writing through. A file with other hard links, or in
+// a folder that takes no temporary file, is rewritten in place with its old bytes kept. A
+// device or a pipe is written to. Temporary files are marked for deletion until the commit, so
+// that the system removes them however the program ends.
+
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
+#include "framework/core/ReplacementFile.h"
+
+// Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
+#include <windows.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
+
+enum class Road {
+    kNewFile,  // the target does not exist: a temporary file gets its name
+    kReplace,  // a temporary file replaces the target
+    kInPlace,  // the target itself is rewritten, its old bytes kept
+    kStream,   // a device or a pipe: the bytes are written to it
+};
+
+int LastError() { return static_cast<int>(GetLastError()); }
+
+// ".qm" and eight random letters or digits: short, whatever the target's name.
+std::wstring RandomName() {
+    constexpr const wchar_t kAlphabet[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 s_random{std::random_device{}()};
+    std::wstring name = L".qm";
+    for (int i = 0; i < 8; ++i) name += kAlphabet[s_random() % (std::size(kAlphabet) - 1)];
+    return name;
+}
+
+bool WriteAll(HANDLE hFile, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD nAsk =
+            static_cast<DWORD>(std::min<size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
+        DWORD nWritten = 0;
+        if (!WriteFile(hFile, bytes.data(), nAsk, &nWritten, nullptr)) return false;
+        bytes.remove_prefix(nWritten);
+    }
+    return true;
+}
+
+bool ReadAll(HANDLE hFile, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        DWORD nGot = 0;
+        if (!ReadFile(hFile, buffer, sizeof buffer, &nGot, nullptr)) return false;
+        if (nGot == 0) return true;
+        bytes.append(buffer, nGot);
+    }
+}
+
+bool MarkForDeletion(HANDLE hFile, bool bDelete) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = bDelete ? TRUE : FALSE;
+    return SetFileInformationByHandle(hFile, FileDispositionInfo, &disposition,
+                                      sizeof disposition) != 0;
+}
+
+// A file's identity: its volume and its number there.
+struct FileId {
+    DWORD nVolume = 0;
+    DWORD nHigh = 0;
+    DWORD nLow = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+// The path of an open file with every link followed, or the given path when the system cannot
+// say.
+fs::path FinalPath(HANDLE hFile, const fs::path& given) {
+    std::wstring final(MAX_PATH, L'\0');
+    for (int i = 0; i < 2; ++i) {
+        const DWORD n =
+            GetFinalPathNameByHandleW(hFile, final.data(), static_cast<DWORD>(final.size()), 0);
+        if (n == 0) return given;
+        if (n < final.size()) {
+            final.resize(n);
+            return final;
+        }
+        final.resize(n);
+    }
+    return given;
+}
+
+// Wine's ReplaceFileW takes absolute paths only; Windows takes both.
+fs::path AbsolutePath(const CString& strPath) {
+    std::error_code ec;
+    const fs::path given = Platform::PathFromUtf8(strPath.view());
+    const fs::path absolute = fs::absolute(given, ec);
+    return ec ? given : absolute;
+}
+
+}  // namespace
+
+struct ReplacementFile::State {
+    CString strPath;  // as given, for messages
+    fs::path target;  // absolute, links followed
+    Road road = Road::kNewFile;
+    HANDLE hTemporary = INVALID_HANDLE_VALUE;  // kNewFile, kReplace: the new content
+    fs::path temporary;                        // its name
+    FileId temporaryId;                        // kNewFile: to know it at the target's name
+    HANDLE hTarget = INVALID_HANDLE_VALUE;     // kInPlace, kStream: the target
+    std::string strNewBytes;                   // kInPlace, kStream: the new content
+    std::string strOldBytes;                   // kInPlace: for PutBack
+    fs::path kept;                             // kReplace after Commit: the old file
+    bool bChanged = false;
+
+    explicit State(const CString& strGiven) : strPath(strGiven) {}
+    ~State();
+
+    [[noreturn]] void Fail(int nOsError) const { throw CFileException(strPath, nOsError); }
+    [[noreturn]] void Fail(const char* pszReason) const {
+        throw CFileException(strPath, pszReason);
+    }
+
+    void Prepare();
+    void PrepareExisting();
+    bool CreateTemporary();
+    void CloseTemporary();
+    void DiscardTemporary();
+    void CommitNewFile();
+    void CommitReplace();
+    bool Rewrite(std::string_view bytes) const;
+};
+
+ReplacementFile::State::~State() {
+    DiscardTemporary();
+    if (!kept.empty()) DeleteFileW(kept.c_str());
+    if (hTarget != INVALID_HANDLE_VALUE) CloseHandle(hTarget);
+}
+
+void ReplacementFile::State::Prepare() {
+    const fs::path given = AbsolutePath(strPath);
+    target = given;
+    hTarget = CreateFileW(given.c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hTarget != INVALID_HANDLE_VALUE) {
+        PrepareExisting();
+        return;
+    }
+    if (!Platform::IsNotFoundError(LastError())) Fail(LastError());
+    road = Road::kNewFile;
+    if (!CreateTemporary()) Fail(LastError());
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(hTemporary, &info)) Fail(LastError());
+    temporaryId = IdOf(info);
+}
+
+void ReplacementFile::State::PrepareExisting() {
+    switch (GetFileType(hTarget)) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_CHAR:
+        case FILE_TYPE_PIPE:
+            road = Road::kStream;
+            return;
+        default:
+            Fail(kNotRegular);
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(hTarget, &info)) Fail(LastError());
+    // Windows refuses to open such a file for writing; Wine, run as root, may not.
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) Fail(ERROR_ACCESS_DENIED);
+    target = FinalPath(hTarget, target);
+    if (info.nNumberOfLinks == 1 && CreateTemporary()) {
+        road = Road::kReplace;
+        CloseHandle(hTarget);
+        hTarget = INVALID_HANDLE_VALUE;
+        return;
+    }
+    road = Road::kInPlace;
+    if (!ReadAll(hTarget, strOldBytes)) Fail(LastError());
+}
+
+// In the target's folder, marked for deletion until the commit.
+bool ReplacementFile::State::CreateTemporary() {
+    const fs::path folder = target.parent_path();
+    for (;;) {
+        temporary = folder / RandomName();
+        hTemporary = CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (hTemporary != INVALID_HANDLE_VALUE) break;
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            temporary.clear();
+            return false;
+        }
+    }
+    if (!MarkForDeletion(hTemporary, true)) {
+        const DWORD error = GetLastError();
+        DiscardTemporary();
+        SetLastError(error);
+        return false;
+    }
+    return true;
+}
+
+// Unmarked and closed, ready to be moved: from here on the program removes it itself.
+void ReplacementFile::State::CloseTemporary() {
+    if (!MarkForDeletion(hTemporary, false)) Fail(LastError());
+    CloseHandle(hTemporary);
+    hTemporary = INVALID_HANDLE_VALUE;
+}
+
+void ReplacementFile::State::DiscardTemporary() {
+    if (hTemporary != INVALID_HANDLE_VALUE) {
+        MarkForDeletion(hTemporary, true);
+        CloseHandle(hTemporary);  // deletes it
+        hTemporary = INVALID_HANDLE_VALUE;
+    } else if (!temporary.empty()) {
+        DeleteFileW(temporary.c_str());
+    }
+    temporary.clear();
+}
+
+void ReplacementFile::State::CommitNewFile() {
+    CloseTemporary();
+    // Never over an existing file: one that someone made meanwhile under the name stays theirs.
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        Fail(LastError());
+    }
+    temporary.clear();
+}
+
+void ReplacementFile::State::CommitReplace() {
+    CloseTemporary();
+    fs::path backup;
+    do {
+        backup = target.parent_path() / RandomName();
+    } while (GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES);
+    if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(),
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        const DWORD error = GetLastError();
+        // These two say that the target was moved to the backup name and not given back.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+            error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+            bChanged = !MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        }
+        Fail(static_cast<int>(error));
+    }
+    temporary.clear();
+    kept = backup;
+}
+
+bool ReplacementFile::State::Rewrite(std::string_view bytes) const {
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(hTarget, start, nullptr, FILE_BEGIN) && WriteAll(hTarget, bytes) &&
+           SetEndOfFile(hTarget) && FlushFileBuffers(hTarget);
+}
+
+ReplacementFile::ReplacementFile(const CString& strPath)
+    : m_pState(std::make_unique<State>(strPath)) {
+    m_pState->Prepare();
+}
+
+ReplacementFile::~ReplacementFile() = default;
+
+void ReplacementFile::Write(std::string_view bytes) {
+    State& s = *m_pState;
+    if (s.road == Road::kInPlace || s.road == Road::kStream) {
+        s.strNewBytes.append(bytes);
+    } else if (!WriteAll(s.hTemporary, bytes)) {
+        s.Fail(LastError());
+    }
+}
+
+void ReplacementFile::Finish() {
+    State& s = *m_pState;
+    if (s.hTemporary != INVALID_HANDLE_VALUE && !FlushFileBuffers(s.hTemporary)) {
+        s.Fail(LastError());
+    }
+}
+
+void ReplacementFile::Commit() {
+    State& s = *m_pState;
+    switch (s.road) {
+        case Road::kNewFile:
+            s.CommitNewFile();
+            break;
+        case Road::kReplace:
+            s.CommitReplace();
+            break;
+        case Road::kInPlace:
+            if (!s.Rewrite(s.strNewBytes)) {
+                const int error = LastError();
+                s.bChanged = !s.Rewrite(s.strOldBytes);
+                s.Fail(error);
+            }
+            break;
+        case Road::kStream:
+            if (!WriteAll(s.hTarget, s.strNewBytes)) {
+                s.bChanged = true;  // some bytes may have gone
+                s.Fail(LastError());
+            }
+            break;
+    }
+}
+
+void ReplacementFile::PutBack() {
+    State& s = *m_pState;
+    switch (s.road) {
+        case Road::kNewFile: {
+            // Only the file this commit made: open it, check that it is ours, delete it.
+            const HANDLE hFile = CreateFileW(
+                s.target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (hFile == INVALID_HANDLE_VALUE) s.Fail(LastError());
+            BY_HANDLE_FILE_INFORMATION info{};
+            const bool bOurs =
+                GetFileInformationByHandle(hFile, &info) && IdOf(info) == s.temporaryId;
+            const bool bDeleted = !bOurs || MarkForDeletion(hFile, true);
+            const int error = LastError();
+            CloseHandle(hFile);
+            if (!bDeleted) s.Fail(error);
+            break;
+        }
+        case Road::kReplace:
+            if (!MoveFileExW(s.kept.c_str(), s.target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                s.Fail(LastError());
+            }
+            s.kept.clear();
+            break;
+        case Road::kInPlace:
+            if (!s.Rewrite(s.strOldBytes)) {
+                s.bChanged = true;
+                s.Fail(LastError());
+            }
+            break;
+        case Road::kStream:
+            s.bChanged = true;
+            s.Fail(kCannotTakeBack);
+    }
+}
+
+bool ReplacementFile::TargetChanged() const { return m_pState->bChanged; }
+
+// Windows' temporary files always have a name; there is no other road to take.
+void ReplacementFile::AllowUnnamedTemporaries(bool) {}

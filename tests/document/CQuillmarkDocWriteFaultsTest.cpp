@@ -1,0 +1,104 @@
+// Saving a template document when the system refuses the write: a folder without write
+// permission, a file size limit. Both faults need Linux (file modes, nobody, resource limits).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/CQuillmarkDoc.h"
+#include "support/RunAsNobody.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/TempDir.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNewDocumentFile = QUILLMARK_DOCUMENT_TEST_DATA "/NewDocument.bin";
+
+// Lowers this process's file size limit, with SIGXFSZ ignored so that a write past it fails
+// with EFBIG instead of ending the process. The previous limit comes back at scope exit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t nBytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = nBytes;
+        m_bActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        signal(SIGXFSZ, m_previousHandler);
+    }
+    bool IsActive() const { return m_bActive; }
+
+private:
+    rlimit m_previous{};
+    bool m_bActive = false;
+    sighandler_t m_previousHandler = SIG_DFL;
+};
+
+class CQuillmarkDocWriteFaultsTest : public ::testing::Test {
+protected:
+    ScriptedMessageBoxService m_messages;
+    TempDir m_dir;
+    std::string m_strPath = m_dir.File("Templates");
+};
+
+}  // namespace
+
+// In a folder the user cannot write, the document the user may write is rewritten in place,
+// and a new one cannot be made. Root writes into any folder: the test runs as nobody.
+TEST_F(CQuillmarkDocWriteFaultsTest, SaveIntoReadOnlyFolder) {
+    if (geteuid() == 0) return RerunAsNobody();
+    WriteFileBytes(m_strPath, "\x03old\x00"s);
+    const std::string strNew = m_dir.File("New");
+    ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
+    const struct {
+        std::string strPath;
+        bool bSaved;
+        std::vector<CString> messages;
+    } cases[] = {
+        {m_strPath, true, {}},
+        {strNew, false, {("Cannot save \"" + strNew + "\": Permission denied.").c_str()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strPath);
+        ScriptedMessageBoxService messages;
+        CQuillmarkDoc doc;
+        doc.OnNewDocument();
+        doc.SetModifiedFlag();
+        EXPECT_EQ(doc.OnSaveDocument(c.strPath.c_str()), c.bSaved ? TRUE : FALSE);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        EXPECT_EQ(doc.IsModified(), c.bSaved ? FALSE : TRUE);
+    }
+    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
+    EXPECT_FALSE(fs::exists(strNew));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+    chmod(m_dir.path().c_str(), 0755);
+}
+
+TEST_F(CQuillmarkDocWriteFaultsTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag) {
+    WriteFileBytes(m_strPath, "\x03old\x00"s);
+    CQuillmarkDoc doc;
+    doc.OnNewDocument();  // 734 bytes, over the limit below
+    doc.SetModifiedFlag();
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(doc.OnSaveDocument(m_strPath.c_str()));
+    }
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{("Cannot save \"" + m_strPath + "\": File too large.").c_str()});
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
+}

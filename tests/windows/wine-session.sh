@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs a command (the Windows tests) with a fresh Wine prefix in the Windows build folder and
+# one Wine server kept up for the whole run, ended afterwards. Started here, with its output
+# going nowhere, the server and Wine's own services are not started again by each test program
+# and do not hold CTest's pipes open after the program has ended.
+#
+# usage: wine-session.sh BUILD_WINDOWS COMMAND...
+set -eu
+build=$(realpath "$1")
+shift
+export WINEPREFIX="$build/wine-prefix"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
+"$build/run-under-wine" wineboot --init </dev/null >/dev/null 2>&1
+"$@"
