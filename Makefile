@@ -16,7 +16,7 @@ BUILD_PACKAGES := g++ cmake make ninja-build pkg-config nlohmann-json3-dev libcl
                   libsimpleini-dev libdtl-dev libpugixml-dev
 GUI_PACKAGES   := qt6-base-dev libx11-dev
 TEST_PACKAGES  := libgtest-dev libgmock-dev python3 python3-jsonschema xvfb xauth xdotool \
-                  openbox imagemagick fonts-dejavu-core desktop-file-utils groff-base
+                  openbox x11-utils imagemagick fonts-dejavu-core desktop-file-utils groff-base
 BENCH_PACKAGES := libbenchmark-dev
 PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
 

@@ -36,7 +36,9 @@ void Print(std::string_view text) {
 void CloseStandardOutput() {
     const bool bFailedBefore = std::ferror(stdout) != 0;
     errno = 0;
-    if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0 || bFailedBefore) FailWriting(errno);
+    if (std::fflush(stdout) != 0 || bFailedBefore) FailWriting(errno);
+    // A standard output closed from the start took nothing, and so lost nothing.
+    if (std::fclose(stdout) != 0 && errno != EBADF) FailWriting(errno);
 }
 
 std::string Escaped(std::string_view text) {

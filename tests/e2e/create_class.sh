@@ -17,8 +17,8 @@ export SOURCE_DATE_EPOCH=826034820 TZ=UTC
 mkdir -p "$work/my.proj"
 readonly file_name="$work/my.proj/Shape"
 
-# Gives the keyboard to the window named by the pattern, once it is visible: Xvfb has no
-# window manager that would do it.
+# Gives the keyboard to the window named by the pattern, once it is visible: the test does
+# not rely on the window manager's choice of the focus.
 focus() {
     local id
     id=$(window "$1") || fail "no window \"$1\""

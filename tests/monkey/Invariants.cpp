@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/DialogTemplate.h"
+#include "framework/gui/QtText.h"
 #include "framework/gui/ResourceTables.h"
 #include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
@@ -123,6 +126,20 @@ std::string CheckSave(CQuillmarkMainFrame& frame) {
                      : "\"&Save\" is enabled without a modified document";
 }
 
+std::string CheckTitle(CQuillmarkMainFrame& frame) {
+    QString strExpected = QStringLiteral("C++ Quillmark");
+    if (const CMDIChildWnd* pActive = frame.MDIGetActive()) {
+        strExpected +=
+            pActive->GetSubWindow()->isMaximized()
+                ? QStringLiteral(" - [%1]").arg(ToQString(pActive->GetTitle()))
+                : QStringLiteral(" - %1").arg(ToQString(pActive->GetActiveDocument()->GetTitle()));
+    }
+    const QString strShown = frame.GetMainWindow()->windowTitle();
+    if (strShown == strExpected) return {};
+    return "the main window's title is \"" + strShown.toStdString() + "\", not \"" +
+           strExpected.toStdString() + "\"";
+}
+
 // Where a message's variable part (a path, a name, a title) goes.
 enum class Match { Exact, Prefix, Suffix, Around };
 
@@ -191,6 +208,7 @@ std::string CheckDialog(DialogWatch& watch) {
 
 std::string CheckShell(CQuillmarkMainFrame& frame) {
     if (std::string strWrong = CheckHelpWindows(frame); !strWrong.empty()) return strWrong;
+    if (std::string strWrong = CheckTitle(frame); !strWrong.empty()) return strWrong;
     return CheckSave(frame);
 }
 

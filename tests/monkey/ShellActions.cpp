@@ -80,7 +80,8 @@ struct KeyChoice {
     const char* pszName;
 };
 
-// The accelerator keys, Ctrl+P (the print dialog) among them only now and then.
+// The accelerator keys and the MDI keys, Ctrl+P (the print dialog) among them only now and
+// then.
 constexpr KeyChoice kShortcuts[] = {
     {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
     {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
@@ -92,6 +93,10 @@ constexpr KeyChoice kShortcuts[] = {
     {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
     {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
     {Qt::Key_Backspace, Qt::AltModifier, "Alt+Backspace"},
+    {Qt::Key_F4, Qt::ControlModifier, "Ctrl+F4"},
+    {Qt::Key_F6, Qt::ControlModifier, "Ctrl+F6"},
+    {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+F6"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
 };
 constexpr KeyChoice kPrint = {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"};
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <filesystem>
+#include <functional>
 
 #include "DocumentFiles.h"
 #include "ShellFixture.h"
@@ -152,14 +154,119 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
 }
 
-TEST_F(MainFrameTest, TitleShowsTheActiveDocument) {
+TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {
     Start();
     EXPECT_EQ(Window()->windowTitle(), QStringLiteral("C++ Quillmark - [Quillmark1]"));
-    ActiveChild()->GetSubWindow()->showNormal();
-    Frame().OnUpdateFrameTitle();
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("C++ Quillmark - Quillmark1"));
-    Command(ID_FILE_CLOSE);
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("C++ Quillmark"));
+    struct Change {
+        std::function<void()> act;
+        const char* pszTitle;
+    };
+    const Change changes[] = {
+        {[&] { ActiveChild()->GetSubWindow()->showNormal(); }, "C++ Quillmark - Quillmark1"},
+        {[&] { ActiveChild()->GetSubWindow()->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
+        {[&] { ActiveChild()->GetSubWindow()->showMinimized(); }, "C++ Quillmark - Quillmark1"},
+        {[&] { ActiveChild()->GetSubWindow()->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
+        {[&] { Command(ID_WINDOW_CASCADE); }, "C++ Quillmark - Quillmark1"},
+        {[&] { Command(ID_WINDOW_NEW); }, "C++ Quillmark - Quillmark1"},
+        {[&] { Frame().MDIMaximize(*ActiveChild()); }, "C++ Quillmark - [Quillmark1:2]"},
+        {[&] { Command(ID_WINDOW_TILE_HORZ); }, "C++ Quillmark - Quillmark1"},
+        {[&] { Frame().MDIMaximize(*ActiveChild()); }, "C++ Quillmark - [Quillmark1:2]"},
+        {[&] { Command(ID_FILE_CLOSE); }, "C++ Quillmark"},
+    };
+    for (const Change& change : changes) {
+        change.act();
+        ProcessEvents();
+        EXPECT_EQ(Window()->windowTitle().toStdString(), change.pszTitle);
+    }
+}
+
+TEST_F(MainFrameTest, MDIKeysCloseTheActiveWindowAndGoToTheNextOrPreviousOne) {
+    Start();
+    Command(ID_WINDOW_NEW);
+    Command(ID_WINDOW_NEW);
+    const auto activeTitle = [&] { return ActiveChild()->GetTitle().str(); };
+    ASSERT_EQ(activeTitle(), "Quillmark1:3");
+    constexpr int kCtrl = Qt::ControlModifier;
+    constexpr int kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Press {
+        int nKey;
+        int nModifiers;
+        const char* pszActive;
+    };
+    // The keys go to the template box that has the focus; the windows follow the Window menu.
+    for (const Press& press :
+         {Press{Qt::Key_F6, kCtrl, "Quillmark1:1"}, Press{Qt::Key_Tab, kCtrl, "Quillmark1:2"},
+          Press{Qt::Key_F6, kCtrlShift, "Quillmark1:1"},
+          Press{Qt::Key_Backtab, kCtrlShift, "Quillmark1:3"},
+          Press{Qt::Key_Tab, kCtrlShift, "Quillmark1:2"}}) {
+        PressKey(press.nKey, press.nModifiers);
+        EXPECT_EQ(activeTitle(), press.pszActive);
+    }
+    // The window active before the closed one takes its place, maximised as that was.
+    const QMdiSubWindow* pActiveBefore = Frame().GetChildren()[2]->GetSubWindow();  // ":3"
+    PressKey(Qt::Key_F4, kCtrl);
+    ProcessEvents();
+    EXPECT_EQ(ChildCount(), 2);
+    EXPECT_EQ(ActiveChild()->GetSubWindow(), pActiveBefore);
+    EXPECT_TRUE(pActiveBefore->isMaximized());
+    PressKey(Qt::Key_F4, kCtrl);
+    ProcessEvents();
+    ASSERT_EQ(ChildCount(), 1);
+    // The last window of a modified document asks first, as its close box does.
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
+    m_messages.QueueAnswer(IDCANCEL);
+    PressKey(Qt::Key_F4, kCtrl);
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_EQ(m_messages.Messages().size(), 1U);
+    m_messages.QueueAnswer(IDNO);
+    PressKey(Qt::Key_F4, kCtrl);
+    ProcessEvents();
+    EXPECT_EQ(ChildCount(), 0);
+}
+
+TEST_F(MainFrameTest, TileKeepsTheMinimisedWindowsInTheirRowAtTheBottom) {
+    Start();
+    for (int i = 0; i < 4; ++i) Command(ID_WINDOW_NEW);
+    const std::vector<CMDIChildWnd*> children = Frame().GetChildren();
+    ASSERT_EQ(children.size(), 5U);
+    std::vector<QMdiSubWindow*> icons{children[1]->GetSubWindow(), children[3]->GetSubWindow()};
+    Command(ID_WINDOW_CASCADE);
+    for (QMdiSubWindow* pIcon : icons) {
+        pIcon->showMinimized();
+        ASSERT_TRUE(pIcon->isMinimized());
+    }
+    Command(ID_WINDOW_TILE_HORZ);
+    const QRect area = Frame().GetMDIClient()->viewport()->rect();
+    const auto expectIconRow = [&] {
+        int x = 0;
+        for (const QMdiSubWindow* pIcon : icons) {
+            EXPECT_EQ(pIcon->geometry().bottomLeft(), QPoint(x, area.bottom()));
+            x += pIcon->width();
+        }
+    };
+    expectIconRow();
+    for (const size_t nTile : {0U, 2U, 4U}) {
+        const QRect tile = children[nTile]->GetSubWindow()->geometry();
+        EXPECT_TRUE(area.contains(tile)) << nTile;
+        for (const QMdiSubWindow* pIcon : icons) {
+            EXPECT_FALSE(tile.intersects(pIcon->geometry())) << nTile;
+        }
+        for (const size_t nOther : {0U, 2U, 4U}) {
+            if (nOther != nTile) {
+                EXPECT_FALSE(tile.intersects(children[nOther]->GetSubWindow()->geometry()));
+            }
+        }
+    }
+    // Icons moved away, and covered by a window: Arrange Icons brings them back, in view.
+    icons[0]->move(200, 40);
+    icons[1]->move(10, 10);
+    children[0]->GetSubWindow()->setGeometry(area);
+    children[0]->GetSubWindow()->raise();
+    Command(ID_WINDOW_ARRANGE);
+    expectIconRow();
+    const QWidget* pOnTop =
+        Frame().GetMDIClient()->viewport()->childAt(icons[1]->geometry().center());
+    EXPECT_TRUE(pOnTop == icons[1] || icons[1]->isAncestorOf(pOnTop));
 }
 
 TEST_F(MainFrameTest, StatusBarShowsReadyOrThePromptUnderThePointer) {

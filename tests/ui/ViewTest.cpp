@@ -45,6 +45,25 @@ TEST_F(ViewTest, TypingMarksTheDocumentButFillingDoesNot) {
         << "typed text reaches the document only at the next exchange";
 }
 
+TEST_F(ViewTest, AltWithALetterThatIsNoMenuOrMnemonicBeepsAndLeavesTheDocumentAlone) {
+    Start();
+    CQuillmarkView& view = ActiveView();
+    for (const int nIDC : {IDC_HFILE_HEADER, IDC_CPPFILE_HEADER}) {
+        Edit(view, nIDC)->setFocus(Qt::MouseFocusReason);
+        const QString before = BoxText(view, nIDC);
+        PressKey(Qt::Key_Q, Qt::AltModifier);
+        PressKey(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(BoxText(view, nIDC), before);
+    }
+    EXPECT_FALSE(view.GetDocument()->IsModified());
+    EXPECT_EQ(m_messages.Beeps(), 4);
+    // A menu's letter still opens it, without a beep or a typed letter.
+    PressKey(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(m_messages.Beeps(), 4);
+    if (QWidget* pPopup = QApplication::activePopupWidget()) pPopup->close();
+    EXPECT_FALSE(view.GetDocument()->IsModified());
+}
+
 TEST_F(ViewTest, DefaultsPutTheDefaultTemplatesBackAndMarkTheDocument) {
     WriteDocument(File("own"), "// mine\r\n", "// also mine\r\n");
     Start(File("own"));

@@ -50,12 +50,6 @@ size_t CFile::Read(void* pBuffer, size_t nCount) {
     return nRead;
 }
 
-std::string CFile::ReadToEnd() {
-    std::string bytes(static_cast<size_t>(m_nLength - m_nPosition), '\0');
-    bytes.resize(Read(bytes.data(), bytes.size()));
-    return bytes;
-}
-
 void CFile::Fail(int nOsError) const { throw CFileException(m_strPath, nOsError); }
 
 void CFile::Fail(const char* pszReason) const { throw CFileException(m_strPath, pszReason); }

@@ -33,7 +33,12 @@ public:
     size_t Read(void* pBuffer, size_t nCount);
 
     // The bytes from the current position to the length the file had when it was opened.
-    std::string ReadToEnd();
+    // The same on every platform, over Read.
+    std::string ReadToEnd() {
+        std::string bytes(static_cast<size_t>(m_nLength - m_nPosition), '\0');
+        bytes.resize(Read(bytes.data(), bytes.size()));
+        return bytes;
+    }
 
     // The file's length when it was opened, and how far it has been read.
     std::uint64_t GetLength() const { return m_nLength; }

@@ -44,6 +44,11 @@ public:
     // default); tests turn it off to take the road of file systems that do not.
     static void AllowUnnamedTemporaries(bool bAllowed);
 
+    // Whether a commit that can be undone may exchange the two names where the file system
+    // allows (the default); tests turn it off to take the road of file systems that do not,
+    // where a second name keeps the old file.
+    static void AllowNameExchange(bool bAllowed);
+
 private:
     struct State;
     std::unique_ptr<State> m_pState;

@@ -13,6 +13,7 @@
 #include "framework/gui/DialogControls.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/ResourceTables.h"
+#include "framework/gui/TransientOwner.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ BOOL CDialog::Create(const DialogTemplate& rTemplate, CWnd* pParentWnd) {
     const BOOL bFrameworkFocus = OnInitDialog();
     if ((rTemplate.nStyle & WS_VISIBLE) && IsWindow()) {
         Dialog()->show();
+        if (GetOwner() && GetOwner()->GetWidget()) {
+            KeepAboveOwner(*Dialog(), *GetOwner()->GetWidget());
+        }
         SetInitialFocus(bFrameworkFocus);
     }
     return TRUE;

@@ -40,7 +40,8 @@ public:
     // Builds the window of template nIDTemplate modelessly, with pParentWnd as owner
     // (nullptr keeps the constructor's), runs OnInitDialog and shows the window when the
     // template is WS_VISIBLE. FALSE when a window exists already or there is no such
-    // template. A modeless window is never blocked by modal dialogs.
+    // template. A modeless window is never blocked by modal dialogs, and stays above its
+    // owner's window.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL Create(const DialogTemplate& rTemplate, CWnd* pParentWnd = nullptr);
 

@@ -1,8 +1,10 @@
 #include "framework/gui/CMDIChildWnd.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CView.h"
@@ -45,6 +47,12 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     if (!m_pView->Create(pSubWindow)) return FALSE;
     pSubWindow->setWidget(m_pView->GetFrameContent());
     pSubWindow->setWindowIcon(mainFrame.GetDocumentIcon());
+    // The main frame's MDI keys close and switch document frames; the system menu's own keys
+    // (Ctrl+W and Ctrl+F4 on its Close item, in every frame) would make them ambiguous.
+    for (QAction* pAction : pSubWindow->systemMenu()->actions()) pAction->setShortcuts({});
+    // Maximised or not, the main frame's title shows it.
+    QObject::connect(pSubWindow, &QMdiSubWindow::windowStateChanged, pSubWindow,
+                     [&mainFrame] { mainFrame.OnUpdateFrameTitle(); });
     mainFrame.GetMDIClient()->addSubWindow(pSubWindow);
     return TRUE;
 }

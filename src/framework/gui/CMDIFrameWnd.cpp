@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -11,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 
@@ -50,6 +54,16 @@ bool Contains(const UINT (&ids)[N], UINT nID) {
 
 constexpr int kMaxWindowListEntries = 9;
 
+// How long UpdateWindow waits at most for the window system to show the main window.
+constexpr int kExposeWaitMs = 5000;
+
+// The keys of the MDI area itself, as the classic MDI client has them, whichever control of a
+// document frame has the focus.
+struct MDIKey {
+    const char* pszKey;
+    void (CMDIFrameWnd::*pHandler)();
+};
+
 QRect ToQRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
 
 CRect ToCRect(const QRect& rc) {
@@ -58,7 +72,9 @@ CRect ToCRect(const QRect& rc) {
 
 }  // namespace
 
-// The main window passes its close box to the frame object, which decides.
+// The main window passes its close box to the frame object, which decides. The frame alone
+// sets the title: the MDI area's own changes to it (while a sub-window is maximised) are
+// replaced at once.
 class CMDIFrameWnd::MainWindow final : public QMainWindow {
 public:
     explicit MainWindow(CMDIFrameWnd& frame) : m_frame(frame) {}
@@ -67,6 +83,11 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override {
         pEvent->ignore();
         m_frame.OnClose();
+    }
+
+    void changeEvent(QEvent* pEvent) override {
+        QMainWindow::changeEvent(pEvent);
+        if (pEvent->type() == QEvent::WindowTitleChange) m_frame.OnUpdateFrameTitle();
     }
 
 private:
@@ -109,8 +130,36 @@ int CMDIFrameWnd::OnCreate() {
     m_pMainWindow->setCentralWidget(m_pMdiArea);
     QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, m_pMainWindow,
                      [this] { OnMDIActivate(); });
+    AddMDIKeys();
     return 0;
 }
+
+void CMDIFrameWnd::AddMDIKeys() {
+    static const MDIKey kKeys[] = {
+        {"Ctrl+F4", &CMDIFrameWnd::OnCloseActiveChild},
+        {"Ctrl+F6", &CMDIFrameWnd::OnNextChild},
+        {"Ctrl+Tab", &CMDIFrameWnd::OnNextChild},
+        {"Ctrl+Shift+F6", &CMDIFrameWnd::OnPreviousChild},
+        {"Ctrl+Shift+Tab", &CMDIFrameWnd::OnPreviousChild},
+    };
+    for (const MDIKey& key : kKeys) {
+        auto* pAction = new QAction(m_pMainWindow);
+        pAction->setShortcut(QKeySequence(QString::fromLatin1(key.pszKey)));
+        QObject::connect(pAction, &QAction::triggered, m_pMainWindow,
+                         [this, key] { GuardedCall([this, key] { (this->*key.pHandler)(); }); });
+        m_pMainWindow->addAction(pAction);
+    }
+}
+
+// The close box of the active document frame.
+void CMDIFrameWnd::OnCloseActiveChild() {
+    if (CMDIChildWnd* pActive = MDIGetActive()) OnCloseChild(*pActive);
+}
+
+// The next and previous document frames in the order of the Window menu, round the end.
+void CMDIFrameWnd::OnNextChild() { m_pMdiArea->activateNextSubWindow(); }
+
+void CMDIFrameWnd::OnPreviousChild() { m_pMdiArea->activatePreviousSubWindow(); }
 
 void CMDIFrameWnd::SetDocumentMenu(UINT nIDResource) {
     m_documentIcon = ResourceIcon(nIDResource);
@@ -143,8 +192,20 @@ void CMDIFrameWnd::DestroyChild(CMDIChildWnd& child) {
     auto it = std::find_if(m_children.begin(), m_children.end(),
                            [&](const auto& pChild) { return pChild.get() == &child; });
     if (it == m_children.end()) return;
-    const std::unique_ptr<CMDIChildWnd> pGone = std::move(*it);
+    // As the classic MDI client does, the frame active before the closed active one takes its
+    // place, maximised when that was (Qt would pick one of its own, restored).
+    QMdiSubWindow* pClosed = child.GetSubWindow();
+    const bool bWasActive = pClosed && pClosed == m_pMdiArea->currentSubWindow();
+    const bool bWasMaximized = bWasActive && pClosed->isMaximized();
+    QList<QMdiSubWindow*> history = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    history.removeAll(pClosed);
+    std::unique_ptr<CMDIChildWnd> pGone = std::move(*it);
     m_children.erase(it);
+    pGone.reset();
+    if (bWasActive && !history.isEmpty()) {
+        m_pMdiArea->setActiveSubWindow(history.last());
+        if (bWasMaximized) history.last()->showMaximized();
+    }
     OnMDIActivate();
 }
 
@@ -184,16 +245,19 @@ void CMDIFrameWnd::OnMDIActivate() {
     OnIdleUpdateCmdUI();
 }
 
-// With a maximised document frame, the MDI area itself adds " - [<frame title>]" to the
-// window title, so the document's title is added here only when the frame is not maximised.
+// As the classic MDI frame shows it: a maximised document frame's title in brackets, else the
+// active document's title.
 void CMDIFrameWnd::OnUpdateFrameTitle() {
     if (!m_pMainWindow) return;
     QString strTitle = ToQString(m_strTitle);
-    const CMDIChildWnd* pActive = MDIGetActive();
-    if (pActive && !pActive->GetSubWindow()->isMaximized() && pActive->GetActiveDocument()) {
-        strTitle += QStringLiteral(" - ") + ToQString(pActive->GetActiveDocument()->GetTitle());
+    if (const CMDIChildWnd* pActive = MDIGetActive()) {
+        if (pActive->GetSubWindow()->isMaximized()) {
+            strTitle += QStringLiteral(" - [%1]").arg(ToQString(pActive->GetTitle()));
+        } else if (const CDocument* pDocument = pActive->GetActiveDocument()) {
+            strTitle += QStringLiteral(" - ") + ToQString(pDocument->GetTitle());
+        }
     }
-    m_pMainWindow->setWindowTitle(strTitle);
+    if (m_pMainWindow->windowTitle() != strTitle) m_pMainWindow->setWindowTitle(strTitle);
 }
 
 BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {
@@ -224,8 +288,22 @@ BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* pPlacement) {
     return TRUE;
 }
 
+// The platform shows a window at once; here the window system does it in its own time, and a
+// window manager first decides where the window goes. Waiting until the window is exposed
+// lets what comes next (a dialog centred over it) see where it really stands. A window system
+// that never says so is given up on after a while.
 void CMDIFrameWnd::UpdateWindow() {
-    if (m_pMainWindow) m_pMainWindow->update();
+    if (!m_pMainWindow || !m_pMainWindow->isVisible()) return;
+    m_pMainWindow->update();
+    const QWindow* pWindow = m_pMainWindow->windowHandle();
+    if (!pWindow) return;
+    const QDeadlineTimer deadline(kExposeWaitMs);
+    QTimer wakeUp;  // ends the last wait below at the deadline
+    wakeUp.start(kExposeWaitMs);
+    while (!pWindow->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
@@ -281,20 +359,6 @@ const MessageMap* CMDIFrameWnd::GetMessageMap() const {
 void CMDIFrameWnd::OnWindowNew() {
     if (CMDIChildWnd* pActive = MDIGetActive(); pActive && m_pApp) {
         m_pApp->GetDocManager().OnWindowNew(*pActive);
-    }
-}
-
-void CMDIFrameWnd::OnWindowCascade() { m_pMdiArea->cascadeSubWindows(); }
-
-void CMDIFrameWnd::OnWindowTile() { m_pMdiArea->tileSubWindows(); }
-
-// Minimised frames go in a row along the bottom of the MDI area, left to right.
-void CMDIFrameWnd::OnWindowArrange() {
-    int x = 0;
-    for (QMdiSubWindow* pSubWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (!pSubWindow->isMinimized()) continue;
-        pSubWindow->move(x, m_pMdiArea->viewport()->height() - pSubWindow->height());
-        x += pSubWindow->width();
     }
 }
 

@@ -71,6 +71,7 @@ public:
     // screen when it lies off every screen.
     BOOL GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* pPlacement);
+    // Paints the shown window and returns once the window system shows it where it stands.
     void UpdateWindow();
 
     // Brings the enabled and checked states of every command up to date.
@@ -94,10 +95,15 @@ protected:
 private:
     class MainWindow;
 
+    void AddMDIKeys();
+    void OnCloseActiveChild();
+    void OnNextChild();
+    void OnPreviousChild();
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
+    int ArrangeIconicWindows();
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnBarCheck(UINT nID);

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcutEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,6 +22,7 @@
 #include "framework/gui/CWnd.h"
 #include "framework/gui/ClassicTextStyle.h"
 #include "framework/gui/DialogColors.h"
+#include "framework/gui/DialogKeyboard.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/QtText.h"
@@ -35,24 +34,6 @@ namespace {
 constexpr int kListTabStopDialogUnits = 32;
 
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
-
-// Clicks a button at once when its mnemonic is pressed; Qt would animate the click and
-// report it only after a delay. A mnemonic that several controls share only moves the focus,
-// one control at each press.
-class MnemonicClicker final : public QObject {
-public:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() != QEvent::Shortcut) return false;
-        auto* pButton = static_cast<QAbstractButton*>(pWatched);
-        if (static_cast<QShortcutEvent*>(pEvent)->isAmbiguous()) {
-            pButton->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        if (!qobject_cast<QPushButton*>(pButton)) pButton->setFocus(Qt::ShortcutFocusReason);
-        pButton->click();
-        return true;
-    }
-};
 
 QAbstractButton* CreatePushButton(const DialogControl& control, QWidget* pParent) {
     auto* pButton = new QPushButton(ToQString(control.pszText), pParent);
@@ -214,7 +195,7 @@ std::unique_ptr<DialogControls> DialogControls::Build(const DialogTemplate& rTem
 DialogControls::DialogControls(const DialogTemplate& rTemplate, QWidget* pWindow, CWnd* pWnd)
     : m_rTemplate(rTemplate),
       m_units(pWindow->font()),
-      m_pMnemonicClicker(std::make_unique<MnemonicClicker>()) {
+      m_pKeyboard(std::make_unique<DialogKeyboard>([this] { return TabOrder(); })) {
     Build(pWindow, pWnd);
     LinkLabelsToBuddies();
     SetTabOrder();
@@ -246,8 +227,9 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
                                                           : Qt::ClickFocus);
         pWidget->setEnabled(!Has(control, WS_DISABLED));
         pWidget->setVisible(!Has(control, WS_HIDDEN));
-        if (qobject_cast<QAbstractButton*>(pWidget)) {
-            pWidget->installEventFilter(m_pMnemonicClicker.get());
+        pWidget->installEventFilter(m_pKeyboard.get());
+        if (auto* pCombo = qobject_cast<QComboBox*>(pWidget); pCombo && pCombo->lineEdit()) {
+            pCombo->lineEdit()->installEventFilter(m_pKeyboard.get());
         }
 
         std::unique_ptr<CWnd> pObject = CreateObject(control.kind);
@@ -365,6 +347,14 @@ void DialogControls::SetTabOrder() {
         if (pPrevious) QWidget::setTabOrder(pPrevious, item.pWidget);
         pPrevious = item.pWidget;
     }
+}
+
+std::vector<QWidget*> DialogControls::TabOrder() const {
+    std::vector<QWidget*> widgets;
+    for (const Item& item : m_items) {
+        if (item.pWidget) widgets.push_back(item.pWidget);
+    }
+    return widgets;
 }
 
 CWnd* DialogControls::Find(int nID) const {

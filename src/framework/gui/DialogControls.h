@@ -9,7 +9,7 @@
 
 class CButton;
 class CWnd;
-class QObject;
+class DialogKeyboard;
 class QWidget;
 struct DialogControl;
 struct DialogTemplate;
@@ -56,6 +56,8 @@ private:
     int RoomToTheRight(const Item& item) const;
     void LinkLabelsToBuddies();
     void SetTabOrder();
+    // The control widgets that still exist, in tab order.
+    std::vector<QWidget*> TabOrder() const;
     // The arrow keys on radio button nFrom: the previous (-1) or next (1) enabled button of
     // its group, wrapping around, takes the focus and is clicked.
     void MoveInRadioGroup(size_t nFrom, int nStep);
@@ -65,5 +67,5 @@ private:
     const DialogTemplate& m_rTemplate;
     DialogUnits m_units;
     std::vector<Item> m_items;
-    std::unique_ptr<QObject> m_pMnemonicClicker;
+    std::unique_ptr<DialogKeyboard> m_pKeyboard;
 };

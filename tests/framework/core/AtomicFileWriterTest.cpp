@@ -255,10 +255,28 @@ void RunRow(const Row& row, const Actor& actor) {
     chmod(folder.c_str(), 0755);
 }
 
-class AtomicFileWriterTableTest : public ::testing::TestWithParam<bool> {
+// What the file system offers; with less, the routine takes other roads to the same result.
+struct FileSystem {
+    const char* pszName;
+    bool bUnnamedTemporaries;
+    bool bNameExchange;
+};
+
+const FileSystem kFileSystems[] = {
+    {"unnamed temporaries, name exchange", true, true},
+    {"named temporaries, name exchange", false, true},
+    {"named temporaries, no name exchange", false, false},
+};
+
+void Use(const FileSystem& fileSystem) {
+    ReplacementFile::AllowUnnamedTemporaries(fileSystem.bUnnamedTemporaries);
+    ReplacementFile::AllowNameExchange(fileSystem.bNameExchange);
+}
+
+class AtomicFileWriterTableTest : public ::testing::TestWithParam<FileSystem> {
 protected:
-    void SetUp() override { ReplacementFile::AllowUnnamedTemporaries(GetParam()); }
-    void TearDown() override { ReplacementFile::AllowUnnamedTemporaries(true); }
+    void SetUp() override { Use(GetParam()); }
+    void TearDown() override { Use(kFileSystems[0]); }
 };
 
 }  // namespace
@@ -273,7 +291,7 @@ TEST_P(AtomicFileWriterTableTest, EveryKindOfTargetAsRootAndAsAnOrdinaryUser) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UnnamedAndNamedTemporaries, AtomicFileWriterTableTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FileSystems, AtomicFileWriterTableTest, ::testing::ValuesIn(kFileSystems));
 
 TEST(AtomicFileWriterTest, NothingReachesTheTargetBeforeCommit) {
     TempDir dir;
@@ -339,9 +357,9 @@ TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
     WriteFileBytes(second, kOld);
     fs::create_hard_link(second, dir.File("other.cpp"));  // rewritten in place, at commit
     const FolderSnapshot before = TakeSnapshot(dir.path());
-    for (const bool bUnnamed : {true, false}) {
-        SCOPED_TRACE(bUnnamed ? "unnamed" : "named");
-        ReplacementFile::AllowUnnamedTemporaries(bUnnamed);
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.pszName);
+        Use(fileSystem);
         AtomicFileWriter h{CString(first)};
         AtomicFileWriter cpp{CString(second)};
         h.Write("new header");
@@ -356,5 +374,5 @@ TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
         setrlimit(RLIMIT_FSIZE, &previous);
         EXPECT_EQ(TakeSnapshot(dir.path()), before);
     }
-    ReplacementFile::AllowUnnamedTemporaries(true);
+    Use(kFileSystems[0]);
 }

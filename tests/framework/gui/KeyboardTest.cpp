@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "TestDialogs.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
 
 namespace {
@@ -132,18 +134,55 @@ TEST(KeyboardTest, ArrowKeysMoveThroughARadioGroupInTemplateOrderAndClick) {
     EXPECT_EQ(dialog.m_nRadio, -1);  // ended without a transfer
 }
 
-TEST(KeyboardTest, AMnemonicTwoControlsShareMovesTheFocusBetweenThemWithoutClicking) {
-    // Create Class: "&Create Files" (IDOK) and "&Class Name:" (before the class name's edit) share
-    // "c".
+TEST(KeyboardTest, ASharedMnemonicGoesToTheNextMatchingControlAfterTheFocusInTabOrder) {
+    // Create Class: "&Create Files" (IDOK, the first control) and "&Class Name:" (the label
+    // before edit 1015) share "c"; the focus moves without pressing "&Create Files".
     CDialog dialog(IDD_CREATE_CLASS);
     ShowModeless(dialog, *dialog.GetTemplate());
+    struct Press {
+        int nFocus;
+        int nExpected;
+    };
+    for (const Press& press :
+         {Press{IDCANCEL, IDC_CLASS_NAME}, Press{IDC_CLASS_NAME, IDOK}, Press{IDOK, IDC_CLASS_NAME},
+          Press{IDC_BASE_CLASS_NAME, IDOK}, Press{IDC_FILE_NAME, IDOK}}) {
+        dialog.GetDlgItem(press.nFocus)->SetFocus();
+        PressMnemonic(dialog, 'c');
+        EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(press.nExpected)))
+            << "Alt+C from control " << press.nFocus;
+    }
+    // Each press goes on from where the last one left the focus.
+    for (const int nExpected : {IDC_CLASS_NAME, IDOK, IDC_CLASS_NAME}) {
+        PressMnemonic(dialog, 'c');
+        EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(nExpected)));
+    }
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    // With "&Create Files" disabled, the mnemonic is the label's alone.
+    dialog.GetDlgItem(IDOK)->EnableWindow(FALSE);
     dialog.GetDlgItem(IDC_BASE_CLASS_NAME)->SetFocus();
     PressMnemonic(dialog, 'c');
-    const bool bFirstOnButton = HasFocus(*dialog.GetDlgItem(IDOK));
-    EXPECT_TRUE(bFirstOnButton || HasFocus(*dialog.GetDlgItem(IDC_CLASS_NAME)));
-    PressMnemonic(dialog, 'c');
-    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(bFirstOnButton ? IDC_CLASS_NAME : IDOK)));
-    EXPECT_TRUE(dialog.IsWindowVisible());  // "&Create Files" was not pressed
+    EXPECT_TRUE(HasFocus(*dialog.GetDlgItem(IDC_CLASS_NAME)));
+}
+
+TEST(KeyboardTest, AltWithACharacterNoMnemonicTakesNeverTypesAndBeeps) {
+    ScriptedMessageBoxService messages;
+    CEveryControlDlg dialog;
+    RunEveryControlDlg(dialog, [](CEveryControlDlg& d) {
+        for (CWnd* pEdit :
+             std::initializer_list<CWnd*>{&d.m_edit, &d.m_editMultiLine, &d.m_comboDropDown}) {
+            TypeText(*pEdit, "ab");
+            PressMnemonic(d, 'q');
+            PressMnemonic(d, 'Q');  // Alt+Shift+Q
+            PressMnemonic(d, '7');
+            EXPECT_EQ(WindowText(*pEdit), "ab");
+        }
+        d.m_btnPush.SetFocus();
+        PressMnemonic(d, 'z');
+        PressMnemonic(d, 'h');  // "C&heck", a mnemonic, still works from anywhere
+        EXPECT_EQ(d.m_chkCheck.GetCheck(), BST_CHECKED);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(messages.Beeps(), 10);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr const char* kFifoWithoutReader = "a FIFO that no program reads";
 constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
 
 bool g_bUnnamedAllowed = true;
+bool g_bExchangeAllowed = true;
 
 enum class Road {
     kNewFile,  // the target does not exist: a temporary file gets its name
@@ -170,6 +171,7 @@ struct ReplacementFile::State {
     void NameTemporary();
     void CommitNewFile();
     void CommitRename();
+    bool ExchangeWithTarget();
     void CommitInPlace();
     bool Rewrite(std::string_view bytes) const;
     bool SameFileAtName(int fd) const;
@@ -324,14 +326,9 @@ void ReplacementFile::State::CommitNewFile() {
 
 void ReplacementFile::State::CommitRename() {
     NameTemporary();
-    const char* pszTemporary = temporary.strName.c_str();
-    if (renameat2(nFolder, pszTemporary, nFolder, strName.c_str(), RENAME_EXCHANGE) == 0) {
-        kept = temporary;  // the old file now has the temporary name
-        temporary = {};
-        return;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) Fail(errno);
+    if (g_bExchangeAllowed && ExchangeWithTarget()) return;
     // No exchange on this file system: a second name keeps the old file.
+    const char* pszTemporary = temporary.strName.c_str();
     TemporaryName copy;
     for (;;) {
         std::string name = RandomName();
@@ -348,6 +345,19 @@ void ReplacementFile::State::CommitRename() {
     }
     temporary.Forget();
     kept = copy;
+}
+
+// The new file takes the target's name and the old one the temporary name, in one step; false
+// where the file system cannot.
+bool ReplacementFile::State::ExchangeWithTarget() {
+    if (renameat2(nFolder, temporary.strName.c_str(), nFolder, strName.c_str(), RENAME_EXCHANGE) !=
+        0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) Fail(errno);
+        return false;
+    }
+    kept = temporary;
+    temporary = {};
+    return true;
 }
 
 bool ReplacementFile::State::Rewrite(std::string_view bytes) const {
@@ -446,3 +456,5 @@ void ReplacementFile::PutBack() {
 bool ReplacementFile::TargetChanged() const { return m_pState->bChanged; }
 
 void ReplacementFile::AllowUnnamedTemporaries(bool bAllowed) { g_bUnnamedAllowed = bAllowed; }
+
+void ReplacementFile::AllowNameExchange(bool bAllowed) { g_bExchangeAllowed = bAllowed; }
