@@ -173,11 +173,13 @@ windows:
 	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
 
 # The Windows tests under Wine, in a fresh Wine prefix of the build's own, then the Windows and
-# the Linux quillmark-gen compared on the same inputs, byte for byte.
+# the Linux quillmark-gen compared on the same inputs, byte for byte. A test that fails is run
+# once more: on a busy machine Wine has been seen, once in many runs, to end a test program
+# before it printed anything; a real fault fails twice.
 test-windows: windows configure
 	cmake --build $(BUILD) -j $(JOBS) --target quillmark-gen
 	tests/windows/wine-session.sh $(BUILD_WINDOWS) sh -c '\
-	  ctest --test-dir $(BUILD_WINDOWS) --output-on-failure -j $(JOBS) && \
+	  ctest --test-dir $(BUILD_WINDOWS) --output-on-failure -j $(JOBS) --repeat until-pass:2 && \
 	  tests/windows/compare-with-linux.sh $(BUILD)/src/cli/quillmark-gen \
 	    $(BUILD_WINDOWS)/src/cli/quillmark-gen.exe $(BUILD_WINDOWS)/run-under-wine'
 
