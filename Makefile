@@ -31,11 +31,13 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
-        bench-document screenshots bench-gui app bench-startup package package-check package-test \
-        icons format-check windows test-windows package-windows clean
+        bench-document bench-project screenshots bench-gui app bench-startup package package-check \
+        package-test icons format-check windows test-windows package-windows clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
-# it needs no password; without either it names them and fails.
+# it needs no password; without either it names them and fails. apt's package lists are fetched
+# again only when the ones there cannot serve the install (none yet on a fresh machine, or out
+# of date), not by every target that installs packages of its own.
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	  | grep -q 'install ok installed' || echo $$p; done); \
@@ -43,8 +45,8 @@ deps:
 	if [ "$$(id -u)" = 0 ]; then sudo=; \
 	elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then sudo="sudo -n"; \
 	else echo "Missing packages. Run: sudo apt-get install" $$missing; exit 1; fi; \
-	$$sudo apt-get update -qq && \
-	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing
+	install="$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing"; \
+	$$install 2>/dev/null || { $$sudo apt-get update -qq && $$install; }
 
 configure: deps
 	$(CMAKE_ENV) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=$(WERROR)
@@ -93,16 +95,16 @@ bench-document: build
 	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
 
 # Adding a class to a Visual Studio project of 1,000 and 20,000 files, and to its filters file.
-.PHONY: bench-project
 bench-project: build
 	$(BUILD)/bench/cli/project_splice_bench
 
 # Fuzz targets with clang's libFuzzer, in their own build, each run for FUZZ_SECONDS from its
 # seed corpus in fuzz/corpus/NAME; new inputs go to $(BUILD_FUZZ)/corpus, crashes to
-# $(BUILD_FUZZ)/artifacts (and the run fails).
+# $(BUILD_FUZZ)/artifacts (and the run fails). The layers' library lookup wants GoogleTest too.
 FUZZERS := document description profile project_splice
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) clang libclang-rt-dev"
+	@$(MAKE) --no-print-directory deps \
+	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-dev"
 	CC=clang CXX=clang++ $(CMAKE_ENV) cmake -S fuzz -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZERS:%=%_fuzzer)
 	mkdir -p $(FUZZERS:%=$(BUILD_FUZZ)/corpus/%) $(BUILD_FUZZ)/artifacts
@@ -183,8 +185,8 @@ test-windows: windows configure
 	  tests/windows/compare-with-linux.sh $(BUILD)/src/cli/quillmark-gen \
 	    $(BUILD_WINDOWS)/src/cli/quillmark-gen.exe $(BUILD_WINDOWS)/run-under-wine'
 
-# A zip with quillmark-gen.exe, the description schema and a README for Windows, in
-# $(BUILD_WINDOWS)/.
+# A zip with quillmark-gen.exe, the description schema, a README for Windows, the licence and
+# the changelog, in $(BUILD_WINDOWS)/.
 package-windows: windows
 	cd $(BUILD_WINDOWS) && cpack -G ZIP
 
