@@ -57,8 +57,11 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The tests under the sanitizers; the benchmarks and the screenshots tool, which no test runs
+# and whose times would mean nothing there, are left out.
 configure-asan: deps
-	$(CMAKE_ENV) cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON -DQUILLMARK_WERROR=$(WERROR)
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_SANITIZE=ON \
+	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_SCREENSHOTS=OFF -DQUILLMARK_WERROR=$(WERROR)
 
 test-asan: configure-asan
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
