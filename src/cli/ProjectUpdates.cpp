@@ -70,10 +70,7 @@ std::string ReadProjectFile(const std::string& strPath) {
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
     try {
-        CFile file{CString(strPath)};
-        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-        return bytes;
+        return CFile{CString(strPath)}.ReadToEnd();
     } catch (const CFileException& e) {
         Refuse(strPath, "cannot be read: " + e.GetReason().str());
     }

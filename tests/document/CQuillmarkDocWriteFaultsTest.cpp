@@ -82,7 +82,7 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveIntoReadOnlyFolder) {
     }
     EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
     EXPECT_FALSE(fs::exists(strNew));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
     chmod(m_dir.path().c_str(), 0755);
 }
 
@@ -100,5 +100,5 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag)
               std::vector<CString>{("Cannot save \"" + m_strPath + "\": File too large.").c_str()});
     EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }
