@@ -13,6 +13,7 @@
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
+#include "framework/core/FolderLock.h"
 #include "framework/core/Platform.h"
 
 namespace fs = std::filesystem;
@@ -70,10 +71,7 @@ std::string ReadProjectFile(const std::string& strPath) {
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
     try {
-        CFile file{CString(strPath)};
-        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-        return bytes;
+        return CFile{CString(strPath)}.ReadToEnd();
     } catch (const CFileException& e) {
         Refuse(strPath, "cannot be read: " + e.GetReason().str());
     }
@@ -154,6 +152,9 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
                     project.strPath,
                     "not a Visual Studio C++ project; only .vcxproj project files are supported");
             }
+            // Runs on one project take turns from reading it to replacing it, so that
+            // neither writes over the items the other added.
+            const FolderLock lock(CString(project.strPath));
             std::vector<ProjectFile> files = {
                 Spliced(project.strPath, project.items, AddProjectItems)};
             const std::string strFilters = project.strPath + kFiltersExtension;

@@ -21,7 +21,7 @@ public:
     // after "==> PATH <==", or with --diff their diffs, and writes nothing; --diff alone prints
     // the diffs before writing. A project whose files cannot take the items is left as it was,
     // with a message naming the file and the reason on standard error. False after such a
-    // refusal.
+    // refusal. Runs on projects in one folder take turns (FolderLock).
     bool Apply(const GenOptions& options) const;
 
 private:

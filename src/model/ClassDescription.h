@@ -4,7 +4,7 @@
 #include "model/ClassOptions.h"
 #include "model/ClassSpec.h"
 
-// Everything the user says about the class to generate. Copying copies the spec, then the
+// Everything the user says about the class to generate. Copying copies the class spec, then the
 // options, then the members (new records). The generation run and its texts are in
 // src/generation.
 class ClassDescription {

@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "GenProcess.h"
+#include "cli/GenOptions.h"
+#include "cli/ProjectUpdates.h"
+#include "support/FolderLockChild.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -283,6 +286,29 @@ TEST_F(AddToProjectTest, AProjectThatIsNoFileIsRefused) {
     }
     EXPECT_FALSE(fs::exists(File("Missing.vcxproj")));
     EXPECT_TRUE(fs::is_empty(m_dir.path() / "Dir.vcxproj"));
+}
+
+// A run that holds the project folder's lock (as another between reading the project and
+// replacing it would) keeps a second run from reading the project until it is done, so that
+// the items of both are kept.
+TEST_F(AddToProjectTest, RunsOnOneProjectTakeTurns) {
+    const std::string strProject = File("App.vcxproj");
+    const std::string strAppItem = "    <ClInclude Include=\"src\\App.h\" />\r\n";
+    std::string otherRunsProject = kProject;
+    otherRunsProject.insert(otherRunsProject.find(strAppItem) + strAppItem.size(),
+                            "    <ClInclude Include=\"src\\Other.h\" />\r\n");
+    const bool bWaited = ChildWaitsForFolderLock(
+        strProject,
+        [&] {
+            ProjectUpdates updates;
+            updates.Add(strProject, CString(File("src/Shape.h")), CString(File("src/Shape.cpp")));
+            updates.Apply(GenOptions{});
+        },
+        [&] { WriteFileBytes(strProject, otherRunsProject); });
+    EXPECT_TRUE(bWaited) << "the second run did not wait for the first";
+    EXPECT_EQ(Count(Project(), "src\\Other.h"), 1u) << "the first run's item";
+    EXPECT_EQ(Count(Project(), "src\\Shape.h"), 1u);
+    EXPECT_EQ(Count(Project(), "src\\Shape.cpp"), 1u);
 }
 
 }  // namespace

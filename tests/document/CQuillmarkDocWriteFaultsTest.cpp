@@ -1,8 +1,6 @@
 // Saving a template document when the system refuses the write: a folder without write
 // permission, a file size limit. Both faults need Linux (file modes, nobody, resource limits).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "document/CQuillmarkDoc.h"
+#include "support/FileSizeLimit.h"
 #include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -22,29 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kNewDocumentFile = QUILLMARK_DOCUMENT_TEST_DATA "/NewDocument.bin";
-
-// Lowers this process's file size limit, with SIGXFSZ ignored so that a write past it fails
-// with EFBIG instead of ending the process. The previous limit comes back at scope exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t nBytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = nBytes;
-        m_bActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        signal(SIGXFSZ, m_previousHandler);
-    }
-    bool IsActive() const { return m_bActive; }
-
-private:
-    rlimit m_previous{};
-    bool m_bActive = false;
-    sighandler_t m_previousHandler = SIG_DFL;
-};
 
 class CQuillmarkDocWriteFaultsTest : public ::testing::Test {
 protected:
@@ -82,7 +58,7 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveIntoReadOnlyFolder) {
     }
     EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
     EXPECT_FALSE(fs::exists(strNew));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
     chmod(m_dir.path().c_str(), 0755);
 }
 
@@ -100,5 +76,5 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag)
               std::vector<CString>{("Cannot save \"" + m_strPath + "\": File too large.").c_str()});
     EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
 }

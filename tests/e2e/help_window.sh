@@ -19,6 +19,7 @@ until_active() {
     local deadline=$((SECONDS + limit))
     while ((SECONDS < deadline)); do
         [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.05
     done
     fail "window $1 did not become active"
 }

@@ -76,6 +76,7 @@ until_gone() {
     local deadline=$((SECONDS + limit)) ids
     while ((SECONDS < deadline)); do
         if ids=$(visible_windows "$1") && [[ -z $ids ]]; then return 0; fi
+        sleep 0.05  # polls, without taking a core from the program under test
     done
     fail "window \"$1\" did not close"
 }
@@ -86,6 +87,7 @@ until_title() {
     while ((SECONDS < deadline)); do
         title=$(xdotool getwindowname "$1" 2>/dev/null) || true
         [[ $title == "$2" ]] && return 0
+        sleep 0.05
     done
     fail "title \"$title\" where \"$2\" was expected"
 }

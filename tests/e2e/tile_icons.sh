@@ -2,8 +2,8 @@
 # End to end under a window manager: minimised document windows keep their row at the bottom
 # of the MDI area. Window > Tile shares the room above the row among the other windows, so a
 # click on a minimised window still reaches it; Window > Arrange Icons brings the row back
-# above a window the user has dragged over it. Which window a click reached shows in the main window's
-# title.
+# above a window the user has dragged over it. Which window a click reached shows in the main
+# window's title.
 #
 # Usage: tile_icons.sh PATH_TO_QUILLMARK [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -12,10 +12,9 @@ readonly quillmark=$1 shots=${2:-}
 source "$(dirname "$0")/session.sh"
 
 # Places in the main window of the first start (960 × 768 pixels, three quarters of the
-# screen): the
-# minimise button of a maximised document window at the right of the menu bar, the first
-# place of the row of minimised windows (just above the status bar) and the title bar of the
-# left tile.
+# screen): the minimise button of a maximised document window at the right of the menu bar,
+# the first place of the row of minimised windows (just above the status bar) and the title
+# bar of the left tile.
 readonly minimise_button=(908 8) first_icon=(60 733) left_tile_title=(150 60)
 
 screenshot() {

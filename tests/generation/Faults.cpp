@@ -54,19 +54,6 @@ PermissionsEnforced::~PermissionsEnforced() {
     SetCapabilities(data);
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t nBytes) {
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_previous;
-    limit.rlim_cur = nBytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
-}
-
 FailingAllocation::FailingAllocation(long nSucceeding) {
     g_bAllocationFailed = false;
     g_nAllocationsLeft = nSucceeding;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstddef>
+
+#include "support/FileSizeLimit.h"  // one more fault, shared with other tests
 
 // Real faults for the generation run, each for the lifetime of the object.
 
@@ -18,19 +17,6 @@ public:
 
 private:
     bool m_bLowered = false;
-};
-
-// Writes that would make a file larger than nBytes fail with EFBIG (SIGXFSZ is ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t nBytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
 };
 
 // The allocation after the next nSucceeding ones (through operator new, in this thread's

@@ -4,25 +4,21 @@
 // when a file cannot be put back the message names it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "Faults.h"
 #include "GenerationTestSupport.h"
-#include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
+#include "support/FolderLockChild.h"
 #include "support/FolderSnapshot.h"
 #include "support/ReproducibleClock.h"
 #include "support/RunAsNobody.h"
@@ -324,20 +320,6 @@ TEST(GenerateTargetsTest, EveryKindOfTargetPairAsRootAndAsAnOrdinaryUser) {
     }
 }
 
-namespace {
-
-// Whether the process pid waits for a lock (the system lists it after "->").
-bool WaitsForALock(pid_t pid) {
-    std::ifstream locks("/proc/locks");
-    const std::string strWaiting = "-> FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(strWaiting) != std::string::npos) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 // A run that holds the folder's lock (as one paused between its two commits would) keeps a
 // second run on the same pair from changing either file until it is done.
 TEST(GenerateTargetsTest, RunsOnTheSamePairTakeTurns) {
@@ -347,33 +329,13 @@ TEST(GenerateTargetsTest, RunsOnTheSamePairTakeTurns) {
     WriteFileBytes(strBase + ".h", kOld);
     WriteFileBytes(strBase + ".cpp", kOld);
     const Texts texts = ExpectedTexts(strBase);
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        char ch = 0;
-        const bool bGo = read(go[0], &ch, 1) == 1;  // once the lock is taken, not inherited
-        if (bGo) RunGeneration(strBase, kNoLimit);
-        _exit(bGo ? 0 : 1);
-    }
-    std::optional<FolderLock> firstRun(std::in_place, CString(strBase + ".h"));
-    ASSERT_EQ(write(go[1], "g", 1), 1);
-    close(go[0]);
-    close(go[1]);
-    int nStatus = 0;
-    bool bEnded = false;
-    while (!bEnded && !WaitsForALock(pid)) {
-        bEnded = waitpid(pid, &nStatus, WNOHANG) == pid;
-        sched_yield();
-    }
-    EXPECT_FALSE(bEnded) << "the second run did not wait for the first";
-    EXPECT_EQ(ReadFileBytes(strBase + ".h"), bEnded ? texts.strH : kOld);
-    EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), bEnded ? texts.strCpp : kOld);
-    firstRun.reset();
-    if (!bEnded) {
-        ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
-    }
+    const bool bWaited = ChildWaitsForFolderLock(
+        strBase + ".h", [&] { RunGeneration(strBase, kNoLimit); },
+        [&] {
+            EXPECT_EQ(ReadFileBytes(strBase + ".h"), kOld);
+            EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), kOld);
+        });
+    EXPECT_TRUE(bWaited) << "the second run did not wait for the first";
     EXPECT_EQ(ReadFileBytes(strBase + ".h"), texts.strH);
     EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), texts.strCpp);
 }

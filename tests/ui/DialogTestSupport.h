@@ -15,8 +15,6 @@ class ClassDescription;
 
 // Helpers for the tests of the program's dialogs.
 
-// The templates of the Create Class road.
-
 // The member editor's answer to a name another member of the list has.
 inline constexpr char kDuplicateName[] =
     "This class has already the member\nwith the same name.\nThink again!";

@@ -88,10 +88,6 @@ protected:
         return RunGenExe(args);
     }
 
-    size_t Entries() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir.path()), {}));
-    }
-
     ReproducibleClock m_clock;  // the child inherits it
     TempDir m_dir;
 };
@@ -104,7 +100,7 @@ TEST_F(GenExeTest, RegeneratingReplacesTheExistingFiles) {
         EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()));
         EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
         EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
-        EXPECT_EQ(Entries(), 2u) << "no temporary file left";
+        EXPECT_EQ(EntriesIn(m_dir.path()), 2u) << "no temporary file left";
     }
 }
 
@@ -151,7 +147,7 @@ TEST_F(GenExeTest, NonAsciiPathsWork) {
     EXPECT_EQ(replaced.strErr, Question(strOut + ".h") + Question(strOut + ".cpp"));
     EXPECT_EQ(ReadUnicodePath(strOut + ".h"), Renamed(TestData("worked/Shape.h")));
     EXPECT_EQ(ReadUnicodePath(strOut + ".cpp"), Renamed(TestData("worked/Shape.cpp")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Platform::PathFromUtf8(strFolder)), {}), 2);
+    EXPECT_EQ(EntriesIn(Platform::PathFromUtf8(strFolder)), 2u);
 }
 
 TEST_F(GenExeTest, DryRunPrintsTheExactBytes) {
@@ -160,7 +156,7 @@ TEST_F(GenExeTest, DryRunPrintsTheExactBytes) {
     EXPECT_EQ(result.strErr, "");
     EXPECT_EQ(result.strOut, "==> " + H() + " <==\n" + TestData("worked/Shape.h") + "==> " + Cpp() +
                                  " <==\n" + TestData("worked/Shape.cpp"));
-    EXPECT_EQ(Entries(), 0u);
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
 }
 
 TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {

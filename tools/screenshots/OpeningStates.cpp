@@ -68,29 +68,9 @@ void Show(CDialog& dialog, const char* pszName,
     }
 }
 
-}  // namespace
-
-void ForEachOpeningState(const std::function<void(QWidget&, const QString&)>& show) {
-    const ClassDescription desc = SampleDescription();
-
-    CClassDlg createClass(desc, nullptr);
-    Show(createClass, "create-class", show);
-
-    // As "&More..." opens it: the options with the base class named.
-    CClassOptionsDlg options(nullptr);
-    options.m_options = desc.m_options;
-    options.m_options.m_bHasBaseClass = TRUE;
-    Show(options, "class-options", show);
-
-    CMembersDlg members(desc.m_members, nullptr);
-    Show(members, "data-members", show);
-
-    CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
-    Show(member, "member-editor", show);
-
-    ForEachDisabledState(desc, show);
-}
-
+// The states in which controls are greyed (Create Class after DYNCREATE, the options without a
+// base class, the member editor with a reference kind) and the Data Members list with one
+// member of each protection.
 void ForEachDisabledState(const ClassDescription& desc,
                           const std::function<void(QWidget&, const QString&)>& show) {
     // "&Default Constructor" is forced on and greyed once "&More..." chose an MFC kind.
@@ -116,4 +96,27 @@ void ForEachDisabledState(const ClassDescription& desc,
     members.AddCopy(Member("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
     CMembersDlg list(members, nullptr);
     Show(list, "data-members-protections", show);
+}
+
+}  // namespace
+
+void ForEachOpeningState(const std::function<void(QWidget&, const QString&)>& show) {
+    const ClassDescription desc = SampleDescription();
+
+    CClassDlg createClass(desc, nullptr);
+    Show(createClass, "create-class", show);
+
+    // As "&More..." opens it: the options with the base class named.
+    CClassOptionsDlg options(nullptr);
+    options.m_options = desc.m_options;
+    options.m_options.m_bHasBaseClass = TRUE;
+    Show(options, "class-options", show);
+
+    CMembersDlg members(desc.m_members, nullptr);
+    Show(members, "data-members", show);
+
+    CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
+    Show(member, "member-editor", show);
+
+    ForEachDisabledState(desc, show);
 }

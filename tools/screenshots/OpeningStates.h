@@ -2,18 +2,12 @@
 
 #include <functional>
 
-class ClassDescription;
 class QString;
 class QWidget;
 
 // The four dialogs of the Create Class road as they open from a view, on a sample class
 // (CShape from CObject with two members): Create Class, its options, Data Members and the
-// member editor adding a member. Each is built, initialised as it opens, handed to show with
-// the name of its picture, and destroyed again.
+// member editor adding a member; then the states in which controls are greyed and the Data
+// Members list with one member of each protection. Each is built, initialised as it opens,
+// handed to show with the name of its picture, and destroyed again.
 void ForEachOpeningState(const std::function<void(QWidget& window, const QString& strName)>& show);
-
-// The states in which controls are greyed (Create Class after DYNCREATE, the options without a
-// base class, the member editor with a reference kind) and the Data Members list with one
-// member of each protection, built from desc as ForEachOpeningState builds its dialogs.
-void ForEachDisabledState(const ClassDescription& desc,
-                          const std::function<void(QWidget& window, const QString& strName)>& show);

@@ -22,9 +22,6 @@ std::string ErrorText(int nOsError);
 // Whether an error number says that the entry, or a folder on its way, does not exist.
 bool IsNotFoundError(int nOsError);
 
-// The error number the program reports for a folder where a file is needed.
-int IsFolderError();
-
 // The local time of a moment in the system's time zone (TZ on Linux, the zone Windows is set
 // to there). False when the moment cannot be shown.
 bool LocalTime(std::time_t time, std::tm& local);

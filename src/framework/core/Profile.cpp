@@ -36,10 +36,12 @@ constexpr std::uint64_t kProfileLimit = std::uint64_t{1} << 20;  // settings are
 enum class FileState { Missing, Read, Unreadable };
 
 // A file that is not a regular one (a device, a FIFO) holds no settings and is never set
-// aside: it reads as a missing file, and writes go to it as they would to any file.
+// aside: it reads as a missing file, and writes go to it as they would to any file. CFile gets
+// no limit of its own, whose refusal would read as a missing file: a file of any size over
+// the profile's limit is unreadable, and so kept aside.
 FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
     try {
-        CFile file{CString(strPath)};
+        CFile file{CString(strPath), CFile::Accept::kRegularFiles, UINT64_MAX};
         if (file.GetLength() > kProfileLimit) return FileState::Unreadable;
         bytes = file.ReadToEnd();
         return FileState::Read;

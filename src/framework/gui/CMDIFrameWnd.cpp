@@ -52,8 +52,6 @@ bool Contains(const UINT (&ids)[N], UINT nID) {
     return std::find(std::begin(ids), std::end(ids), nID) != std::end(ids);
 }
 
-constexpr int kMaxWindowListEntries = 9;
-
 // How long UpdateWindow waits at most for the window system to show the main window.
 constexpr int kExposeWaitMs = 5000;
 

@@ -19,6 +19,7 @@
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/ReplacementFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
 #include "support/RunAsNobody.h"
 #include "support/TargetFolder.h"
@@ -201,22 +202,15 @@ const Row kRows[] = {
 
 // Replaces the file; the reason of the failure, or "" for a success.
 std::string Replace(const std::string& path, rlim_t nFileSizeLimit) {
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const rlimit limit{nFileSizeLimit, previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    std::string reason;
+    const FileSizeLimit limit(nFileSizeLimit);
     try {
         AtomicFileWriter writer{CString(path)};
         writer.Write(kNew);
         writer.Commit();
     } catch (const CFileException& e) {
-        reason = e.GetReason().str();
+        return e.GetReason().str();
     }
-    std::signal(SIGXFSZ, previousHandler);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    return reason;
+    return "";
 }
 
 void RunRow(const Row& row, const Actor& actor) {
@@ -364,14 +358,10 @@ TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
         AtomicFileWriter cpp{CString(second)};
         h.Write("new header");
         cpp.Write(kNew);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{1000, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_THROW(AtomicFileWriter::CommitTogether(h, cpp), CFileException);
-        std::signal(SIGXFSZ, previousHandler);
-        setrlimit(RLIMIT_FSIZE, &previous);
+        {
+            const FileSizeLimit limit(1000);
+            EXPECT_THROW(AtomicFileWriter::CommitTogether(h, cpp), CFileException);
+        }
         EXPECT_EQ(TakeSnapshot(dir.path()), before);
     }
     Use(kFileSystems[0]);

@@ -33,10 +33,6 @@ void Replace(const std::string& strPath, const std::string& bytes) {
     writer.Commit();
 }
 
-size_t EntriesIn(const fs::path& folder) {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
-}
-
 // A folder with a name outside any ANSI code page, as UTF-8 the program holds.
 std::string UnicodeFolder(const TempDir& dir) {
     const std::string strFolder =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -189,4 +190,23 @@ TEST(ProfileTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
     ASSERT_TRUE(profile.WriteProfileInt("window", "lft", 3));
     EXPECT_EQ(ReadFileBytes(path + ".damaged/inside"), "kept");
     EXPECT_EQ(Profile(path).GetProfileInt("window", "lft", 0), 3);
+}
+
+// A file too big for settings is not read, and not lost: the first write keeps it aside. Over
+// 1 GB as well, where reading files stops in general.
+TEST(ProfileTest, OversizedFileIsKeptAside) {
+    for (const std::uintmax_t nSize :
+         {(std::uintmax_t{1} << 20) + 1, (std::uintmax_t{1} << 30) + 1}) {
+        SCOPED_TRACE(nSize);
+        TempDir dir;
+        const std::string path = dir.File("quillmark.ini");
+        WriteFileBytes(path, "[window]\ntop=1\n");
+        fs::resize_file(path, nSize);  // sparse: no disk space taken
+        Profile profile(path);
+        EXPECT_TRUE(profile.WasDamaged());
+        EXPECT_EQ(profile.GetProfileInt("window", "top", 0), 0);
+        ASSERT_TRUE(profile.WriteProfileInt("window", "top", 5));
+        EXPECT_EQ(fs::file_size(path + ".damaged"), nSize);
+        EXPECT_EQ(ReadFileBytes(path), SettingsText("[window]\ntop=5\n"));
+    }
 }

@@ -12,8 +12,6 @@ std::string Platform::ErrorText(int nOsError) { return std::strerror(nOsError); 
 
 bool Platform::IsNotFoundError(int nOsError) { return nOsError == ENOENT; }
 
-int Platform::IsFolderError() { return EISDIR; }
-
 bool Platform::LocalTime(std::time_t time, std::tm& local) {
     tzset();  // localtime_r need not look at TZ by itself
     return localtime_r(&time, &local) != nullptr;

@@ -148,7 +148,6 @@ struct ReplacementFile::State {
     std::string strNewBytes;  // kInPlace, kStream: the new content until Commit
     std::string strOldBytes;  // kInPlace: for PutBack
     TemporaryName kept;       // kRename after Commit: the old file, for PutBack
-    bool bCommitted = false;
     bool bChanged = false;
 
     explicit State(const CString& strGiven) : strPath(strGiven) {}
@@ -423,7 +422,6 @@ void ReplacementFile::Commit() {
             }
             break;
     }
-    s.bCommitted = true;
 }
 
 void ReplacementFile::PutBack() {
@@ -450,7 +448,6 @@ void ReplacementFile::PutBack() {
             s.bChanged = true;
             s.Fail(kCannotTakeBack);
     }
-    s.bCommitted = false;
 }
 
 bool ReplacementFile::TargetChanged() const { return m_pState->bChanged; }

@@ -58,9 +58,6 @@ bool Platform::IsNotFoundError(int nOsError) {
     return nOsError == ERROR_FILE_NOT_FOUND || nOsError == ERROR_PATH_NOT_FOUND;
 }
 
-// What Windows itself answers when a folder is opened as a file.
-int Platform::IsFolderError() { return ERROR_ACCESS_DENIED; }
-
 // The C run time reads TZ in its own form only and ignores the zone Windows is set to; the
 // system's calls apply that zone and its daylight-saving rules.
 bool Platform::LocalTime(std::time_t time, std::tm& local) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs work in a child process while this process holds the folder lock of strPathInFolder, as
+// a run paused between its commits would. Once the child waits for the lock, whileHeld runs;
+// then the lock is released and the child runs to its end. False when the child ended without
+// waiting for the lock (whileHeld then does not run).
+bool ChildWaitsForFolderLock(const std::string& strPathInFolder, const std::function<void()>& work,
+                             const std::function<void()>& whileHeld);
