@@ -254,9 +254,9 @@ void ReplacementFile::State::CommitReplace() {
     if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(),
                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
         const DWORD error = GetLastError();
-        // These two say that the target was moved to the backup name and not given back.
-        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-            error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        // Only this one leaves the target under the backup name; with the other failures, a
+        // backup name given, both files keep their own names and the target is untouched.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
             bChanged = !MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
         }
         Fail(static_cast<int>(error));
