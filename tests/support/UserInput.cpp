@@ -17,11 +17,12 @@
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
+#include "framework/gui/qt/QtNative.h"
 
 namespace {
 
 QWidget* Activated(const CWnd& wnd) {
-    QWidget* pWidget = wnd.GetWidget();
+    QWidget* pWidget = QtWidget(wnd);
     EXPECT_NE(pWidget, nullptr) << "the control has no window";
     if (pWidget) QApplication::setActiveWindow(pWidget->window());
     return pWidget;
@@ -200,12 +201,12 @@ void ClickCloseBox(CDialog& dialog) {
 }
 
 bool HasFocus(const CWnd& control) {
-    const QWidget* pWidget = control.GetWidget();
+    const QWidget* pWidget = QtWidget(control);
     return pWidget && pWidget->window()->focusWidget() == pWidget;
 }
 
 void ChooseFile(CDialog& fileDialog, const char* szPath) {
-    auto* pDialog = qobject_cast<QFileDialog*>(fileDialog.GetWidget());
+    auto* pDialog = qobject_cast<QFileDialog*>(QtWidget(fileDialog));
     ASSERT_NE(pDialog, nullptr) << "not a file dialog";
     ChooseFile(*pDialog, szPath);
 }

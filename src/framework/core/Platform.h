@@ -33,6 +33,11 @@ std::filesystem::path SettingsFolder();
 // Standard input and output pass bytes unchanged; Windows would translate line ends.
 void UseBinaryStandardStreams();
 
+// Whether a document may be saved to the UTF-8 path without asking for another name: nothing
+// is there yet, or the user may write the file that is (on Windows: it has no read-only
+// attribute).
+bool IsWritableOrAbsent(const std::string& utf8Path);
+
 // Whether standard input is a terminal (a console on Windows) that a person can answer at.
 bool IsStandardInputTerminal();
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "TestDialogs.h"
+#include "framework/gui/qt/QtNative.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(DataExchangeTest, ComboStringOutOfTheControlIsTheFieldText) {
 }
 
 TEST_F(DataExchangeTest, BoundControlObjectsStandForTheTemplateControls) {
-    EXPECT_EQ(m_dlg.m_edit.GetWidget(), m_dlg.GetDlgItem(every::kEdit)->GetWidget());
+    EXPECT_EQ(QtWidget(m_dlg.m_edit), QtWidget(*m_dlg.GetDlgItem(every::kEdit)));
     EXPECT_EQ(m_dlg.m_edit.GetParent(), &m_dlg);
     m_dlg.DestroyWindow();
     EXPECT_FALSE(m_dlg.m_edit.IsWindow());

@@ -6,6 +6,7 @@
 
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/DialogTemplate.h"
+#include "framework/gui/qt/QtNative.h"
 
 namespace {
 
@@ -108,5 +109,5 @@ CString WindowText(const CWnd& wnd) {
 
 void ShowModeless(CDialog& dialog, const DialogTemplate& rTemplate, CWnd* pParent) {
     ASSERT_TRUE(dialog.Create(rTemplate, pParent));
-    dialog.GetWidget()->show();
+    QtWidget(dialog)->show();
 }

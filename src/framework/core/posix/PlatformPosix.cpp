@@ -27,3 +27,7 @@ fs::path Platform::SettingsFolder() {
 void Platform::UseBinaryStandardStreams() {}  // Linux never translates them
 
 bool Platform::IsStandardInputTerminal() { return isatty(STDIN_FILENO) != 0; }
+
+bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
+    return access(utf8Path.c_str(), W_OK) == 0 || access(utf8Path.c_str(), F_OK) != 0;
+}

@@ -99,3 +99,8 @@ bool Platform::IsStandardInputTerminal() {
     DWORD mode = 0;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
+
+bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
+    const DWORD attributes = GetFileAttributesW(PathFromUtf8(utf8Path).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+}
