@@ -172,7 +172,7 @@ windows:
 	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 $(WINDOWS_PACKAGES)"
 	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
 	$(CMAKE_ENV) cmake -S . -B $(BUILD_WINDOWS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMARK_GUI=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_SCREENSHOTS=OFF -DQUILLMARK_PACKAGING=OFF \
 	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_WINDOWS) -j $(JOBS)

@@ -86,12 +86,7 @@ protected:
 
     // The owner DoModal will use; nullptr for the active window.
     void SetParentWnd(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
-
-private:
-    // The backend's part (qt/CDialogQt.cpp, win32/CDialogWin32.cpp): the modal loop DoModal
-    // runs, and the window built for DoModal and Create with pOwner as owner.
-    struct ModalLoop;
-    BOOL BuildWindow(CWnd* pOwner);
+    CWnd* GetParentWnd() const { return m_pParentWnd; }
 
     // What both backends' DoModal share: the window an ownerless dialog takes as owner (the
     // innermost running modal dialog, else the main window), the list of running modal
@@ -100,6 +95,12 @@ private:
     void EnterModal();
     void LeaveModal();
     void RunModalHook();
+
+private:
+    // The backend's part (qt/CDialogQt.cpp, win32/CDialogWin32.cpp): the modal loop DoModal
+    // runs, and the window built for DoModal and Create with pOwner as owner.
+    struct ModalLoop;
+    BOOL BuildWindow(CWnd* pOwner);
 
     const DialogTemplate* m_pTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;

@@ -66,6 +66,8 @@ public:
     void OnIdleUpdateCmdUI();
     // Sets the window title: the program's name and the active document's title.
     void OnUpdateFrameTitle();
+    // A document frame became active, or none is: the menu bar, the title and the commands.
+    void OnMDIActivate();
 
     BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 
@@ -91,8 +93,6 @@ private:
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnBarCheck(UINT nID);
-    // A document frame became active, or none is: the menu bar, the title and the commands.
-    void OnMDIActivate();
 
     CWinApp* m_pApp = nullptr;
     std::unique_ptr<FrameNative> m_pFrameNative;

@@ -1,4 +1,5 @@
 #include "framework/core/Platform.h"
+#include "framework/core/windows/WideText.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <fcntl.h>
@@ -11,16 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Utf8FromWide(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int nWide = static_cast<int>(wide.size());
-    const int nBytes =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(nBytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, utf8.data(), nBytes, nullptr, nullptr);
-    return utf8;
-}
 
 // The system's texts end in a full stop and a line break; the program's messages add their own.
 std::wstring_view WithoutEnding(std::wstring_view text) {

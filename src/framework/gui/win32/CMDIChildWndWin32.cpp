@@ -1,0 +1,134 @@
+// The Win32 backend's part of CMDIChildWnd: an MDI child window of the main frame's MDI
+// client, filled by its view's window.
+#include "framework/gui/CMDIChildWnd.h"
+
+#include "framework/core/windows/WideText.h"
+#include "framework/gui/CMDIFrameWnd.h"
+#include "framework/gui/CView.h"
+#include "framework/gui/GuardedCall.h"
+
+#include "framework/gui/win32/Win32Native.h"
+
+#include "framework/gui/win32/Win32.h"
+
+namespace {
+
+constexpr wchar_t kChildClass[] = L"QuillmarkDocumentFrame";
+
+CMDIChildWnd* ChildOf(HWND hWnd) { return static_cast<CMDIChildWnd*>(WindowObjectOf(hWnd)); }
+
+// The view's window fills the frame's client area.
+void FitView(const CMDIChildWnd& child) {
+    const CView* pView = child.GetActiveView();
+    if (!pView || !pView->IsWindow()) return;
+    RECT client{};
+    GetClientRect(HwndOf(child), &client);
+    MoveWindow(HwndOf(*pView), 0, 0, client.right, client.bottom, TRUE);
+}
+
+LRESULT CALLBACK ChildWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    CMDIChildWnd* pChild = ChildOf(hWnd);
+    if (pChild) {
+        switch (nMessage) {
+            case WM_CLOSE:
+                // The document manager decides; the frame may be destroyed here.
+                GuardedCall([&] { pChild->OnClose(); });
+                return 0;
+            case WM_SIZE:
+                FitView(*pChild);
+                break;
+            case WM_SETFOCUS:
+                if (const CView* pView = pChild->GetActiveView(); pView && pView->IsWindow()) {
+                    SetFocus(HwndOf(*pView));
+                }
+                return 0;
+            case WM_MDIACTIVATE:
+                // lParam: the frame that becomes active; the menu bar follows it.
+                if (CMDIFrameWnd* pMainFrame = pChild->GetMDIFrame();
+                    pMainFrame && reinterpret_cast<HWND>(lParam) == hWnd) {
+                    GuardedCall([&] { pMainFrame->OnMDIActivate(); });
+                }
+                break;
+            case WM_NCDESTROY:
+                SetWindowObject(hWnd, nullptr);
+                break;
+            default:
+                break;
+        }
+    }
+    return DefMDIChildProcW(hWnd, nMessage, wParam, lParam);
+}
+
+void RegisterChildClass() {
+    static const bool s_bRegistered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = ChildWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kChildClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)s_bRegistered;
+}
+
+}  // namespace
+
+CMDIChildWnd::CMDIChildWnd() = default;
+
+CMDIChildWnd::~CMDIChildWnd() {
+    const HWND hWnd = HwndOf(*this);
+    m_pView.reset();
+    if (IsWindow() && m_pMainFrame) {
+        SetWindowObject(hWnd, nullptr);
+        SendMessageW(MdiClientOf(*m_pMainFrame), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWnd), 0);
+    }
+}
+
+BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView) {
+    m_pMainFrame = &mainFrame;
+    m_pView = std::move(pView);
+    SetOwner(&mainFrame);
+    RegisterChildClass();
+    // Hidden until the initial update, as the framework's document frames are.
+    MDICREATESTRUCTW create{};
+    create.szClass = kChildClass;
+    create.szTitle = L"";
+    create.hOwner = GetModuleHandleW(nullptr);
+    create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
+    create.style = WS_CLIPCHILDREN;
+    const auto hWnd = reinterpret_cast<HWND>(SendMessageW(
+        MdiClientOf(mainFrame), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    if (!hWnd) return FALSE;
+    Win32Attach(*this, hWnd);
+    SetWindowObject(hWnd, this);
+    const HICON hIcon = mainFrame.GetFrameNative().hDocumentIcon;
+    SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    if (!m_pView->Create(*this)) return FALSE;
+    FitView(*this);
+    return TRUE;
+}
+
+void CMDIChildWnd::InitialUpdateFrame() {
+    m_pView->OnInitialUpdate();
+    if (!IsWindow()) return;
+    ::ShowWindow(HwndOf(*this), SW_SHOW);
+    MDIActivate();
+    // The MDI client may have activated the frame already, when it was made.
+    if (m_pMainFrame) m_pMainFrame->OnMDIActivate();
+}
+
+void CMDIChildWnd::SetTitle(const CString& strTitle) {
+    m_strTitle = strTitle;
+    if (IsWindow()) SetWindowTextW(HwndOf(*this), WideFromUtf8(strTitle.view()).c_str());
+    if (m_pMainFrame) m_pMainFrame->OnUpdateFrameTitle();
+}
+
+void CMDIChildWnd::MDIActivate() {
+    if (IsWindow() && m_pMainFrame) {
+        SendMessageW(MdiClientOf(*m_pMainFrame), WM_MDIACTIVATE,
+                     reinterpret_cast<WPARAM>(HwndOf(*this)), 0);
+    }
+}
