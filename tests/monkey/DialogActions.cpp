@@ -17,6 +17,7 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/qt/QtNative.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 

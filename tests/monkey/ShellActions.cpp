@@ -17,6 +17,7 @@
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkApp.h"

@@ -21,6 +21,7 @@
 #include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "support/RunAsNobody.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
 #include "ui/CQuillmarkMainFrame.h"

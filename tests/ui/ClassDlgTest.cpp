@@ -15,6 +15,7 @@
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "TestDialogs.h"
-#include "framework/gui/qt/QtNative.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -104,7 +101,7 @@ TEST_F(DataExchangeTest, ComboStringOutOfTheControlIsTheFieldText) {
 }
 
 TEST_F(DataExchangeTest, BoundControlObjectsStandForTheTemplateControls) {
-    EXPECT_EQ(QtWidget(m_dlg.m_edit), QtWidget(*m_dlg.GetDlgItem(every::kEdit)));
+    EXPECT_TRUE(IsSameWindow(m_dlg.m_edit, *m_dlg.GetDlgItem(every::kEdit)));
     EXPECT_EQ(m_dlg.m_edit.GetParent(), &m_dlg);
     m_dlg.DestroyWindow();
     EXPECT_FALSE(m_dlg.m_edit.IsWindow());

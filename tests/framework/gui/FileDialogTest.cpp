@@ -12,6 +12,7 @@
 #include "support/ModalScript.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 
 namespace {

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/DialogTemplate.h"
-#include "framework/gui/qt/QtNative.h"
 
 namespace {
 
@@ -109,5 +106,5 @@ CString WindowText(const CWnd& wnd) {
 
 void ShowModeless(CDialog& dialog, const DialogTemplate& rTemplate, CWnd* pParent) {
     ASSERT_TRUE(dialog.Create(rTemplate, pParent));
-    QtWidget(dialog)->show();
+    dialog.ShowWindow(SW_SHOW);
 }

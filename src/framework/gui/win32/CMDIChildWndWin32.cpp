@@ -26,6 +26,18 @@ void FitView(const CMDIChildWnd& child) {
     MoveWindow(HwndOf(*pView), 0, 0, client.right, client.bottom, TRUE);
 }
 
+// The focus goes back to the control of the view that had it when the main frame was left,
+// else to the view's first tab stop, without selecting a text (the dialog manager's own focus
+// of a form would).
+void RestoreFocus(const CMDIChildWnd& child) {
+    const CView* pView = child.GetActiveView();
+    if (!pView || !pView->IsWindow()) return;
+    const HWND hForm = HwndOf(*pView);
+    HWND hFocus = child.GetMDIFrame() ? child.GetMDIFrame()->GetFrameNative().hLastFocus : nullptr;
+    if (!hFocus || !IsChild(hForm, hFocus)) hFocus = GetNextDlgTabItem(hForm, nullptr, FALSE);
+    SetFocus(hFocus ? hFocus : hForm);
+}
+
 LRESULT CALLBACK ChildWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
     CMDIChildWnd* pChild = ChildOf(hWnd);
     if (pChild) {
@@ -36,11 +48,13 @@ LRESULT CALLBACK ChildWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
                 return 0;
             case WM_SIZE:
                 FitView(*pChild);
+                // Maximised or not, the main frame's title shows it.
+                if (CMDIFrameWnd* pMainFrame = pChild->GetMDIFrame()) {
+                    GuardedCall([&] { pMainFrame->OnUpdateFrameTitle(); });
+                }
                 break;
             case WM_SETFOCUS:
-                if (const CView* pView = pChild->GetActiveView(); pView && pView->IsWindow()) {
-                    SetFocus(HwndOf(*pView));
-                }
+                RestoreFocus(*pChild);
                 return 0;
             case WM_MDIACTIVATE:
                 // lParam: the frame that becomes active; the menu bar follows it.

@@ -78,6 +78,12 @@ LRESULT CALLBACK FrameWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         case WM_SIZE:
             RecalcLayout(frame);
             return 0;
+        case WM_ACTIVATE:
+            // The control a document frame had the focus on gets it back, as it was.
+            if (LOWORD(wParam) == WA_INACTIVE && IsChild(hWnd, GetFocus())) {
+                frame.GetFrameNative().hLastFocus = GetFocus();
+            }
+            break;
         case WM_CLOSE:
             GuardedCall([&] { frame.OnClose(); });
             return 0;

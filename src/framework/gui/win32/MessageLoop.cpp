@@ -79,6 +79,20 @@ BOOL MessageLoop::Run(const std::function<bool()>& done, const std::function<voi
     return TRUE;
 }
 
+void MessageLoop::ProcessPending() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!PreTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
 void MessageLoop::SetIdleHandler(std::function<void()> idle) { g_idle = std::move(idle); }
 
 void MessageLoop::SetFrameKeys(HWND hFrame, std::function<BOOL(MSG&)> translate) {

@@ -15,6 +15,10 @@ namespace MessageLoop {
 // runs once, the first time the queue runs dry (what was shown has been drawn by then).
 BOOL Run(const std::function<bool()>& done, const std::function<void()>& onStarted = {});
 
+// Dispatches the messages queued now, as Run would, and returns; for tests that act as a user
+// and then look at the windows.
+void ProcessPending();
+
 // The idle work (the application's OnIdle).
 void SetIdleHandler(std::function<void()> idle);
 

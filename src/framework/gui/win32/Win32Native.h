@@ -42,6 +42,7 @@ struct CMDIFrameWnd::FrameNative {
     std::map<UINT, HWND> controlBars;
     std::vector<std::function<void()>> idleWork;    // the bars' own, on every idle
     std::vector<std::function<void()>> layoutWork;  // the bars' own, once they are laid out
+    HWND hLastFocus = nullptr;  // the control that had the focus when the frame was left
 };
 
 // The main frame's MDI client window.

@@ -65,10 +65,18 @@ void WindowText::Set(HWND hWnd, const CString& strText) {
                                  : TextEncoding::Utf8FromWindows1252(strText.view());
     std::wstring wide = WideFromUtf8(utf8);
     if (IsMultiLineEdit(hWnd)) wide = WithCrLf(wide);
-    const HWND hPrevious = g_hChanging;
-    g_hChanging = hWnd;
-    SetWindowTextW(hWnd, wide.c_str());
-    g_hChanging = hPrevious;
+    // An edit tells of a text set even when it is the one it has; the framework's controls
+    // tell of changes only.
+    if (wide != WindowWideText(hWnd)) {
+        const HWND hPrevious = g_hChanging;
+        g_hChanging = hWnd;
+        SetWindowTextW(hWnd, wide.c_str());
+        g_hChanging = hPrevious;
+        // The caret after the text, where the user goes on typing (a proposed name's prefix).
+        if (HasClass(hWnd, L"Edit") && !IsMultiLineEdit(hWnd)) {
+            SendMessageW(hWnd, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
+        }
+    }
     g_programTexts[hWnd] = {strText, WindowWideText(hWnd)};
 }
 

@@ -7,7 +7,7 @@
 // system. A text the program set comes back byte for byte while the window still shows it,
 // whatever its encoding and line ends; bytes that are not UTF-8 show as Windows-1252. A
 // multi-line edit shows a lone CR or LF as a line break too, and gives line breaks back as
-// CR LF.
+// CR LF. A single-line edit whose text the program sets has its caret after the text.
 namespace WindowText {
 
 void Set(HWND hWnd, const CString& strText);

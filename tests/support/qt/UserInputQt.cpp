@@ -1,3 +1,4 @@
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -226,3 +227,5 @@ void ChooseFile(QFileDialog& dialog, const char* szPath) {
     }
     ADD_FAILURE() << "the file dialog has no accept button";
 }
+
+bool IsSameWindow(const CWnd& a, const CWnd& b) { return QtWidget(a) && QtWidget(a) == QtWidget(b); }
