@@ -1,14 +1,12 @@
 // The Win32 backend's file dialog: the system's Open and Save As dialogs.
-#include "framework/gui/CFileDialog.h"
-
 #include <string>
 
 #include "framework/core/windows/WideText.h"
+#include "framework/gui/CFileDialog.h"
 #include "framework/gui/GuardedCall.h"
-
-#include "framework/gui/win32/Win32Native.h"
-
+#include "framework/gui/win32/CommonDialogs.h"
 #include "framework/gui/win32/Win32.h"
+#include "framework/gui/win32/Win32Native.h"
 
 namespace {
 
@@ -32,7 +30,8 @@ UINT_PTR CALLBACK HookProc(HWND hWnd, UINT nMessage, WPARAM, LPARAM lParam) {
         return 0;
     }
     if (nMessage == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_HELP) {
-        auto* pHelp = reinterpret_cast<std::function<void()>*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        auto* pHelp =
+            reinterpret_cast<std::function<void()>*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
         if (pHelp) GuardedCall(*pHelp);
     }
     return 0;
@@ -63,7 +62,8 @@ INT_PTR CFileDialog::DoModal() {
     open.lCustData = reinterpret_cast<LPARAM>(&help);
 
     EnterModal();
-    const BOOL bChosen = m_bOpenFileDialog ? GetOpenFileNameW(&open) : GetSaveFileNameW(&open);
+    const BOOL bChosen =
+        m_bOpenFileDialog ? CommonDialogs::OpenFileName(&open) : CommonDialogs::SaveFileName(&open);
     LeaveModal();
     if (!bChosen) return IDCANCEL;
     m_strPathName = CString(Utf8FromWide(name.c_str()));

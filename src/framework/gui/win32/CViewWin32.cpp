@@ -3,11 +3,10 @@
 #include "framework/core/MessageBoxService.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CView.h"
-
+#include "framework/gui/win32/CommonDialogs.h"
 #include "framework/gui/win32/GdiDC.h"
-#include "framework/gui/win32/Win32Native.h"
-
 #include "framework/gui/win32/Win32.h"
+#include "framework/gui/win32/Win32Native.h"
 
 struct CView::Printer {
     HDC hDC = nullptr;  // the one the print dialog returned
@@ -51,7 +50,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     dialog.nMaxPage = 0xFFFF;
     dialog.nFromPage = 1;
     dialog.nToPage = 0xFFFF;
-    if (!PrintDlgW(&dialog)) return FALSE;
+    if (!CommonDialogs::PrintDialog(&dialog)) return FALSE;
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
     if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
     m_pPrinter->hDC = dialog.hDC;

@@ -4,10 +4,9 @@
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/FileNamePrompt.h"
-
-#include "framework/gui/win32/Win32Native.h"
-
+#include "framework/gui/win32/CommonDialogs.h"
 #include "framework/gui/win32/Win32.h"
+#include "framework/gui/win32/Win32Native.h"
 
 BOOL PromptForFileName(CWnd* pOwner, CString& rName, const CString& strTitle, BOOL bOpen) {
     CString strFilter;
@@ -27,7 +26,9 @@ BOOL PromptForFileName(CWnd* pOwner, CString& rName, const CString& strTitle, BO
     open.lpstrTitle = title.c_str();
     open.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                  (bOpen ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-    if (!(bOpen ? GetOpenFileNameW(&open) : GetSaveFileNameW(&open))) return FALSE;
+    if (!(bOpen ? CommonDialogs::OpenFileName(&open) : CommonDialogs::SaveFileName(&open))) {
+        return FALSE;
+    }
     rName = CString(Utf8FromWide(name.c_str()));
     return TRUE;
 }

@@ -1,17 +1,26 @@
-// The start-up benchmark's report on Windows: when the thread is first about to wait for
-// messages (the foreground-idle hook), the monotonic clock, then the end.
+// The start-up benchmark's report on Windows: the first time a message loop is about to wait
+// for messages, the monotonic clock, then the end.
+#include "framework/gui/win32/IdleReportWin32.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/gui/IdleReport.h"
-
 #include "framework/gui/win32/Win32.h"
 
 namespace {
 
 const char* g_pszReportPath = nullptr;
 
-LRESULT CALLBACK OnForegroundIdle(int, WPARAM, LPARAM) {
+}  // namespace
+
+void ReportFirstIdleWhenAsked() {
+    const char* pszPath = std::getenv("QUILLMARK_REPORT_FIRST_IDLE");
+    g_pszReportPath = pszPath && *pszPath ? pszPath : nullptr;
+}
+
+void OnLoopAboutToWait() {
+    if (!g_pszReportPath) return;
     LARGE_INTEGER now{};
     LARGE_INTEGER frequency{};
     QueryPerformanceCounter(&now);
@@ -23,12 +32,4 @@ LRESULT CALLBACK OnForegroundIdle(int, WPARAM, LPARAM) {
         std::fclose(pFile);
     }
     ExitProcess(0);  // no teardown: the measurement ends here
-}
-
-}  // namespace
-
-void ReportFirstIdleWhenAsked() {
-    g_pszReportPath = std::getenv("QUILLMARK_REPORT_FIRST_IDLE");
-    if (!g_pszReportPath || !*g_pszReportPath) return;
-    SetWindowsHookExW(WH_FOREGROUNDIDLE, OnForegroundIdle, nullptr, GetCurrentThreadId());
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/gui/GuardedCall.h"
-
+#include "framework/gui/win32/IdleReportWin32.h"
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -63,6 +63,7 @@ BOOL MessageLoop::Run(const std::function<bool()>& done, const std::function<voi
                 GuardedCall(g_idle);
                 continue;
             }
+            OnLoopAboutToWait();
             WaitMessage();
             continue;
         }

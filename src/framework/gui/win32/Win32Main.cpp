@@ -1,22 +1,20 @@
 // The desktop program's entry on Windows: the arguments in UTF-8, the common controls and the
 // system's message boxes, then the program's AppMain.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/AppMain.h"
+#include "framework/gui/win32/Win32.h"
 #include "framework/gui/win32/Win32MessageBoxService.h"
 
-#include "framework/gui/win32/Win32.h"
-// After windows.h, which it needs.
-#include <shellapi.h>
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    int nArgs = 0;
-    wchar_t** ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs);
+    // The C run time's own split of the command line (shell32's would load a library as large
+    // as the program's others together, for nothing else).
+    const int nArgs = __argc;
     std::vector<std::string> args;
-    for (int i = 0; i < nArgs; ++i) args.push_back(Utf8FromWide(ppszArgs[i]));
-    LocalFree(ppszArgs);
+    for (int i = 0; i < nArgs; ++i) args.push_back(Utf8FromWide(__wargv[i]));
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
