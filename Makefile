@@ -83,8 +83,10 @@ test-core:
 	cmake --build $(BUILD_CORE) -j $(JOBS)
 	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
 
-# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
-demo: build
+# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote. Builds
+# quillmark-gen and what it links, nothing else.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark-gen
 	mkdir -p out
 	$(BUILD)/src/cli/quillmark-gen --yes -c CShape -b CObject -o out/Shape
 	@echo "Wrote out/Shape.h and out/Shape.cpp. out/Shape.h:"
@@ -123,8 +125,9 @@ screenshots: build
 bench-gui: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
 
-# The desktop program, built and started.
-app: build
+# The desktop program, built (with what it links, nothing else) and started.
+app: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark
 	$(BUILD)/src/app/quillmark
 
 # Start-up time and peak memory of quillmark against a minimal Qt MDI program, side by side.
