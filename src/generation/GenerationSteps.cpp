@@ -1,5 +1,6 @@
 #include "generation/GenerationSteps.h"
 
+#include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "generation/Banner.h"
@@ -11,9 +12,6 @@
 #include "resources/ResourceIds.h"
 
 namespace {
-
-bool IsAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool IsAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Underscores anywhere, ASCII letters anywhere, ASCII digits after the first byte.
 bool IsIdentifier(const CString& strName) {
