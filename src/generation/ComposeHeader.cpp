@@ -6,12 +6,11 @@
 #include "generation/Composition.h"
 #include "generation/MemberTexts.h"
 #include "generation/ReplacePlaceholder.h"
+#include "generation/SlashRule.h"
 #include "model/ClassDescription.h"
 
 namespace {
 
-constexpr const char* kRule =
-    "/////////////////////////////////////////////////////////////////////////////\r\n";
 constexpr const char* kCopyParameter = " (const <ClassName>& T);\r\n";
 constexpr const char* kAssignmentHead = "<ClassName>& operator=";
 constexpr const char* kMessageMapDeclaration =
@@ -114,7 +113,7 @@ CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuardLi
     CString text = kClassEnd;
     text += ChosenTypedefs(kGlobalTypedefs, desc.m_options);
     ReplacePlaceholder(text, "<ClassName>", desc.m_spec.m_strClassName.GetString());
-    text += kRule;
+    text += kSlashRule;
     text += "#endif // " + strGuardLine + "\r\n\r\n";
     return text;
 }
@@ -129,7 +128,7 @@ void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
     const CString strGuardLine = "__" + strClass + "_H\r\n";
     CString& out = file.m_strText;
 
-    out += "#ifndef " + strGuardLine + "#define " + strGuardLine + "\r\n" + kRule;
+    out += "#ifndef " + strGuardLine + "#define " + strGuardLine + "\r\n" + kSlashRule;
     out += "// class " + strClass + "\r\n";
     out += "class " + strClass;
     if (!strBase.IsEmpty()) out += " : public " + strBase;
