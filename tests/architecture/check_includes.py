@@ -74,13 +74,8 @@ def main(argv):
     if len(argv) != 3:
         print(f"usage: {argv[0]} SRC_DIR ARCHITECTURE_MD", file=sys.stderr)
         return 2
-    try:
-        rows = layer_table.read_table(pathlib.Path(argv[2]).read_text(encoding="utf-8"))
-    except layer_table.TableError as e:
-        print(f"{argv[2]}: {e}", file=sys.stderr)
-        return 2
-    if not rows:
-        print(f"{argv[2]}: no layer table under \"## Layers\"", file=sys.stderr)
+    rows = layer_table.read_table_file(argv[2])
+    if rows is None:
         return 2
     found = violations(pathlib.Path(argv[1]), rows)
     for text in found:

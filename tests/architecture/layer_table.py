@@ -14,7 +14,9 @@ A file belongs to the most specific row ("resources/StringResources" before "res
 "framework/core/windows" before "framework/core"). Everything else that is not a file of src/
 (the C++ library, the system's other headers, the third-party libraries) is not limited.
 """
+import pathlib
 import re
+import sys
 from dataclasses import dataclass
 
 QT = "Qt"
@@ -65,6 +67,19 @@ def read_table(text):
             raise TableError(f"row {name} names {', '.join(sorted(unknown))}: no row, no platform")
         rows[name] = Row(set(re.findall(r"`([^`]+)`", cells[1])), allowed | {name})
     return rows
+
+
+def read_table_file(path):
+    """The rows of the table in the file; None, once it has said why on standard error, when
+    it has none or a row that names what is not there."""
+    try:
+        rows = read_table(pathlib.Path(path).read_text(encoding="utf-8"))
+    except TableError as e:
+        print(f"{path}: {e}", file=sys.stderr)
+        return None
+    if not rows:
+        print(f"{path}: no layer table under \"## Layers\"", file=sys.stderr)
+    return rows or None
 
 
 def row_of(path, rows):
