@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExecArguments.h"
 #include "support/FolderLockChild.h"
 #include "support/TempDir.h"
 
@@ -50,9 +51,7 @@ TEST(ConcurrentRunsTest, TheSecondRunAsksAboutThePairTheFirstWroteWhileItWaited)
         std::vector<std::string> args = {"quillmark-gen", "-n", "-c",   "CShape", "-b",
                                          "CObject",       "-o", strBase};
         args.insert(args.end(), run.options.begin(), run.options.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = ExecPointers(args);
         const std::string strOut = dir.File("second.out");
         const std::string strErr = dir.File("second.err");
 

@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ExecArguments.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,26 +52,7 @@ void CopyForEveryone(const fs::path& folder, const std::vector<std::string>& inp
     }
 }
 
-// This process's environment with the folder of the copies named in it.
-std::vector<std::string> EnvironmentWithInputs(const fs::path& folder) {
-    const std::string strPrefix = std::string(kInputsVariable) + "=";
-    std::vector<std::string> environment;
-    for (char** ppEntry = environ; *ppEntry; ++ppEntry) {
-        if (!std::string(*ppEntry).starts_with(strPrefix)) environment.emplace_back(*ppEntry);
-    }
-    environment.push_back(strPrefix + folder.string());
-    return environment;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// What the child of a rerun needs, made before the fork: after it, a program with threads may
-// only make calls that are safe between fork and exec.
+// What the child of a rerun needs, made before the fork (ExecArguments.h).
 struct Rerun {
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
@@ -82,8 +62,8 @@ struct Rerun {
 
 // Runs the current test as nobody; the child's exit status, -1 when it did not exit.
 int RunChild(Rerun& rerun) {
-    const std::vector<char*> argv = Pointers(rerun.arguments);
-    const std::vector<char*> envp = Pointers(rerun.environment);
+    const std::vector<char*> argv = ExecPointers(rerun.arguments);
+    const std::vector<char*> envp = ExecPointers(rerun.environment);
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
@@ -121,7 +101,8 @@ void RerunAsNobody(const std::vector<std::string>& inputs) {
         std::string("--gtest_filter=") + pTest->test_suite_name() + "." + pTest->name();
     Rerun rerun;
     rerun.arguments = {"test-as-nobody", strFilter};
-    rerun.environment = EnvironmentWithInputs(copies->path());
+    rerun.environment =
+        EnvironmentWith({std::string(kInputsVariable) + "=" + copies->path().string()});
     rerun.strTemporaries = fs::temp_directory_path().string();
     for (const std::string& strInput : inputs) {
         rerun.copyPaths.push_back(CopyPath(copies->path(), strInput).string());
