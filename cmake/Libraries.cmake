@@ -42,4 +42,5 @@ endif()
 add_library(quillmark_pugixml STATIC ${QUILLMARK_PUGIXML_SOURCE}/src/pugixml.cpp)
 target_compile_options(quillmark_pugixml PRIVATE -w)  # not our code to keep warning-free
 target_include_directories(quillmark_pugixml SYSTEM PUBLIC ${QUILLMARK_PUGIXML_SOURCE}/src)
-add_library(pugixml::static ALIAS quillmark_pugixml)
+# The name the Linux build links, where it is Debian's shared library.
+add_library(pugixml::pugixml ALIAS quillmark_pugixml)
