@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package that make package built in BUILD_DIR/deb as Debian's tools do:
 #   - lintian --pedantic on the source and binary packages: no tag shown, not even a pedantic
-#     one (debian/*lintian-overrides give the exceptions, each with its reason);
+#     one (an exception would go into debian/quillmark.lintian-overrides, with its reason);
 #   - hardening-check on both programs, and control-flow protection (CET) in every object file
 #     compiled for them: the programs themselves cannot carry its mark, as the C start-up files
 #     of Debian 12 (crt1.o, crti.o, crtn.o) do not, so hardening-check leaves that out;
