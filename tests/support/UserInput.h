@@ -32,8 +32,10 @@ void PressTab(CDialog& dialog);
 // An arrow key.
 enum ArrowKey { KeyUp, KeyDown, KeyLeft, KeyRight };
 void PressKey(CDialog& dialog, ArrowKey key);
-// Alt + chLetter: the mnemonic of a control's text.
-void PressMnemonic(CDialog& dialog, char chLetter);
+// Alt + chLetter, with the keys nModifiers (Qt::KeyboardModifiers; none on Windows) held too:
+// the mnemonic of a control's text. chLetter is the character the keys type (Shift + q types
+// 'Q').
+void PressMnemonic(CDialog& dialog, char chLetter, int nModifiers = 0);
 // The close box of the dialog's title bar.
 void ClickCloseBox(CDialog& dialog);
 // The control of the dialog that has the focus within the dialog's window.

@@ -194,7 +194,8 @@ void PressKey(CDialog& dialog, ArrowKey key) {
     Keys({}, kKeys[key]);
 }
 
-void PressMnemonic(CDialog& dialog, char chLetter) {
+void PressMnemonic(CDialog& dialog, char chLetter, int nModifiers) {
+    ASSERT_EQ(nModifiers, 0) << "no further keys are held with mnemonics on Windows";
     FocusDialog(dialog);
     Keys({VK_MENU}, static_cast<WORD>(VkKeyScanW(static_cast<wchar_t>(chLetter)) & 0xFF));
 }
