@@ -141,6 +141,7 @@ screenshots: build
 # Every dialog as the Win32 backend shows it, under Wine (its null display driver, which draws
 # the frames itself), into $(BUILD_WINDOWS)/screenshots/ as PNG.
 screenshots-windows: windows
+	@$(MAKE) --no-print-directory deps PACKAGES=imagemagick
 	rm -rf $(BUILD_WINDOWS)/screenshots && mkdir -p $(BUILD_WINDOWS)/screenshots
 	tests/windows/wine-session.sh $(BUILD_WINDOWS) $(BUILD_WINDOWS)/run-under-wine \
 	  $(BUILD_WINDOWS)/tools/screenshots/quillmark-screenshots.exe \

@@ -10,9 +10,9 @@
 #include "framework/gui/CFileDialog.h"
 #include "framework/gui/qt/QtNative.h"
 #include "support/ModalScript.h"
+#include "support/QtUserInput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
-#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
-#include <QtCore/qnamespace.h>
 #include <functional>
 #include <initializer_list>
 

@@ -1,6 +1,3 @@
-#include "support/QtUserInput.h"
-#include "support/UserInput.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +16,8 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/qt/QtNative.h"
+#include "support/QtUserInput.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -230,4 +229,6 @@ void ChooseFile(QFileDialog& dialog, const char* szPath) {
     ADD_FAILURE() << "the file dialog has no accept button";
 }
 
-bool IsSameWindow(const CWnd& a, const CWnd& b) { return QtWidget(a) && QtWidget(a) == QtWidget(b); }
+bool IsSameWindow(const CWnd& a, const CWnd& b) {
+    return QtWidget(a) && QtWidget(a) == QtWidget(b);
+}

@@ -8,11 +8,11 @@
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
-#include "support/UserInput.h"
-
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/Win32Native.h"
+#include "support/UserInput.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -50,7 +50,8 @@ void Keys(std::initializer_list<WORD> modifiers, WORD nVirtualKey) {
     for (WORD nModifier : modifiers) inputs.push_back(KeyInput(nModifier, false));
     inputs.push_back(KeyInput(nVirtualKey, false));
     inputs.push_back(KeyInput(nVirtualKey, true));
-    for (auto it = modifiers.end(); it != modifiers.begin();) inputs.push_back(KeyInput(*--it, true));
+    for (auto it = modifiers.end(); it != modifiers.begin();)
+        inputs.push_back(KeyInput(*--it, true));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Settle();
 }

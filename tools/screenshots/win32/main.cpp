@@ -12,7 +12,6 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/win32/MessageLoop.h"
-#include "framework/gui/win32/Win32.h"
 #include "framework/gui/win32/Win32Native.h"
 #include "model/ClassDescription.h"
 #include "resources/ProgramResources.h"
@@ -21,6 +20,9 @@
 #include "ui/CClassOptionsDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "framework/gui/CStatusBar.h"
 #include "framework/gui/CToolBar.h"
 #include "framework/gui/CommandIds.h"
-
 #include "framework/gui/win32/ResourceImages.h"
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 struct CToolBar::Images {
@@ -59,10 +59,9 @@ CToolBar::~CToolBar() = default;
 BOOL CToolBar::Create(CMDIFrameWnd& frame, UINT nID) {
     if (!frame.IsWindow()) return FALSE;
     m_pFrame = &frame;
-    const HWND hBar = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
-                                      WS_CHILD | WS_VISIBLE | CCS_TOP | TBSTYLE_FLAT, 0, 0, 0, 0,
-                                      HwndOf(frame), reinterpret_cast<HMENU>(UINT_PTR{nID}),
-                                      GetModuleHandleW(nullptr), nullptr);
+    const HWND hBar = CreateWindowExW(
+        0, TOOLBARCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | CCS_TOP | TBSTYLE_FLAT, 0, 0, 0, 0,
+        HwndOf(frame), reinterpret_cast<HMENU>(UINT_PTR{nID}), GetModuleHandleW(nullptr), nullptr);
     if (!hBar) return FALSE;
     SendMessageW(hBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     Win32Attach(*this, hBar);
@@ -114,14 +113,14 @@ CStatusBar::~CStatusBar() = default;
 
 BOOL CStatusBar::Create(CMDIFrameWnd& frame, UINT nID) {
     if (!frame.IsWindow()) return FALSE;
-    const HWND hBar = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr,
-                                      WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                                      HwndOf(frame), reinterpret_cast<HMENU>(UINT_PTR{nID}),
-                                      GetModuleHandleW(nullptr), nullptr);
+    const HWND hBar = CreateWindowExW(
+        0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
+        HwndOf(frame), reinterpret_cast<HMENU>(UINT_PTR{nID}), GetModuleHandleW(nullptr), nullptr);
     if (!hBar) return FALSE;
     Win32Attach(*this, hBar);
     AddControlBar(
-        frame, nID, hBar, [this] { OnUpdateKeyIndicators(); }, [this] { SetPartEdges(HwndOf(*this), m_pPanes->widths); });
+        frame, nID, hBar, [this] { OnUpdateKeyIndicators(); },
+        [this] { SetPartEdges(HwndOf(*this), m_pPanes->widths); });
     return TRUE;
 }
 
@@ -130,7 +129,8 @@ BOOL CStatusBar::SetIndicators(std::span<const UINT> ids) {
     if (!IsWindow()) return FALSE;
     const HWND hBar = HwndOf(*this);
     HDC hDC = GetDC(hBar);
-    const HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(hBar, WM_GETFONT, 0, 0)));
+    const HGDIOBJ hOld =
+        SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(hBar, WM_GETFONT, 0, 0)));
     std::vector<int> widths;
     for (const UINT nID : ids) {
         if (nID == ID_SEPARATOR) {
@@ -153,8 +153,9 @@ BOOL CStatusBar::SetIndicators(std::span<const UINT> ids) {
     m_pPanes->ids.assign(ids.begin(), ids.end());
     m_pPanes->widths = widths;
     SetPartEdges(hBar, widths);
-    SendMessageW(hBar, SB_SETTEXTW, 0,
-                 reinterpret_cast<LPARAM>(WideFromUtf8(LoadedString(AFX_IDS_IDLEMESSAGE).view()).c_str()));
+    SendMessageW(
+        hBar, SB_SETTEXTW, 0,
+        reinterpret_cast<LPARAM>(WideFromUtf8(LoadedString(AFX_IDS_IDLEMESSAGE).view()).c_str()));
     OnUpdateKeyIndicators();
     return TRUE;
 }
@@ -164,9 +165,11 @@ CString CStatusBar::GetPaneText(int nIndex) const {
         return CString();
     }
     const HWND hBar = HwndOf(*this);
-    const auto nLength = LOWORD(SendMessageW(hBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(nIndex), 0));
+    const auto nLength =
+        LOWORD(SendMessageW(hBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(nIndex), 0));
     std::wstring text(static_cast<size_t>(nLength) + 1, L'\0');
-    SendMessageW(hBar, SB_GETTEXTW, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(text.data()));
+    SendMessageW(hBar, SB_GETTEXTW, static_cast<WPARAM>(nIndex),
+                 reinterpret_cast<LPARAM>(text.data()));
     text.resize(nLength);
     return CString(Utf8FromWide(text));
 }
@@ -176,10 +179,11 @@ void CStatusBar::OnUpdateKeyIndicators() {
     for (size_t i = 0; i < m_pPanes->ids.size(); ++i) {
         const UINT nID = m_pPanes->ids[i];
         if (nID == ID_SEPARATOR) continue;
-        const int nKey = nID == ID_INDICATOR_CAPS ? VK_CAPITAL : nID == ID_INDICATOR_NUM ? VK_NUMLOCK : 0;
+        const int nKey = nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                         : nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                   : 0;
         const bool bOn = nKey && (GetKeyState(nKey) & 1);
         const std::wstring text = bOn ? WideFromUtf8(LoadedString(nID).view()) : std::wstring();
         SendMessageW(HwndOf(*this), SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
     }
 }
-

@@ -2,17 +2,16 @@
 // (CreateDialogIndirectParamW), and for DoModal a modal loop of the framework's own, as the
 // system's DialogBox runs one: the owner's window disabled, the dialog manager's keys, the
 // dialog's own end.
-#include "framework/gui/CDialog.h"
-
 #include <cassert>
 
+#include "framework/gui/CDialog.h"
 #include "framework/gui/DialogTemplate.h"
-
 #include "framework/gui/win32/DialogControls.h"
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/TemplateWindow.h"
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 struct CDialog::ModalLoop {

@@ -5,8 +5,10 @@
 #include "framework/gui/CFileDialog.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/win32/CommonDialogs.h"
-#include "framework/gui/win32/Win32.h"
 #include "framework/gui/win32/Win32Native.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
 
 namespace {
 

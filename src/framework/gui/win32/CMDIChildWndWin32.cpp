@@ -1,14 +1,13 @@
 // The Win32 backend's part of CMDIChildWnd: an MDI child window of the main frame's MDI
 // client, filled by its view's window.
-#include "framework/gui/CMDIChildWnd.h"
-
 #include "framework/core/windows/WideText.h"
+#include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CView.h"
 #include "framework/gui/GuardedCall.h"
-
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -112,8 +111,8 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     create.hOwner = GetModuleHandleW(nullptr);
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
     create.style = WS_CLIPCHILDREN;
-    const auto hWnd = reinterpret_cast<HWND>(SendMessageW(
-        MdiClientOf(mainFrame), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    const auto hWnd = reinterpret_cast<HWND>(
+        SendMessageW(MdiClientOf(mainFrame), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     if (!hWnd) return FALSE;
     Win32Attach(*this, hWnd);
     SetWindowObject(hWnd, this);

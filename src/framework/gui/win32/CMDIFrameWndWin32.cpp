@@ -1,24 +1,23 @@
 // The Win32 backend's part of CMDIFrameWnd: a frame window with the system's MDI client, the
 // menu bars and keys (FrameMenus), the bars laid out around the client, the window placement
 // and the frame title.
-#include "framework/gui/CMDIFrameWnd.h"
-
 #include <algorithm>
 
 #include "framework/core/CDocument.h"
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CWinApp.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/WindowPlacementRecord.h"
-
 #include "framework/gui/win32/FrameMenus.h"
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/ResourceImages.h"
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -36,9 +35,8 @@ void ShowMenuPrompt(const CMDIFrameWnd& frame, WPARAM wParam, LPARAM lParam) {
     if (nFlags == 0xFFFF && lParam == 0) {
         strPrompt.LoadString(AFX_IDS_IDLEMESSAGE);
     } else if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && nID != 0) {
-        const UINT nPrompt = nID > ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 16
-                                 ? ID_FILE_MRU_FILE1
-                                 : nID;
+        const UINT nPrompt =
+            nID > ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 16 ? ID_FILE_MRU_FILE1 : nID;
         strPrompt.LoadString(nPrompt);
     }
     SetMessageText(frame, strPrompt);
@@ -180,8 +178,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
     m_strTitle.LoadString(nIDResource);
     const HWND hWnd = CreateWindowExW(0, kFrameClass, WideFromUtf8(m_strTitle.view()).c_str(),
                                       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
     if (!hWnd) return FALSE;
     Win32Attach(*this, hWnd);
     SetWindowObject(hWnd, this);
@@ -209,10 +207,10 @@ int CMDIFrameWnd::OnCreate() {
     CLIENTCREATESTRUCT client{};
     client.hWindowMenu = m_pFrameNative->hFrameWindowMenu;
     client.idFirstChild = AFX_IDM_FIRST_MDICHILD;
-    m_pFrameNative->hMdiClient = CreateWindowExW(
-        WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
-        WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, 0, 0,
-        HwndOf(*this), nullptr, GetModuleHandleW(nullptr), &client);
+    m_pFrameNative->hMdiClient =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                        WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, 0,
+                        0, HwndOf(*this), nullptr, GetModuleHandleW(nullptr), &client);
     return m_pFrameNative->hMdiClient ? 0 : -1;
 }
 

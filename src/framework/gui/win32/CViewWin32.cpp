@@ -5,8 +5,10 @@
 #include "framework/gui/CView.h"
 #include "framework/gui/win32/CommonDialogs.h"
 #include "framework/gui/win32/GdiDC.h"
-#include "framework/gui/win32/Win32.h"
 #include "framework/gui/win32/Win32Native.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
 
 struct CView::Printer {
     HDC hDC = nullptr;  // the one the print dialog returned

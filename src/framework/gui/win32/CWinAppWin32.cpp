@@ -2,8 +2,9 @@
 // the queue runs dry, until the main frame posts WM_QUIT.
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CWinApp.h"
-
 #include "framework/gui/win32/MessageLoop.h"
+
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 int CWinApp::Run(int argc, char** argv) {

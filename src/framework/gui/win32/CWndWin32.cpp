@@ -1,11 +1,10 @@
 // The Win32 backend's part of CWnd: the window it stands for, its text, states and focus.
 #include "framework/gui/CWnd.h"
-
 #include "framework/gui/ControlSet.h"
-
 #include "framework/gui/win32/Win32Native.h"
 #include "framework/gui/win32/WindowText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -28,9 +27,7 @@ RECT CentringArea(HWND hWnd, HWND hOver) {
 
 }  // namespace
 
-CWnd* WindowObjectOf(HWND hWnd) {
-    return static_cast<CWnd*>(GetPropW(hWnd, kObjectProperty));
-}
+CWnd* WindowObjectOf(HWND hWnd) { return static_cast<CWnd*>(GetPropW(hWnd, kObjectProperty)); }
 
 void SetWindowObject(HWND hWnd, CWnd* pWnd) {
     if (pWnd) {
@@ -88,8 +85,9 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     GetWindowRect(hWnd, &rc);
     const int cx = rc.right - rc.left;
     const int cy = rc.bottom - rc.top;
-    SetWindowPos(hWnd, nullptr, (area.left + area.right - cx) / 2, (area.top + area.bottom - cy) / 2,
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hWnd, nullptr, (area.left + area.right - cx) / 2,
+                 (area.top + area.bottom - cy) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CWnd::BringWindowToTop() {

@@ -1,5 +1,6 @@
 #include "framework/gui/win32/CommonDialogs.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

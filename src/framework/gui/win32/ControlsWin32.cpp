@@ -7,10 +7,10 @@
 #include "framework/gui/CComboBox.h"
 #include "framework/gui/CEdit.h"
 #include "framework/gui/CListBox.h"
-
 #include "framework/gui/win32/Win32Native.h"
 #include "framework/gui/win32/WindowText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

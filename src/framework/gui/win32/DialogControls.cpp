@@ -9,11 +9,11 @@
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CStatic.h"
 #include "framework/gui/DialogTemplate.h"
-
 #include "framework/gui/win32/ResourceImages.h"
 #include "framework/gui/win32/Win32Native.h"
 #include "framework/gui/win32/WindowText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

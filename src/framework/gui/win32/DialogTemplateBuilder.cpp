@@ -5,6 +5,7 @@
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/DialogTemplate.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -41,11 +42,8 @@ constexpr FlagPair kListFlags[] = {
     {fw::kUseTabStops, LBS_USETABSTOPS},
 };
 constexpr FlagPair kDialogFlags[] = {
-    {fw::kPopup, WS_POPUP},
-    {fw::kChild, WS_CHILD | DS_CONTROL},
-    {fw::kCaption, WS_CAPTION},
-    {fw::kSysMenu, WS_SYSMENU},
-    {fw::kModalFrame, DS_MODALFRAME},
+    {fw::kPopup, WS_POPUP},     {fw::kChild, WS_CHILD | DS_CONTROL}, {fw::kCaption, WS_CAPTION},
+    {fw::kSysMenu, WS_SYSMENU}, {fw::kModalFrame, DS_MODALFRAME},
 };
 
 template <size_t N>

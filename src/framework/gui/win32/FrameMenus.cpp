@@ -12,9 +12,9 @@
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/MenuResource.h"
-
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -25,8 +25,8 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"Ins", VK_INSERT}, {"Del", VK_DELETE}, {"Backspace", VK_BACK}, {"Tab", VK_TAB},
-    {"Esc", VK_ESCAPE}, {"Return", VK_RETURN},
+    {"Ins", VK_INSERT}, {"Del", VK_DELETE}, {"Backspace", VK_BACK},
+    {"Tab", VK_TAB},    {"Esc", VK_ESCAPE}, {"Return", VK_RETURN},
 };
 
 // The virtual key of a key's name ("N", "F1", "Ins"); 0 for a name it does not know.
@@ -146,7 +146,8 @@ void FrameMenus::FillRecentFiles(HMENU hPopup) {
         nAt = i;
     }
     if (nAt < 0) return;
-    const CRecentFileList* pList = m_frame.GetApp() ? m_frame.GetApp()->GetRecentFileList() : nullptr;
+    const CRecentFileList* pList =
+        m_frame.GetApp() ? m_frame.GetApp()->GetRecentFileList() : nullptr;
     UINT nAdded = 0;
     for (int i = 0; pList && i < pList->GetSize(); ++i) {
         if ((*pList)[i].IsEmpty()) continue;

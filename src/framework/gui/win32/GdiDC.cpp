@@ -5,6 +5,7 @@
 
 #include "framework/core/windows/WideText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 GdiDC::GdiDC(HDC hDC) : m_hDC(hDC) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "framework/gui/IdleReport.h"
+
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/win32/IdleReportWin32.h"
+
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "framework/core/Types.h"
 #include "framework/gui/win32/Win32Handles.h"
 

@@ -8,6 +8,7 @@
 
 #include "framework/gui/ResourceTables.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -23,8 +24,9 @@ Pixels Decode(XpmImage image) {
     Pixels pixels;
     int nColours = 0;
     int nCharsPerPixel = 0;
-    if (image.empty() || std::sscanf(image[0], "%d %d %d %d", &pixels.nWidth, &pixels.nHeight,
-                                     &nColours, &nCharsPerPixel) != 4 ||
+    if (image.empty() ||
+        std::sscanf(image[0], "%d %d %d %d", &pixels.nWidth, &pixels.nHeight, &nColours,
+                    &nCharsPerPixel) != 4 ||
         nCharsPerPixel != 1 || image.size() < static_cast<size_t>(1 + nColours + pixels.nHeight)) {
         return {};
     }

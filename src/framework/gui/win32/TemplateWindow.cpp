@@ -2,12 +2,12 @@
 
 #include "framework/gui/CWnd.h"
 #include "framework/gui/GuardedCall.h"
-
 #include "framework/gui/win32/DialogTemplateBuilder.h"
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/Win32Native.h"
 #include "framework/gui/win32/WindowText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

@@ -6,8 +6,10 @@
 
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/AppMain.h"
-#include "framework/gui/win32/Win32.h"
 #include "framework/gui/win32/Win32MessageBoxService.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The C run time's own split of the command line (shell32's would load a library as large

@@ -3,9 +3,9 @@
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CommandIds.h"
-
 #include "framework/gui/win32/Win32Native.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {

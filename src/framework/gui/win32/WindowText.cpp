@@ -6,6 +6,7 @@
 #include "framework/core/TextEncoding.h"
 #include "framework/core/windows/WideText.h"
 
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -50,7 +51,8 @@ std::wstring WithCrLf(const std::wstring& text) {
 
 std::wstring WindowWideText(HWND hWnd) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hWnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 

@@ -8,12 +8,12 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/ResourceTables.h"
+#include "framework/gui/win32/Win32Native.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 
-#include "framework/gui/win32/Win32Native.h"
-
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
@@ -73,10 +73,17 @@ TEST(Win32DialogTest, TabOrderIsTemplateOrderAndGroupsAreTheTemplates) {
     const HWND hDialog = HwndOf(dialog);
     // The dialog manager's own tab order over the template's tab stops; of a radio group, Tab
     // reaches the checked button.
-    const int kTabStops[] = {IDOK,           IDCANCEL,          every::kPush,
-                             every::kCheck,  every::kRadioSecond, every::kEdit,
-                             every::kMultiLine, every::kDropDown, every::kDropDownList,
-                             every::kList,   every::kHelp};
+    const int kTabStops[] = {IDOK,
+                             IDCANCEL,
+                             every::kPush,
+                             every::kCheck,
+                             every::kRadioSecond,
+                             every::kEdit,
+                             every::kMultiLine,
+                             every::kDropDown,
+                             every::kDropDownList,
+                             every::kList,
+                             every::kHelp};
     HWND hAt = GetDlgItem(hDialog, IDOK);
     for (int nID : kTabStops) {
         EXPECT_EQ(GetDlgCtrlID(hAt), nID);

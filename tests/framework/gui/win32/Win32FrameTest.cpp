@@ -13,13 +13,13 @@
 #include "framework/gui/CMultiDocTemplate.h"
 #include "framework/gui/CWinApp.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/win32/MessageLoop.h"
+#include "framework/gui/win32/Win32Native.h"
 #include "resources/ResourceIds.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include "framework/gui/win32/MessageLoop.h"
-#include "framework/gui/win32/Win32Native.h"
-
+// Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
 namespace {
