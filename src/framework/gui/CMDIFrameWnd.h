@@ -83,6 +83,8 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    // The MDI keys (Ctrl+F4, Ctrl+F6 and the others), which the Qt backend gives the frame;
+    // the system's MDI client has its own.
     void OnCloseActiveChild();
     void OnNextChild();
     void OnPreviousChild();
