@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # quillmark.exe end to end under Wine, on a real X server (Xvfb) with a window manager
-# (openbox), driven by keys as a user drives it: the Create Class road with three members
+# (openbox), driven by keys as a user drives it: the help window shown and closed twice, the
+# Create Class road with three members
 # writes files byte-identical to the golden files (those the Linux program writes), Save As
 # writes the 734-byte document of a new document, and Exit writes the profile under
 # %APPDATA%.
@@ -38,6 +39,15 @@ focus '^About Quillmark$'
 xdotool key Return
 until_gone '^About Quillmark$'
 main=$(window '^C\+\+ Quillmark - \[Quillmark1\]$') || fail "no main window with Quillmark1"
+
+# The help window, modeless and owned by the main window: F1 shows it, "Thank You" (Enter)
+# and Escape close it, and the next F1 shows a new one.
+for close_key in Return Escape; do
+    xdotool windowfocus --sync "$main" key F1
+    focus '^The Little Help$'
+    xdotool key "$close_key"
+    until_gone '^The Little Help$'
+done
 
 # Create Class, as tests/e2e/create_class.sh drives the Linux program.
 xdotool windowfocus --sync "$main" key alt+r

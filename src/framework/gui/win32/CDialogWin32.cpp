@@ -66,7 +66,7 @@ BOOL CDialog::Create(const DialogTemplate& rTemplate, CWnd* pParentWnd) {
     // Owned by its owner's window, which keeps it above itself; a modal dialog disables only
     // the owner, so this window stays usable.
     if (!BuildWindow(GetOwner())) return FALSE;
-    if ((rTemplate.nStyle & WS_VISIBLE) && IsWindow()) ::ShowWindow(HwndOf(*this), SW_SHOW);
+    if ((rTemplate.nStyle & fw::kVisible) && IsWindow()) ::ShowWindow(HwndOf(*this), SW_SHOW);
     return TRUE;
 }
 

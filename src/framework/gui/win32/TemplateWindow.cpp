@@ -81,6 +81,7 @@ INT_PTR CALLBACK TemplateWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPA
         case WM_NCDESTROY:
             SetWindowObject(hWnd, nullptr);
             MessageLoop::RemoveDialogWindow(hWnd);
+            WindowText::Forget(hWnd);
             return FALSE;
         default:
             break;
