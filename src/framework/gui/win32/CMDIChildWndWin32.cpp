@@ -136,7 +136,8 @@ void CMDIChildWnd::InitialUpdateFrame() {
 void CMDIChildWnd::SetTitle(const CString& strTitle) {
     m_strTitle = strTitle;
     if (IsWindow()) SetWindowTextW(HwndOf(*this), WideFromUtf8(strTitle.view()).c_str());
-    if (m_pMainFrame) m_pMainFrame->OnUpdateFrameTitle();
+    // The title in the Window menu's list too.
+    if (m_pMainFrame) m_pMainFrame->OnMDIActivate();
 }
 
 void CMDIChildWnd::MDIActivate() {

@@ -261,8 +261,10 @@ void CMDIFrameWnd::OnMDIActivate() {
         SendMessageW(native.hMdiClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
                      reinterpret_cast<LPARAM>(bDocument ? native.hDocumentWindowMenu
                                                         : native.hFrameWindowMenu));
-        DrawMenuBar(HwndOf(*this));
     }
+    // The Window menu's list of the document frames, as they are now.
+    if (native.hMdiClient) SendMessageW(native.hMdiClient, WM_MDIREFRESHMENU, 0, 0);
+    DrawMenuBar(HwndOf(*this));
     OnUpdateFrameTitle();
     OnIdleUpdateCmdUI();
 }

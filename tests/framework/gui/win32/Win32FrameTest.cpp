@@ -101,6 +101,13 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     Command(ID_WINDOW_NEW);
     EXPECT_EQ(Title(*pFirst), "Quillmark1:1");
     EXPECT_EQ(Title(*Frame().MDIGetActive()), "Quillmark1:2");
+    // The MDI client lists both frames at the end of the Window menu, under a separator.
+    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 2);
+    const int nItems = GetMenuItemCount(hWindowMenu);
+    ASSERT_EQ(nItems, 4 + 1 + 2);
+    wchar_t szLast[64] = {};
+    GetMenuStringW(hWindowMenu, static_cast<UINT>(nItems - 1), szLast, 64, MF_BYPOSITION);
+    EXPECT_NE(std::wstring(szLast).find(L"Quillmark1:2"), std::wstring::npos);
     Frame().MDIMaximize(*Frame().MDIGetActive());
     MessageLoop::ProcessPending();
     EXPECT_EQ(Title(Frame()), "C++ Quillmark - [Quillmark1:2]");
