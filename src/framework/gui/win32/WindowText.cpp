@@ -99,5 +99,3 @@ CString WindowText::Get(HWND hWnd) {
 void WindowText::Forget(HWND hWnd) { g_programTexts.erase(hWnd); }
 
 BOOL WindowText::IsProgramChange(HWND hWnd) { return hWnd && hWnd == g_hChanging; }
-
-CString WindowText::SystemText(HWND hWnd) { return Utf8Of(WindowWideText(hWnd)); }

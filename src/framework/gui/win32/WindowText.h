@@ -20,7 +20,4 @@ void Forget(HWND hWnd);
 // user's.
 BOOL IsProgramChange(HWND hWnd);
 
-// The window's own text, converted.
-CString SystemText(HWND hWnd);
-
 }  // namespace WindowText
