@@ -1,6 +1,7 @@
 // The yardstick for quillmark.exe's start-up: a minimal Win32 program with a frame window, the
-// system's MDI client and one maximised child holding an edit box, reporting when its message
-// loop first goes idle exactly as quillmark.exe does (framework/gui/IdleReport.h).
+// system's MDI client and one maximised child holding an edit box, and the same manifest,
+// reporting when its message loop first goes idle exactly as quillmark.exe does
+// (framework/gui/IdleReport.h).
 #include "framework/gui/IdleReport.h"
 #include "framework/gui/win32/IdleReportWin32.h"
 
