@@ -1,5 +1,7 @@
 // The Win32 backend's part of CMDIChildWnd: an MDI child window of the main frame's MDI
 // client, filled by its view's window.
+#include <algorithm>
+
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMDIFrameWnd.h"
@@ -16,13 +18,95 @@ constexpr wchar_t kChildClass[] = L"QuillmarkDocumentFrame";
 
 CMDIChildWnd* ChildOf(HWND hWnd) { return static_cast<CMDIChildWnd*>(WindowObjectOf(hWnd)); }
 
-// The view's window fills the frame's client area.
-void FitView(const CMDIChildWnd& child) {
+constexpr wchar_t kFormWidth[] = L"quillmark.formWidth";
+constexpr wchar_t kFormHeight[] = L"quillmark.formHeight";
+constexpr int kLineStep = 16;
+
+HWND ViewWindow(const CMDIChildWnd& child) {
     const CView* pView = child.GetActiveView();
-    if (!pView || !pView->IsWindow()) return;
+    return pView && pView->IsWindow() ? HwndOf(*pView) : nullptr;
+}
+
+// The view's own size, as it was made (a form: its template's), kept on its window.
+void RememberViewSize(HWND hView) {
+    RECT rc{};
+    GetWindowRect(hView, &rc);
+    SetPropW(hView, kFormWidth, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(rc.right - rc.left)));
+    SetPropW(hView, kFormHeight,
+             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(rc.bottom - rc.top)));
+}
+
+int ViewExtent(HWND hView, int nBar) {
+    return static_cast<int>(
+        reinterpret_cast<INT_PTR>(GetPropW(hView, nBar == SB_HORZ ? kFormWidth : kFormHeight)));
+}
+
+// The view's window fills the frame's client area; where the frame is smaller than the view,
+// the frame's scroll bars move the view, as a form view scrolls.
+void FitView(const CMDIChildWnd& child) {
+    const HWND hView = ViewWindow(child);
+    if (!hView) return;
+    const HWND hFrame = HwndOf(child);
+    int nOrigin[2] = {};
     RECT client{};
-    GetClientRect(HwndOf(child), &client);
-    MoveWindow(HwndOf(*pView), 0, 0, client.right, client.bottom, TRUE);
+    for (int nBar : {SB_HORZ, SB_VERT}) {
+        GetClientRect(hFrame, &client);
+        const int nPage = nBar == SB_HORZ ? client.right : client.bottom;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = ViewExtent(hView, nBar) - 1;
+        info.nPage = static_cast<UINT>(std::max(0, nPage));
+        SetScrollInfo(hFrame, nBar, &info, TRUE);
+        info.fMask = SIF_POS;
+        GetScrollInfo(hFrame, nBar, &info);
+        nOrigin[nBar == SB_HORZ ? 0 : 1] = -info.nPos;
+    }
+    GetClientRect(hFrame, &client);
+    MoveWindow(hView, nOrigin[0], nOrigin[1],
+               std::max<int>(client.right - nOrigin[0], ViewExtent(hView, SB_HORZ)),
+               std::max<int>(client.bottom - nOrigin[1], ViewExtent(hView, SB_VERT)), TRUE);
+}
+
+// WM_HSCROLL and WM_VSCROLL of the frame: its scroll bar's new position, and the view there.
+void OnScroll(const CMDIChildWnd& child, int nBar, WORD nRequest) {
+    const HWND hFrame = HwndOf(child);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hFrame, nBar, &info);
+    const int nPage = static_cast<int>(info.nPage);
+    int nPos = info.nPos;
+    switch (nRequest) {
+        case SB_LINEUP:
+            nPos -= kLineStep;
+            break;
+        case SB_LINEDOWN:
+            nPos += kLineStep;
+            break;
+        case SB_PAGEUP:
+            nPos -= nPage;
+            break;
+        case SB_PAGEDOWN:
+            nPos += nPage;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            nPos = info.nTrackPos;
+            break;
+        case SB_TOP:
+            nPos = info.nMin;
+            break;
+        case SB_BOTTOM:
+            nPos = info.nMax;
+            break;
+        default:
+            return;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = std::clamp(nPos, info.nMin, std::max(info.nMin, info.nMax - nPage + 1));
+    SetScrollInfo(hFrame, nBar, &info, TRUE);
+    FitView(child);
 }
 
 // The focus goes back to the control of the view that had it when the main frame was left,
@@ -44,6 +128,10 @@ LRESULT CALLBACK ChildWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
             case WM_CLOSE:
                 // The document manager decides; the frame may be destroyed here.
                 GuardedCall([&] { pChild->OnClose(); });
+                return 0;
+            case WM_HSCROLL:
+            case WM_VSCROLL:
+                OnScroll(*pChild, nMessage == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
                 return 0;
             case WM_SIZE:
                 FitView(*pChild);
@@ -92,6 +180,10 @@ CMDIChildWnd::CMDIChildWnd() = default;
 
 CMDIChildWnd::~CMDIChildWnd() {
     const HWND hWnd = HwndOf(*this);
+    if (const HWND hView = ViewWindow(*this)) {
+        RemovePropW(hView, kFormWidth);
+        RemovePropW(hView, kFormHeight);
+    }
     m_pView.reset();
     if (IsWindow() && m_pMainFrame) {
         SetWindowObject(hWnd, nullptr);
@@ -110,7 +202,7 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     create.szTitle = L"";
     create.hOwner = GetModuleHandleW(nullptr);
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = WS_CLIPCHILDREN;
+    create.style = WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL;
     const auto hWnd = reinterpret_cast<HWND>(
         SendMessageW(MdiClientOf(mainFrame), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     if (!hWnd) return FALSE;
@@ -120,6 +212,7 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
     if (!m_pView->Create(*this)) return FALSE;
+    RememberViewSize(HwndOf(*m_pView));
     FitView(*this);
     return TRUE;
 }
