@@ -14,11 +14,8 @@
 #include <cstdlib>
 
 #include "framework/gui/CButton.h"
-#include "framework/gui/CComboBox.h"
-#include "framework/gui/CEdit.h"
-#include "framework/gui/CListBox.h"
-#include "framework/gui/CStatic.h"
 #include "framework/gui/CWnd.h"
+#include "framework/gui/ControlObjects.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/qt/AutoRadioButton.h"
@@ -143,27 +140,6 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* pParent, const Dial
     return nullptr;
 }
 
-std::unique_ptr<CWnd> CreateObject(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::PushButton:
-        case ControlKind::DefPushButton:
-        case ControlKind::AutoCheckBox:
-        case ControlKind::AutoRadioButton:
-            return std::make_unique<CButton>();
-        case ControlKind::Edit:
-            return std::make_unique<CEdit>();
-        case ControlKind::ComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::ListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::Static:
-        case ControlKind::GroupBox:
-        case ControlKind::Icon:
-            return std::make_unique<CStatic>();
-    }
-    return nullptr;
-}
-
 // Labels, check boxes and radio buttons whose text is wider in the desktop's font than in
 // the font the template was laid out for.
 bool WidensToItsText(ControlKind kind) {
@@ -233,7 +209,7 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
             pCombo->lineEdit()->installEventFilter(m_pKeyboard.get());
         }
 
-        std::unique_ptr<CWnd> pObject = CreateObject(control.kind);
+        std::unique_ptr<CWnd> pObject = CreateControlObject(control.kind);
         QtAttach(*pObject, pWidget);
         pObject->SetOwner(pWnd);
         m_items.push_back({&control, pWidget, std::move(pObject), nGroup});

@@ -5,23 +5,12 @@
 #include <algorithm>
 
 #include "framework/gui/CButton.h"
+#include "framework/gui/ControlObjects.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/qt/DialogControls.h"
 
 std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
-    std::vector<CButton*> group;
-    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
-        return item.pControl->nID == nFirstID;
-    });
-    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
-        return group;
-    }
-    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
-        if (it->pControl->kind == ControlKind::AutoRadioButton) {
-            group.push_back(static_cast<CButton*>(it->pObject.get()));
-        }
-    }
-    return group;
+    return RadioGroupOf(m_items, nFirstID);
 }
 
 void DialogControls::MoveInRadioGroup(size_t nFrom, int nStep) {

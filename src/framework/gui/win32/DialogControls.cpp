@@ -1,13 +1,9 @@
 #include "framework/gui/win32/DialogControls.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "framework/gui/CButton.h"
 #include "framework/gui/CComboBox.h"
-#include "framework/gui/CEdit.h"
-#include "framework/gui/CListBox.h"
-#include "framework/gui/CStatic.h"
+#include "framework/gui/ControlObjects.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/win32/ResourceImages.h"
 #include "framework/gui/win32/Win32Native.h"
@@ -16,37 +12,14 @@
 // Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
-namespace {
-
-std::unique_ptr<CWnd> CreateObject(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::PushButton:
-        case ControlKind::DefPushButton:
-        case ControlKind::AutoCheckBox:
-        case ControlKind::AutoRadioButton:
-            return std::make_unique<CButton>();
-        case ControlKind::Edit:
-            return std::make_unique<CEdit>();
-        case ControlKind::ComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::ListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::Static:
-        case ControlKind::GroupBox:
-        case ControlKind::Icon:
-            return std::make_unique<CStatic>();
-    }
-    return nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DialogControls::DialogControls(const DialogTemplate& rTemplate, HWND hDialog, CWnd& owner) {
     size_t nGroup = 0;
     HWND hChild = GetWindow(hDialog, GW_CHILD);
     for (const DialogControl& control : rTemplate.controls) {
         if ((control.nStyle & fw::kGroup) && !m_items.empty()) ++nGroup;
-        std::unique_ptr<CWnd> pObject = CreateObject(control.kind);
+        std::unique_ptr<CWnd> pObject = CreateControlObject(control.kind);
         Win32Attach(*pObject, hChild);
         pObject->SetOwner(&owner);
         if (control.kind == ControlKind::Icon) {
@@ -73,19 +46,7 @@ CWnd* DialogControls::Find(int nID) const {
 }
 
 std::vector<CButton*> DialogControls::RadioGroup(int nFirstID) const {
-    std::vector<CButton*> group;
-    const auto first = std::find_if(m_items.begin(), m_items.end(), [nFirstID](const Item& item) {
-        return item.pControl->nID == nFirstID;
-    });
-    if (first == m_items.end() || first->pControl->kind != ControlKind::AutoRadioButton) {
-        return group;
-    }
-    for (auto it = first; it != m_items.end() && it->nGroup == first->nGroup; ++it) {
-        if (it->pControl->kind == ControlKind::AutoRadioButton) {
-            group.push_back(static_cast<CButton*>(it->pObject.get()));
-        }
-    }
-    return group;
+    return RadioGroupOf(m_items, nFirstID);
 }
 
 CWnd* DialogControls::FirstTabStop() const {
