@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/ConsoleOutput.h"
+#include "cli/DescriptionCheck.h"
 #include "cli/DescriptionReader.h"
 #include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
@@ -114,7 +115,28 @@ struct RunInput {
     std::optional<std::string> project;
 };
 
+// The names and the project of the command line over the description's. Without a
+// description's hasBaseClass, which no options dialog set, the flag follows the base class
+// name of the run.
+void ApplyOptions(const GenOptions& options, bool bHasBaseClassFlag, RunInput& input) {
+    ClassDescription& desc = input.desc;
+    if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
+    if (options.baseClassName) desc.m_spec.m_strBaseClassName = CString(*options.baseClassName);
+    if (options.fileName) desc.m_spec.m_strFileName = CString(*options.fileName);
+    if (!bHasBaseClassFlag) {
+        desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
+    }
+    if (options.project) input.project = options.project;
+}
+
+// A fault of the description at strPath, its name first; of the options alone without one.
+[[noreturn]] void FailDescription(const std::string& strPath, const std::exception& e) {
+    if (strPath.empty()) throw UsageError(e.what());
+    throw UsageError(DescriptionName(strPath) + ": " + e.what());
+}
+
 // The description of one run: the file's (none for names alone), with the options' names.
+// Unless it is only to be printed, it is refused where the dialogs would refuse it.
 RunInput LoadDescription(const std::string& strPath, const GenOptions& options) {
     RunInput input;
     ClassDescription& desc = input.desc;
@@ -126,19 +148,21 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
             bHasBaseClassFlag = reader.HasBaseClassFlag();
             input.project = reader.GetProject();
         } catch (const DescriptionError& e) {
-            throw UsageError(DescriptionName(strPath) + ": " + e.what());
+            FailDescription(strPath, e);
         } catch (const UsageError& e) {
-            throw UsageError(DescriptionName(strPath) + ": " + e.what());
+            FailDescription(strPath, e);
         }
     }
-    if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
-    if (options.baseClassName) desc.m_spec.m_strBaseClassName = CString(*options.baseClassName);
-    if (options.fileName) desc.m_spec.m_strFileName = CString(*options.fileName);
-    // There is no options dialog to set it, so it follows the base class name of the run.
-    if (!bHasBaseClassFlag) {
-        desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
+    ApplyOptions(options, bHasBaseClassFlag, input);
+    if (!options.bPrintDescription) {
+        DescriptionPlaces places;
+        if (options.fileName || strPath.empty()) places.strFileName = "-o";
+        try {
+            CheckDescription(desc, places);
+        } catch (const DescriptionError& e) {
+            FailDescription(strPath, e);
+        }
     }
-    if (options.project) input.project = options.project;
     return input;
 }
 

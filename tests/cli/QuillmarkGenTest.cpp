@@ -252,6 +252,66 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
     ExpectOldFilesOnly(m_dir);
 }
 
+// What the dialogs would never let through is refused before any question: the existing files
+// are not asked about, and stay as they were.
+TEST_F(QuillmarkGenTest, RefusedWhereTheDialogsRefuse) {
+    WriteOldFiles(m_dir);
+    const std::string strBase = R"({"spec": {"className": "CShape", "baseClassName": "CObject"},)";
+    const struct {
+        std::vector<std::string> args;
+        std::string strStdin;
+        std::string strErr;
+    } cases[] = {
+        {{"-c", "CShape"},
+         "",
+         "quillmark-gen: -o: no file name: the files would be \".h\" and \".cpp\"\n"},
+        {{"-c", "CShape", "-o", m_dir.File("")},
+         "",
+         "quillmark-gen: -o: \"" + m_dir.File("") + "\" names a folder, not a file: the files " +
+             "would be \"" + m_dir.File(".h") + "\" and \"" + m_dir.File(".cpp") + "\"\n"},
+        {{"-"},
+         R"({"spec": {"className": "CShape"}})",
+         "quillmark-gen: standard input: spec.fileName: no file name: the files would be "
+         "\".h\" and \".cpp\"\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("options": {"mfcKind": "SERIAL"}})",
+         "quillmark-gen: standard input: options.schema: empty, and SERIAL needs one (a number "
+         "or a name)\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("members": [{"name": "m_n", "type": "int"}, {"type": "int"}]})",
+         "quillmark-gen: standard input: members[1].name: empty: a member needs a name\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("members": [{"name": "m_n"}]})",
+         "quillmark-gen: standard input: members[0].type: empty: a member needs a type\n"},
+        {{"-o", Out(), "-"},
+         strBase +
+             R"("members": [{"name": "m_n", "type": "int"}, {"name": "m_n", "type": "long"}]})",
+         "quillmark-gen: standard input: members[1].name: \"m_n\" is the name of members[0] too: "
+         "This class has already the member\nwith the same name.\nThink again!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strErr);
+        for (const char* pszPreview : {"--yes", "--dry-run"}) {
+            std::vector<std::string> args = c.args;
+            args.push_back(pszPreview);
+            GenSetup setup;
+            setup.strStdin = c.strStdin;
+            const GenResult result = RunGen(args, setup);
+            EXPECT_EQ(result.nStatus, 2);
+            EXPECT_EQ(result.strErr, c.strErr);
+            EXPECT_EQ(result.strOut, "");
+            ExpectOldFilesOnly(m_dir);
+        }
+    }
+}
+
+// Printing a description writes no class: a partial one is printed as it stands.
+TEST_F(QuillmarkGenTest, PrintingTheDescriptionChecksNothing) {
+    const GenResult result = RunGen({"-c", "CShape", "--print-description"});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_NE(result.strOut.find("\"fileName\": \"\""), std::string::npos) << result.strOut;
+}
+
 // A template document: each template as a one-byte length and its bytes.
 std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
     return static_cast<char>(strH.size()) + strH + static_cast<char>(strCpp.size()) + strCpp;

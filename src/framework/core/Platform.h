@@ -22,6 +22,12 @@ std::string ErrorText(int nOsError);
 // Whether an error number says that the entry, or a folder on its way, does not exist.
 bool IsNotFoundError(int nOsError);
 
+// Whether the last part of a UTF-8 path is a name the system keeps for a device, so that a
+// file cannot have it: on Windows CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (also with
+// a superscript 1, 2 or 3), in any letter case, with any extension and with trailing dots or
+// blanks ("nul", "Com1.h", "LPT2 .cpp", "AUX."); never on Linux.
+bool IsReservedFileName(std::string_view utf8Path);
+
 // The local time of a moment in the system's time zone (TZ on Linux, the zone Windows is set
 // to there). False when the moment cannot be shown.
 bool LocalTime(std::time_t time, std::tm& local);

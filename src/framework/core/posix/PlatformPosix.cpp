@@ -12,6 +12,8 @@ std::string Platform::ErrorText(int nOsError) { return std::strerror(nOsError); 
 
 bool Platform::IsNotFoundError(int nOsError) { return nOsError == ENOENT; }
 
+bool Platform::IsReservedFileName(std::string_view) { return false; }  // devices live in /dev
+
 bool Platform::LocalTime(std::time_t time, std::tm& local) {
     tzset();  // localtime_r need not look at TZ by itself
     return localtime_r(&time, &local) != nullptr;

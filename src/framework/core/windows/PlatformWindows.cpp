@@ -5,6 +5,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +31,23 @@ std::wstring_view WithoutEnding(std::wstring_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+bool EqualsAsciiInAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// "COM" or "LPT" with a port number: 1 to 9, or a superscript 1, 2 or 3 in UTF-8.
+bool IsNumberedPort(std::string_view name) {
+    if (name.size() < 4) return false;
+    const std::string_view prefix = name.substr(0, 3);
+    if (!EqualsAsciiInAnyCase(prefix, "COM") && !EqualsAsciiInAnyCase(prefix, "LPT")) return false;
+    const std::string_view number = name.substr(3);
+    return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
 constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
@@ -56,6 +75,18 @@ std::string Platform::ErrorText(int nOsError) {
 
 bool Platform::IsNotFoundError(int nOsError) {
     return nOsError == ERROR_FILE_NOT_FOUND || nOsError == ERROR_PATH_NOT_FOUND;
+}
+
+// Windows takes the device whatever follows the name's first dot, and drops the blanks the
+// name ends in; the last part starts after the last separator or drive colon.
+bool Platform::IsReservedFileName(std::string_view utf8Path) {
+    std::string_view name = utf8Path.substr(utf8Path.find_last_of("\\/:") + 1);
+    name = name.substr(0, name.find('.'));
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+    return IsNumberedPort(name) ||
+           std::any_of(std::begin(kDevices), std::end(kDevices),
+                       [&](std::string_view device) { return EqualsAsciiInAnyCase(name, device); });
 }
 
 // The C run time reads TZ in its own form only and ignores the zone Windows is set to; the
