@@ -237,6 +237,9 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
          "quillmark-gen: standard input: spec.className: the text holds a NUL character\n"},
         {R"({"options": {"debugNew": "no"}})",
          "quillmark-gen: standard input: options.debugNew: expected true or false\n"},
+        {"{\"members\": [{\"name\": \"m_strCaf\xE9\"}]}",  // Windows-1252, no byte shown
+         "quillmark-gen: standard input: not UTF-8: byte 0xE9 at line 1, column 32 is no UTF-8; "
+         "save the description as UTF-8\n"},
     };
     for (const auto& c : cases) {
         GenSetup setup;
@@ -250,6 +253,24 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
     EXPECT_EQ(missing.strErr, "quillmark-gen: " + m_dir.File("missing.json") +
                                   ": cannot be read: No such file or directory\n");
     ExpectOldFilesOnly(m_dir);
+}
+
+// Windows PowerShell 5.1's "Get-Content Shape.json | Out-File" and ">" write UTF-16LE with a
+// byte order mark, CR LF line ends and no Ctrl+Z; older tools add one.
+TEST_F(QuillmarkGenTest, DescriptionSavedAsUtf16ByPowerShell) {
+    const std::string json = ReadFileBytes(TestDataPath("members/Shape.json"));
+    std::string utf16 = "\xFF\xFE";
+    for (const char ch : json + "\x1A") {
+        if (ch == '\n') utf16 += std::string("\r\0", 2);
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    const std::string strDescription = m_dir.File("Shape.json");
+    WriteFileBytes(strDescription, utf16);
+    const GenResult result = RunGen({"-o", Out(), strDescription});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
 }
 
 // What the dialogs would never let through is refused before any question: the existing files

@@ -9,57 +9,11 @@
 #include "framework/core/CArchiveException.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CMemoryException.h"
+#include "framework/core/TextEncoding.h"
 
 using namespace ArchiveFormat;
 
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16LE bytes to UTF-8. A surrogate without its partner cannot be encoded; it becomes
-// U+FFFD, as every other decoder does, rather than failing the whole document.
-std::string Utf16LeToUtf8(const std::string& bytes) {
-    const size_t nUnits = bytes.size() / 2;
-    auto unitAt = [&bytes](size_t i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    };
-    std::string out;
-    out.reserve(nUnits);
-    for (size_t i = 0; i < nUnits; ++i) {
-        const char16_t unit = unitAt(i);
-        if (IsHighSurrogate(unit) && i + 1 < nUnits && IsLowSurrogate(unitAt(i + 1))) {
-            const char16_t low = unitAt(++i);
-            AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, kReplacementCharacter);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
-}
 
 void CheckFitsCString(std::uint64_t nBytes) {
     if (nBytes > static_cast<std::uint64_t>(INT_MAX)) throw CMemoryException();
@@ -90,7 +44,8 @@ CArchive& CArchive::operator>>(CString& str) {
     std::string bytes(nBytes, '\0');
     ReadExact(bytes.data(), nBytes);
     if (bWide) {
-        bytes = Utf16LeToUtf8(bytes);
+        // An unpaired surrogate becomes U+FFFD rather than failing the whole document.
+        bytes = TextEncoding::Utf8FromUtf16(bytes, TextEncoding::ByteOrder::kLittleEndian);
         CheckFitsCString(bytes.size());
     }
     str = CString(std::move(bytes));
