@@ -98,7 +98,7 @@ CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + 
 bool PathExists(const CString& strPath) {
     std::error_code ec;  // a link counts, even one that leads nowhere
     return std::filesystem::exists(
-        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
+        std::filesystem::symlink_status(Platform::SystemPath(strPath.view()), ec));
 }
 
 BOOL MayReplace(const CString& strPath) {

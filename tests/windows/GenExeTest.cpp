@@ -1,8 +1,11 @@
 // quillmark-gen.exe under Wine, where Windows differs from Linux: files replaced over existing
 // ones, the read-only attribute, template documents read byte for byte, Unicode paths,
-// standard output that carries the texts unchanged, descriptions named by /path.
+// standard output that carries the texts unchanged, descriptions named by /path, device names,
+// "\\?\" paths, "/?", paths of another letter case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +174,60 @@ TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
     EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
     EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
+}
+
+// A device name is no file name: nothing is asked or written, and no device is opened.
+TEST_F(GenExeTest, DeviceNamesAreRefused) {
+    for (const char* pszName : {"NUL", "AUX", "COM1", "con", "Lpt2."}) {
+        const std::string strOut = m_dir.File(pszName);
+        const GenExeResult result = RunGenExe({"-y", "-c", "CShape", "-o", strOut});
+        EXPECT_EQ(result.nExitCode, 2u) << pszName;
+        EXPECT_EQ(result.strErr, Console("quillmark-gen: -o: \"" + strOut + "\" gives \"" + strOut +
+                                         ".h\", a name Windows reserves for a device\n"));
+    }
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
+}
+
+TEST_F(GenExeTest, LongFormPathsAreWritten) {
+    const GenExeResult result =
+        RunGenExe({"-c", "CShape", "-b", "CObject", "-o", "\\\\?\\" + Out()});
+    EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
+    EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
+}
+
+TEST_F(GenExeTest, SlashQuestionMarkIsTheHelp) {
+    const GenExeResult help = RunGenExe({"--help"});
+    const GenExeResult slash = RunGenExe({"/?"});
+    EXPECT_EQ(slash.nExitCode, 0u) << slash.strErr;
+    EXPECT_NE(help.strOut.find("Usage: quillmark-gen"), std::string::npos);
+    EXPECT_EQ(slash.strOut, help.strOut);
+}
+
+// The project named in another letter case than the folder the run starts in, and a second
+// run from the project's folder in yet another: both give the same item, which goes in once.
+TEST_F(GenExeTest, ProjectPathsKnowNoLetterCase) {
+    fs::create_directory(m_dir.path() / "pj");
+    const std::string strProject = m_dir.File("pj\\Draw.vcxproj");
+    WriteFileBytes(strProject,
+                   "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+                   "  <ItemGroup>\r\n    <ClInclude Include=\"Draw.h\" />\r\n  </ItemGroup>\r\n"
+                   "</Project>\r\n");
+    std::string strOtherCase = strProject;
+    std::transform(strOtherCase.begin(), strOtherCase.end(), strOtherCase.begin(), ::toupper);
+    const GenExeResult first =
+        RunGenExe({"-c", "CShape", "-o", "pj\\Shape", "--add-to-project", strOtherCase},
+                  Platform::Utf8FromPath(m_dir.path()));
+    EXPECT_EQ(first.nExitCode, 0u) << first.strErr;
+    const GenExeResult second = RunGenExe(
+        {"-y", "-c", "CShape", "-o", "Shape", "--add-to-project", strProject}, m_dir.File("PJ"));
+    EXPECT_EQ(second.nExitCode, 0u) << second.strErr;
+    EXPECT_EQ(ReadFileBytes(strProject),
+              "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+              "  <ItemGroup>\r\n    <ClInclude Include=\"Draw.h\" />\r\n"
+              "    <ClInclude Include=\"Shape.h\" />\r\n  </ItemGroup>\r\n"
+              "  <ItemGroup>\r\n    <ClCompile Include=\"Shape.cpp\" />\r\n  </ItemGroup>\r\n"
+              "</Project>\r\n");
 }
 
 }  // namespace

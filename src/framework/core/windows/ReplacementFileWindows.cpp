@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kReservedName = "a name Windows reserves for a device";
 constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
 
 enum class Road {
@@ -104,14 +105,6 @@ fs::path FinalPath(HANDLE hFile, const fs::path& given) {
     return given;
 }
 
-// Wine's ReplaceFileW takes absolute paths only; Windows takes both.
-fs::path AbsolutePath(const CString& strPath) {
-    std::error_code ec;
-    const fs::path given = Platform::PathFromUtf8(strPath.view());
-    const fs::path absolute = fs::absolute(given, ec);
-    return ec ? given : absolute;
-}
-
 }  // namespace
 
 struct ReplacementFile::State {
@@ -152,7 +145,9 @@ ReplacementFile::State::~State() {
 }
 
 void ReplacementFile::State::Prepare() {
-    const fs::path given = AbsolutePath(strPath);
+    // Absolute, which Wine's ReplaceFileW needs, and in the long form where the path needs it.
+    if (Platform::IsReservedFileName(strPath.view())) Fail(kReservedName);
+    const fs::path given = Platform::SystemPath(strPath.view());
     target = given;
     hTarget = CreateFileW(given.c_str(), GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
