@@ -15,12 +15,11 @@ struct GenOptions {
     bool bNo = false;
     bool bDryRun = false;
     bool bDiff = false;
-    std::string strLineEnds = "crlf";  // "crlf" or "lf"
+    std::string strLineEnds;  // "lf", "crlf", or empty for the line ends as composed
     bool bPrintDescription = false;
     std::optional<std::string> project;  // a Visual Studio project, over the description's
 
     bool NamesAny() const { return className || baseClassName || fileName; }
-    bool LfLineEnds() const { return strLineEnds == "lf"; }
     // The texts are built before anything is asked, to be shown, compared or converted.
-    bool Previews() const { return bDryRun || bDiff || LfLineEnds(); }
+    bool Previews() const { return bDryRun || bDiff || !strLineEnds.empty(); }
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
@@ -14,16 +15,18 @@
 
 namespace {
 
-// Every CR LF becomes LF.
-void ToLf(CString& strText) {
-    std::string text = strText.str();
-    size_t write = 0;
-    for (size_t read = 0; read < text.size(); ++read) {
-        if (!(text[read] == '\r' && read + 1 < text.size() && text[read + 1] == '\n')) {
-            text[write++] = text[read];
+// Every line end, LF or CR LF, becomes eol; a CR alone ends no line and stays.
+void SetLineEnds(CString& strText, std::string_view eol) {
+    std::string text;
+    text.reserve(strText.view().size());
+    for (const char ch : strText.view()) {
+        if (ch == '\n') {
+            if (text.ends_with('\r')) text.pop_back();
+            text += eol;
+        } else {
+            text += ch;
         }
     }
-    text.resize(write);
     strText = CString(std::move(text));
 }
 
@@ -73,9 +76,10 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
         CGenFile cppText;
         const BOOL bComposed = ComposeTexts(desc, templates.m_strHFileHeader,
                                             templates.m_strCppFileHeader, hText, cppText);
-        if (options.LfLineEnds()) {
-            ToLf(hText.m_strText);
-            ToLf(cppText.m_strText);
+        if (!options.strLineEnds.empty()) {
+            const std::string_view eol = options.strLineEnds == "lf" ? "\n" : "\r\n";
+            SetLineEnds(hText.m_strText, eol);
+            SetLineEnds(cppText.m_strText, eol);
         }
         const Output outputs[] = {{strHPath, &hText}, {strCppPath, &cppText}};
         if (options.bDiff && !ShowDiffsAndAsk(outputs, options, bAsks)) return FALSE;

@@ -72,7 +72,9 @@ void AddOptions(CLI::App& app, GenOptions& options) {
                  "write nothing; print the two texts, each after a line ==> PATH <==");
     app.add_flag("--diff", options.bDiff,
                  "print a unified diff before each Replace it?; with --dry-run, the diffs only");
-    app.add_option("--line-ends", options.strLineEnds, "line ends of the generated files")
+    app.add_option("--line-ends", options.strLineEnds,
+                   "make every line end of both files LF or CR LF; without it they stay as "
+                   "composed")
         ->check(CLI::IsMember({"lf", "crlf"}));
     app.add_flag("--print-description", options.bPrintDescription,
                  "print the effective description as JSON and write nothing");
