@@ -14,10 +14,9 @@
 #include "cli/GenOptions.h"
 #include "cli/PreviewRun.h"
 #include "cli/ProjectUpdates.h"
+#include "cli/TemplateFiles.h"
 #include "cli/TerminalMessageBoxService.h"
-#include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
-#include "document/DefaultTemplates.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
@@ -36,12 +35,6 @@ constexpr std::uint64_t kDescriptionLimit = std::uint64_t{64} << 20;
 
 // A fault of the command line or of a description, reported with the program's name.
 class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A template document that cannot be read has had its message shown by the document code.
-class TemplatesError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -65,7 +58,17 @@ void AddOptions(CLI::App& app, GenOptions& options) {
     app.add_option("-o,--file", options.fileName,
                    "output path without extension, over the description's");
     app.add_option("-t,--templates", options.strTemplates,
-                   "template document whose two header templates to use");
+                   "template document whose two header templates to use")
+        ->type_name("DOC");
+    app.add_option("--h-template", options.strHTemplate,
+                   "file whose text, as it is, is the .h template, over the default or -t's")
+        ->type_name("FILE");
+    app.add_option("--cpp-template", options.strCppTemplate,
+                   "file whose text, as it is, is the .cpp template, over the default or -t's")
+        ->type_name("FILE");
+    app.add_option("--write-templates", options.strWriteTemplates,
+                   "write the template document of the templates in effect, and nothing else")
+        ->type_name("DOC");
     CLI::Option* yes = app.add_flag("-y,--yes", options.bYes, "answer Yes to every Replace it?");
     app.add_flag("-n,--no", options.bNo, "answer No to every Replace it?")->excludes(yes);
     app.add_flag("--dry-run", options.bDryRun,
@@ -168,18 +171,6 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
     return input;
 }
 
-CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
-    if (options.strTemplates.empty()) {
-        CQuillmarkFileInfo templates;
-        templates.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
-        templates.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
-        return templates;
-    }
-    CQuillmarkDoc doc;
-    if (!doc.OnOpenStream(CString(options.strTemplates))) throw TemplatesError("not opened");
-    return doc.m_fileInfo;
-}
-
 TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
     if (options.bYes) return TerminalMessageBoxService::Answer::kYes;
     if (options.bNo) return TerminalMessageBoxService::Answer::kNo;
@@ -215,6 +206,16 @@ int RunOne(const std::string& strPath, const GenOptions& options,
 }
 
 void RefuseCombinations(const GenOptions& options) {
+    const bool bRunOptions = !options.descriptions.empty() || options.NamesAny() ||
+                             options.bPrintDescription || options.Previews() || options.project;
+    if (options.WritesTemplatesOnly() && bRunOptions) {
+        throw UsageError(
+            "--write-templates writes the template document and nothing else: give "
+            "no description and no option of a run with it");
+    }
+    if (options.strWriteTemplates == kStandardInput) {
+        throw UsageError("--write-templates: - is no file; name the template document to write");
+    }
     if (options.descriptions.size() > 1 && options.NamesAny()) {
         throw UsageError("-c, -b and -o name one class: give one description with them");
     }
@@ -239,7 +240,7 @@ int ParseAndRun(int argc, char** argv) {
         ConsoleOutput::Print(out.str());
         return status == 0 ? QuillmarkGen::kSucceeded : QuillmarkGen::kUsageError;
     }
-    if (options.descriptions.empty() && !options.NamesAny()) {
+    if (options.descriptions.empty() && !options.NamesAny() && !options.WritesTemplatesOnly()) {
         ConsoleOutput::PrintMessage(app.help());
         return QuillmarkGen::kUsageError;
     }
@@ -247,7 +248,12 @@ int ParseAndRun(int argc, char** argv) {
     TerminalMessageBoxService messageBoxes(AnswerOf(options));
     try {
         RefuseCombinations(options);
-        const CQuillmarkFileInfo templates = LoadTemplates(options);
+        const CQuillmarkFileInfo templates = TemplatesInEffect(options);
+        if (options.WritesTemplatesOnly()) {
+            return WriteTemplateDocument(CString(options.strWriteTemplates), templates)
+                       ? QuillmarkGen::kSucceeded
+                       : QuillmarkGen::kRunFailed;
+        }
         ProjectUpdates projects;
         int status = QuillmarkGen::kSucceeded;
         if (options.descriptions.empty()) status = RunOne("", options, templates, projects);
@@ -260,7 +266,8 @@ int ParseAndRun(int argc, char** argv) {
     } catch (const UsageError& e) {
         ReportError(e);
         return QuillmarkGen::kUsageError;
-    } catch (const TemplatesError&) {
+    } catch (const TemplatesError& e) {
+        if (*e.what() != '\0') ReportError(e);
         return QuillmarkGen::kUsageError;
     } catch (const std::bad_alloc&) {
         AfxMessageBox("No Memory");
