@@ -358,7 +358,9 @@ TEST_F(QuillmarkGenTest, UnreadableTemplateDocumentGivesItsMessage) {
                    "abc");
     const GenResult result = RunExample({"-t", truncated});
     EXPECT_EQ(result.nStatus, 2);
-    EXPECT_EQ(result.strErr, "Unexpected file format.\n");
+    EXPECT_EQ(result.strErr, "Unexpected file format.\n" + truncated +
+                                 ": text 1 (at byte 0) announces 10 bytes, and the file ends "
+                                 "after 3 of them\n");
 
     const GenResult missing = RunExample({"-t", m_dir.File("missing.qmk")});
     EXPECT_EQ(missing.nStatus, 2);

@@ -15,6 +15,10 @@ using namespace ArchiveFormat;
 
 namespace {
 
+[[noreturn]] void FailEndOfFile(const std::string& strReason) {
+    throw CArchiveException(CArchiveException::endOfFile, strReason);
+}
+
 void CheckFitsCString(std::uint64_t nBytes) {
     if (nBytes > static_cast<std::uint64_t>(INT_MAX)) throw CMemoryException();
 }
@@ -34,15 +38,22 @@ CArchive& CArchive::operator<<(const CString& str) {
 
 CArchive& CArchive::operator>>(CString& str) {
     assert(IsLoading());
+    const std::string strText = "text " + std::to_string(++m_nTextsLoaded) + " (at byte " +
+                                std::to_string(m_pFile->GetPosition()) + ")";
     bool bWide = false;
-    const std::uint64_t nLength = ReadLength(&bWide);
-    const std::uint64_t nBytes = bWide ? 2 * nLength : nLength;
+    const std::optional<std::uint32_t> length = ReadLength(&bWide);
+    if (!length) FailEndOfFile("the file ends inside the length of " + strText);
+    const std::uint64_t nBytes = bWide ? 2 * std::uint64_t{*length} : *length;
     // Before any allocation: a prefix may be damaged and announce gigabytes.
-    if (nBytes > Remaining()) throw CArchiveException(CArchiveException::endOfFile);
+    const std::uint64_t nRemaining = Remaining();
+    const std::string strCutShort =
+        strText + " announces " + std::to_string(nBytes) + " bytes, and the file ends after ";
+    if (nBytes > nRemaining) FailEndOfFile(strCutShort + std::to_string(nRemaining) + " of them");
     CheckFitsCString(nBytes);
 
     std::string bytes(nBytes, '\0');
-    ReadExact(bytes.data(), nBytes);
+    // The file may also have shrunk since it was opened.
+    if (!ReadExact(bytes.data(), nBytes)) FailEndOfFile(strCutShort + "fewer of them");
     if (bWide) {
         // An unpaired surrogate becomes U+FFFD rather than failing the whole document.
         bytes = TextEncoding::Utf8FromUtf16(bytes, TextEncoding::ByteOrder::kLittleEndian);
@@ -73,41 +84,35 @@ void CArchive::WriteLength(std::uint32_t nLength) {
 }
 
 // pbWide null: the writer's three forms only, as in the second prefix of a 16-bit text.
-std::uint32_t CArchive::ReadLength(bool* pbWide) {
-    const std::uint8_t first = ReadByte();
-    if (first < kByteEscape) return first;
-    const std::uint16_t word = ReadWord();
-    if (pbWide && word == kWideMarker) {
+// Nothing when the file ends inside the prefix.
+std::optional<std::uint32_t> CArchive::ReadLength(bool* pbWide) {
+    std::uint32_t nFirst = 0;
+    if (!ReadNumber(1, nFirst)) return std::nullopt;
+    if (nFirst < kByteEscape) return nFirst;
+    std::uint32_t nWord = 0;
+    if (!ReadNumber(2, nWord)) return std::nullopt;
+    if (pbWide && nWord == kWideMarker) {
         *pbWide = true;
         return ReadLength(nullptr);
     }
-    return word == kWordEscape ? ReadDword() : word;
+    if (nWord != kWordEscape) return nWord;
+    std::uint32_t nDword = 0;
+    if (!ReadNumber(4, nDword)) return std::nullopt;
+    return nDword;
 }
 
-std::uint8_t CArchive::ReadByte() {
-    unsigned char byte = 0;
-    ReadExact(&byte, 1);
-    return byte;
-}
-
-std::uint16_t CArchive::ReadWord() {
-    unsigned char bytes[2] = {};
-    ReadExact(bytes, sizeof bytes);
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t CArchive::ReadDword() {
+// A little-endian number of nBytes bytes; false at the end of the file.
+bool CArchive::ReadNumber(int nBytes, std::uint32_t& nValue) {
     unsigned char bytes[4] = {};
-    ReadExact(bytes, sizeof bytes);
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    if (!ReadExact(bytes, static_cast<std::uint64_t>(nBytes))) return false;
+    nValue = 0;
+    for (int i = nBytes - 1; i >= 0; --i) nValue = nValue << 8 | bytes[i];
+    return true;
 }
 
-void CArchive::ReadExact(void* pBuffer, std::uint64_t nCount) {
-    // The file may also have shrunk since it was opened: a short read is the same end of file.
-    if (nCount > Remaining() || m_pFile->Read(pBuffer, nCount) != nCount) {
-        throw CArchiveException(CArchiveException::endOfFile);
-    }
+// The file may also have shrunk since it was opened: a short read is the same end of file.
+bool CArchive::ReadExact(void* pBuffer, std::uint64_t nCount) {
+    return nCount <= Remaining() && m_pFile->Read(pBuffer, nCount) == nCount;
 }
 
 std::uint64_t CArchive::Remaining() const {
