@@ -6,6 +6,7 @@
 
 #include "GenProcess.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
@@ -154,8 +155,7 @@ TEST_F(PreviewOptionsTest, AnExplicitLineEndIsEveryLinesEnd) {
     const std::string strH = "// <ClassName>\n// by hand\r\n";
     const std::string strCpp = "// lone\rCR\n";
     const std::string doc = m_dir.File("lf.qmk");
-    WriteFileBytes(
-        doc, static_cast<char>(strH.size()) + strH + static_cast<char>(strCpp.size()) + strCpp);
+    WriteFileBytes(doc, TemplateDocumentBytes(strH, strCpp));
     const struct {
         std::vector<std::string> lineEnds;
         std::string strHeaderLines;

@@ -7,6 +7,7 @@
 #include "GenProcess.h"
 #include "support/OldFiles.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
@@ -333,14 +334,9 @@ TEST_F(QuillmarkGenTest, PrintingTheDescriptionChecksNothing) {
     EXPECT_NE(result.strOut.find("\"fileName\": \"\""), std::string::npos) << result.strOut;
 }
 
-// A template document: each template as a one-byte length and its bytes.
-std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
-    return static_cast<char>(strH.size()) + strH + static_cast<char>(strCpp.size()) + strCpp;
-}
-
 TEST_F(QuillmarkGenTest, TemplatesFromADocument) {
     const std::string doc = m_dir.File("house.qmk");
-    WriteFileBytes(doc, TemplateDocument("// <ClassName> in <FileName>.h\r\n", "// <Today>"));
+    WriteFileBytes(doc, TemplateDocumentBytes("// <ClassName> in <FileName>.h\r\n", "// <Today>"));
     const GenResult result = RunExample({"-t", doc});
     EXPECT_EQ(result.nStatus, 0) << result.strErr;
     const std::string banner =

@@ -8,29 +8,12 @@
 #include "GenProcess.h"
 #include "document/DefaultTemplates.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A template document as the desktop program saves it: each text after its length, in one
-// byte below 255, else 0xFF and 16 bits.
-std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
-    std::string doc;
-    for (const std::string* pText : {&strH, &strCpp}) {
-        const size_t nLength = pText->size();
-        if (nLength < 0xFF) {
-            doc += static_cast<char>(nLength);
-        } else {
-            doc += '\xFF';
-            doc += static_cast<char>(nLength & 0xFF);
-            doc += static_cast<char>(nLength >> 8);
-        }
-        doc += *pText;
-    }
-    return doc;
-}
 
 // Text as editors leave it: LF lines, a CR LF line, a byte that is no UTF-8, no last line end.
 const std::string kHText = "// <ClassName> of <FileName>.h\n// (c) the team\r\n// caf\xE9";
@@ -59,7 +42,7 @@ TEST_F(TemplateOptionsTest, TemplateFilesAreTakenAsTheyAre) {
     const std::string header = ReadFileBytes(File("Shape.h"));
     const std::string implementation = ReadFileBytes(File("Shape.cpp"));
 
-    WriteFileBytes(File("house.qmk"), TemplateDocument(kHText, kCppText));
+    WriteFileBytes(File("house.qmk"), TemplateDocumentBytes(kHText, kCppText));
     const GenResult document = Run({"-y", "-c", "CShape", "-o", "Shape", "-t", "house.qmk"});
     ASSERT_EQ(document.nStatus, 0) << document.strErr;
     EXPECT_EQ(ReadFileBytes(File("Shape.h")), header) << "the same as the document's";
@@ -72,16 +55,17 @@ TEST_F(TemplateOptionsTest, WritesTheDocumentOfTheTemplatesInEffectAndNothingEls
     const std::string strDefaultH(DefaultTemplates::kHFileHeader);
     const std::string strDefaultCpp(DefaultTemplates::kCppFileHeader);
     const std::string strOther = std::string(300, '/') + "\r\n";  // a three-byte length
-    WriteFileBytes(File("other.qmk"), TemplateDocument("// other\r\n", strOther));
+    WriteFileBytes(File("other.qmk"), TemplateDocumentBytes("// other\r\n", strOther));
     const struct {
         std::vector<std::string> templates;
         std::string strDocument;
     } cases[] = {
-        {{}, TemplateDocument(strDefaultH, strDefaultCpp)},
+        {{}, TemplateDocumentBytes(strDefaultH, strDefaultCpp)},
         {{"--h-template", "header.txt", "--cpp-template", "source.txt"},
-         TemplateDocument(kHText, kCppText)},
-        {{"--cpp-template", "source.txt"}, TemplateDocument(strDefaultH, kCppText)},
-        {{"-t", "other.qmk", "--h-template", "header.txt"}, TemplateDocument(kHText, strOther)},
+         TemplateDocumentBytes(kHText, kCppText)},
+        {{"--cpp-template", "source.txt"}, TemplateDocumentBytes(strDefaultH, kCppText)},
+        {{"-t", "other.qmk", "--h-template", "header.txt"},
+         TemplateDocumentBytes(kHText, strOther)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strDocument.substr(1, 20));
@@ -108,8 +92,8 @@ TEST_F(TemplateOptionsTest, AnExistingDocumentIsAskedAbout) {
     EXPECT_EQ(yes.nStatus, 0) << yes.strErr;
     EXPECT_EQ(yes.strErr, strQuestion);
     EXPECT_EQ(ReadFileBytes(File("house.qmk")),
-              TemplateDocument(std::string(DefaultTemplates::kHFileHeader),
-                               std::string(DefaultTemplates::kCppFileHeader)));
+              TemplateDocumentBytes(std::string(DefaultTemplates::kHFileHeader),
+                                    std::string(DefaultTemplates::kCppFileHeader)));
     EXPECT_EQ(EntriesIn(m_dir.path()), 3u) << "no temporary file left";
 }
 

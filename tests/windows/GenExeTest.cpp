@@ -17,6 +17,7 @@
 #include "support/OldFiles.h"
 #include "support/ReproducibleClock.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
@@ -35,23 +36,6 @@ std::string Console(const std::string& strLfText) {
 
 std::string Question(const std::string& strPath) {
     return Console(strPath + "\nThis file exist.\nReplace it?\n");
-}
-
-// A template document: each template after its length prefix (one byte, or 0xFF and 16 bits).
-std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
-    std::string doc;
-    for (const std::string* pText : {&strH, &strCpp}) {
-        const size_t nLength = pText->size();
-        if (nLength < 0xFF) {
-            doc += static_cast<char>(nLength);
-        } else {
-            doc += '\xFF';
-            doc += static_cast<char>(nLength & 0xFF);
-            doc += static_cast<char>(nLength >> 8);
-        }
-        doc += *pText;
-    }
-    return doc;
 }
 
 // Text a C run time in text mode would change: CR LF pairs, lone CRs, and a Ctrl+Z, which
@@ -124,7 +108,7 @@ TEST_F(GenExeTest, TemplateDocumentFullOfCrLfIsReadByteForByte) {
     const std::string strCpp = CrLfTemplate("implementation") + CrLfTemplate("more");
     ASSERT_GT(strCpp.size(), 0xFFu) << "a two-byte length prefix, as the faulty reading broke";
     const std::string doc = m_dir.File("house.qmk");
-    WriteFileBytes(doc, TemplateDocument(strH, strCpp));
+    WriteFileBytes(doc, TemplateDocumentBytes(strH, strCpp));
 
     const GenExeResult result = RunExample({"-t", doc});
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
