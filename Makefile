@@ -132,19 +132,19 @@ bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
 
-# The Debian package, into $(BUILD)/; CPack's DEB generator needs dpkg-shlibdeps and file.
-package: build
-	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
-	cmake --build $(BUILD) --target package
+# The Debian package (debian/), built by dpkg-buildpackage in a copy of the sources in
+# $(BUILD)/deb; the .deb and its -dbgsym .deb are copied into $(BUILD)/.
+package:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) $(GUI_PACKAGES) debhelper dpkg-dev"
+	packaging/build-deb.sh $(BUILD)/deb $(JOBS)
+	cp $(BUILD)/deb/quillmark_*.deb $(BUILD)/deb/quillmark-dbgsym_*.deb $(BUILD)/
 
-# The package as Debian's checkers see it: lintian with no error or warning (the overrides in
-# packaging/lintian-overrides give their reasons), and the AppStream metadata valid offline.
+# The package as Debian's checkers see it (packaging/check-package.sh): lintian --pedantic,
+# hardening-check, desktop-file-validate, appstreamcli, and a second build from another path
+# under umask 0002 with the same bytes.
 package-check: package
-	@$(MAKE) --no-print-directory deps PACKAGES="lintian appstream"
-	lintian --fail-on error,warning $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
-	@echo "lintian: no error, no warning; overridden, with the reasons:"
-	@sed 's/^/  /' packaging/lintian-overrides
-	appstreamcli validate --no-net data/io.github.quillmark.Quillmark.metainfo.xml
+	@$(MAKE) --no-print-directory deps PACKAGES="lintian devscripts appstream desktop-file-utils"
+	packaging/check-package.sh $(BUILD) $(JOBS)
 
 # The package installed on a fresh Debian made with debootstrap, both programs run from it.
 # Needs root and the network to apt's mirror; takes a minute or two.
