@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/ProjectFileError.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/TextEncoding.h"
 
 namespace {
@@ -121,7 +122,7 @@ constexpr std::string_view kProjectFolderProperties[] = {
 std::string FileKey(std::string_view path) {
     std::string key;
     for (const char ch : path) {
-        key += ch == '/' ? '\\' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        key += ch == '/' ? '\\' : AsciiLower(ch);
     }
     for (const std::string_view property : kProjectFolderProperties) {
         if (key.starts_with(property)) key.erase(0, property.size());

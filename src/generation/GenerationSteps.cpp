@@ -1,11 +1,9 @@
 #include "generation/GenerationSteps.h"
 
 #include <filesystem>
-#include <new>
 #include <system_error>
 
-#include "framework/core/CFileException.h"
-#include "framework/core/CPartialReplaceException.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Platform.h"
@@ -18,12 +16,6 @@
 #include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr const char* kIoError = "I/O Error";
-constexpr const char* kNoMemory = "No Memory";
-
-bool IsAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool IsAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Underscores anywhere, ASCII letters anywhere, ASCII digits after the first byte.
 bool IsIdentifier(const CString& strName) {
@@ -95,11 +87,16 @@ CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
 
+namespace {
+
+// Whether anything exists at the path, a dangling link too.
 bool PathExists(const CString& strPath) {
-    std::error_code ec;  // a link counts, even one that leads nowhere
+    std::error_code ec;
     return std::filesystem::exists(
         std::filesystem::symlink_status(Platform::SystemPath(strPath.view()), ec));
 }
+
+}  // namespace
 
 BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;
@@ -108,28 +105,14 @@ BOOL MayReplace(const CString& strPath) {
     return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
 }
 
-BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
+void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
                   const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {
     CString strHText = CString(kBanner) + strHFileHeader;
     CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc.m_spec, strHText, strCppText);
 
     hFile.m_strText += strHText + "\r\n";
-    if (!ComposeHeader(desc, hFile)) return FALSE;
+    ComposeHeader(desc, hFile);
     cppFile.m_strText += strCppText;
-    return ComposeImplementation(desc, cppFile);
-}
-
-BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
-    try {
-        return steps();
-    } catch (const CPartialReplaceException& e) {
-        AfxMessageBox(CString(kIoError) + "\n" + e.GetChangedPaths() +
-                      ": replaced by the new text; the old could not be put back.");
-    } catch (const CFileException&) {
-        AfxMessageBox(kIoError);
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(kNoMemory);
-    }
-    return FALSE;
+    ComposeImplementation(desc, cppFile);
 }

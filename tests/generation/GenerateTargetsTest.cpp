@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kOld = "old text\n";
+const std::string kLongOld(4096, 'o');  // longer than any text the run writes
 constexpr const char* kIoError = "I/O Error";
 constexpr const char* kNotPutBack = ": replaced by the new text; the old could not be put back.";
 constexpr rlim_t kNoLimit = RLIM_INFINITY;
@@ -44,7 +45,7 @@ struct Pair {
     std::function<void()> undo = {};  // what TempDir cannot remove by itself
 };
 
-enum class Outcome { kWritten, kIoError, kHeaderNotPutBack };
+enum class Outcome { kWritten, kIoError, kHeaderNotPutBack, kImplementationNotPutBack };
 
 struct Row {
     const char* pszName;
@@ -207,6 +208,26 @@ const Row kRows[] = {
                      .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
      },
      Outcome::kHeaderNotPutBack, Outcome::kHeaderNotPutBack, false, 2, 0},
+    // The implementation fails at its commit and cannot be given its old text back either: its
+    // old text is beyond the limit too. The header is put back; the message names the
+    // implementation, which the run cannot know whole.
+    {"implementation rewritten in place beyond the file size limit, its old text too",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.File("Shape.cpp", kLongOld, 0644);
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         return Pair{};
+     },
+     Outcome::kImplementationNotPutBack, Outcome::kImplementationNotPutBack, false, 2, 0},
+    // A device takes what it is given and cannot give it back: a failed write to it may have
+    // gone in part.
+    {"implementation a link to a full device",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.Link("Shape.cpp", "/dev/full");
+         return Pair{.strCppReplaced = ""};
+     },
+     Outcome::kImplementationNotPutBack, Outcome::kImplementationNotPutBack, false, 2, kNoLimit},
 };
 
 // The two texts the run writes for the worked example into folder/strBase.
@@ -261,6 +282,8 @@ std::string ExpectedMessages(const Row& row, Outcome outcome, const std::string&
             return text + kIoError + "\n";
         case Outcome::kHeaderNotPutBack:
             return text + kIoError + "\n" + strBase + ".h" + kNotPutBack + "\n";
+        case Outcome::kImplementationNotPutBack:
+            return text + kIoError + "\n" + strBase + ".cpp" + kNotPutBack + "\n";
     }
     return text;
 }

@@ -1,3 +1,4 @@
+#include "framework/core/Ascii.h"
 #include "framework/core/Platform.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
@@ -6,7 +7,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,18 +45,12 @@ std::wstring_view WithoutEnding(std::wstring_view text) {
     return text;
 }
 
-bool EqualsAsciiInAnyCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // "COM" or "LPT" with a port number: 1 to 9, or a superscript 1, 2 or 3 in UTF-8.
 bool IsNumberedPort(std::string_view name) {
     if (name.size() < 4) return false;
     const std::string_view prefix = name.substr(0, 3);
-    if (!EqualsAsciiInAnyCase(prefix, "COM") && !EqualsAsciiInAnyCase(prefix, "LPT")) return false;
+    if (!EqualsIgnoringAsciiCase(prefix, "COM") && !EqualsIgnoringAsciiCase(prefix, "LPT"))
+        return false;
     const std::string_view number = name.substr(3);
     return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
            number == "\xC2\xB2" || number == "\xC2\xB3";
@@ -195,8 +189,9 @@ bool Platform::IsReservedFileName(std::string_view utf8Path) {
     while (name.ends_with(' ')) name.remove_suffix(1);
     static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
     return IsNumberedPort(name) ||
-           std::any_of(std::begin(kDevices), std::end(kDevices),
-                       [&](std::string_view device) { return EqualsAsciiInAnyCase(name, device); });
+           std::any_of(std::begin(kDevices), std::end(kDevices), [&](std::string_view device) {
+               return EqualsIgnoringAsciiCase(name, device);
+           });
 }
 
 // The C run time reads TZ in its own form only and ignores the zone Windows is set to; the
