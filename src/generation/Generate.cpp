@@ -54,7 +54,9 @@ void Finish(const RunPreview& preview, Output (&outputs)[2]) {
 }
 
 // Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
-// Memory", once, and gives FALSE. When a file could not be put back, the message names it.
+// Memory", once, and gives FALSE. When a file could not be put back, the message names it. A
+// file failure's account, "PATH: reason" as the system gave it, goes with the message for a
+// service that shows it (AfxReportFailure).
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
@@ -63,9 +65,9 @@ BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
         CString strNotPutBack;
         strIoError.LoadString(IDS_IO_ERROR);
         strNotPutBack.LoadString(IDS_NOT_PUT_BACK);
-        AfxMessageBox(strIoError + "\n" + e.GetChangedPaths() + strNotPutBack);
-    } catch (const CFileException&) {
-        AfxMessageBox(IDS_IO_ERROR);
+        AfxReportFailure(strIoError + "\n" + e.GetChangedPaths() + strNotPutBack, e.what());
+    } catch (const CFileException& e) {
+        AfxReportFailure(IDS_IO_ERROR, e.what());
     } catch (const std::bad_alloc&) {
         AfxMessageBox(IDS_NO_MEMORY);
     }

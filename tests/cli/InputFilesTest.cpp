@@ -251,14 +251,22 @@ TEST_F(InputFilesTest, EndlessStreamIsRefusedAtItsLimit) {
     EXPECT_NE(ReadFileBytes(m_dir.File("Next.h")).find("class CNext"), std::string::npos);
 }
 
-// No folder is made on the way: the run stops at the first file it cannot create.
+// No folder is made on the way: the run stops at the first file it cannot create, and says
+// which and why.
 TEST_F(InputFilesTest, OutputFoldersThatDoNotExist) {
     WriteFileBytes(m_dir.File("plain"), "keep\n");
-    for (const char* pszOutput : {"missing/Shape", "missing/deeper/Shape", "plain/Shape"}) {
-        SCOPED_TRACE(pszOutput);
-        const GenResult result = RunGen({"-c", "CShape", "-o", m_dir.File(pszOutput)});
+    const struct {
+        const char* pszOutput;
+        const char* pszReason;  // the system's, on the line after the message
+    } cases[] = {{"missing/Shape", "No such file or directory"},
+                 {"missing/deeper/Shape", "No such file or directory"},
+                 {"plain/Shape", "Not a directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszOutput);
+        const GenResult result = RunGen({"-c", "CShape", "-o", m_dir.File(c.pszOutput)});
         EXPECT_EQ(result.nStatus, 1);
-        EXPECT_EQ(result.strErr, "I/O Error\n");
+        EXPECT_EQ(result.strErr,
+                  "I/O Error\n" + m_dir.File(c.pszOutput) + ".cpp: " + c.pszReason + "\n");
     }
     EXPECT_EQ(ReadFileBytes(m_dir.File("plain")), "keep\n");
     EXPECT_EQ(EntriesIn(m_dir.path()), 1u);

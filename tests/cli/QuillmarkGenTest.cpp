@@ -388,8 +388,36 @@ TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {
     setup.nFileSizeLimit = TestData("worked/Shape.h").size();
     const GenResult result = RunExample({"--yes"}, setup);
     EXPECT_EQ(result.nStatus, 1);
-    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n" + Cpp() +
+                                 ": File too large\n");
     ExpectOldFilesOnly(m_dir);
+}
+
+// The message of a failed write is the run's, then the file and the system's reason; the other
+// file stays as it was.
+TEST_F(QuillmarkGenTest, FailedWritesSayWhereAndWhy) {
+    WriteOldFiles(m_dir);
+    fs::remove(H());
+    fs::create_symlink("/dev/full", H());  // a full disk
+    const GenResult full = RunExample({"--yes"});
+    EXPECT_EQ(full.nStatus, 1);
+    EXPECT_EQ(full.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n" + H() +
+                               ": No space left on device\n");
+    EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
+
+    fs::remove(H());
+    ASSERT_EQ(chmod(Cpp().c_str(), 0444), 0);
+    GenSetup setup;
+    setup.bEnforcePermissions = true;
+    if (RunShell("test -w '" + Cpp() + "'", setup).nStatus == 0) {
+        GTEST_SKIP() << "permissions cannot be enforced here";
+    }
+    const GenResult readOnly = RunExample({"--yes"}, setup);
+    EXPECT_EQ(readOnly.nStatus, 1);
+    EXPECT_EQ(readOnly.strErr,
+              Cpp() + kReplaceTail + "I/O Error\n" + Cpp() + ": Permission denied\n");
+    EXPECT_FALSE(fs::exists(H()));
+    EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
 }
 
 }  // namespace

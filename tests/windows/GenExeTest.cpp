@@ -98,9 +98,26 @@ TEST_F(GenExeTest, ReadOnlyFileIsRefusedAndBothFilesKept) {
 
     const GenExeResult result = RunExample({"--yes"});
     EXPECT_EQ(result.nExitCode, 1u);
-    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) + Console("I/O Error\n"));
+    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) +
+                                 Console("I/O Error\n" + Cpp() + ": " +
+                                         Platform::ErrorText(ERROR_ACCESS_DENIED) + "\n"));
     ExpectOldFilesOnly(m_dir);
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+}
+
+// A target another program holds open, sharing it with nobody, as editors and compilers may.
+TEST_F(GenExeTest, FileHeldOpenIsRefusedWithTheSystemsReason) {
+    WriteOldFiles(m_dir);
+    const HANDLE hHeld = CreateFileW(Platform::PathFromUtf8(H()).c_str(), GENERIC_READ, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    const GenExeResult result = RunExample({"--yes"});
+    CloseHandle(hHeld);
+    EXPECT_EQ(result.nExitCode, 1u);
+    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) +
+                                 Console("I/O Error\n" + H() + ": " +
+                                         Platform::ErrorText(ERROR_SHARING_VIOLATION) + "\n"));
+    ExpectOldFilesOnly(m_dir);
 }
 
 TEST_F(GenExeTest, TemplateDocumentFullOfCrLfIsReadByteForByte) {
