@@ -179,7 +179,7 @@ TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {
 
 // A device name is no file name: nothing is asked or written, and no device is opened.
 TEST_F(GenExeTest, DeviceNamesAreRefused) {
-    for (const char* pszName : {"NUL", "AUX", "COM1", "con", "Lpt2."}) {
+    for (const char* pszName : {"NUL", "AUX", "COM1", "con", "con.h", "Lpt2."}) {
         const std::string strOut = m_dir.File(pszName);
         const GenExeResult result = RunGenExe({"-y", "-c", "CShape", "-o", strOut});
         EXPECT_EQ(result.nExitCode, 2u) << pszName;
@@ -189,12 +189,34 @@ TEST_F(GenExeTest, DeviceNamesAreRefused) {
     EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
 }
 
-TEST_F(GenExeTest, LongFormPathsAreWritten) {
+// Given in the long form, and too long for the plain one: folders in folders past MAX_PATH,
+// made and read back in the long form, which the test's plain helpers cannot take.
+TEST_F(GenExeTest, LongFormAndLongPathsAreWritten) {
     const GenExeResult result =
         RunGenExe({"-c", "CShape", "-b", "CObject", "-o", "\\\\?\\" + Out()});
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
     EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
     EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
+
+    std::vector<std::string> folders = {Platform::Utf8FromPath(m_dir.path())};
+    while (folders.back().size() < MAX_PATH) {
+        folders.push_back(folders.back() + "\\" + std::string(60, 'd'));
+        ASSERT_TRUE(CreateDirectoryW(Platform::SystemPath(folders.back()).c_str(), nullptr));
+    }
+    const std::string strLong = folders.back() + "\\Shape";
+    const GenExeResult longPath = RunGenExe({"-c", "CShape", "-b", "CObject", "-o", strLong});
+    EXPECT_EQ(longPath.nExitCode, 0u) << longPath.strErr;
+    for (const char* pszExtension : {".h", ".cpp"}) {
+        const fs::path file = Platform::SystemPath(strLong + pszExtension);
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  TestData(std::string("worked/Shape") + pszExtension));
+        in.close();
+        DeleteFileW(file.c_str());
+    }
+    for (size_t i = folders.size() - 1; i > 0; --i) {
+        RemoveDirectoryW(Platform::SystemPath(folders[i]).c_str());
+    }
 }
 
 TEST_F(GenExeTest, SlashQuestionMarkIsTheHelp) {
