@@ -217,6 +217,15 @@ void RefuseCombinations(const GenOptions& options) {
     if (options.strWriteTemplates == kStandardInput) {
         throw UsageError("--write-templates: - is no file; name the template document to write");
     }
+    const std::string* inputs[] = {&options.strTemplates, &options.strHTemplate,
+                                   &options.strCppTemplate};
+    const auto nFromStandardInput =
+        std::count(options.descriptions.begin(), options.descriptions.end(), kStandardInput) +
+        std::count_if(std::begin(inputs), std::end(inputs),
+                      [](const std::string* pInput) { return *pInput == kStandardInput; });
+    if (nFromStandardInput > 1) {
+        throw UsageError("standard input can be read once: give - for one input only");
+    }
     if (options.descriptions.size() > 1 && options.NamesAny()) {
         throw UsageError("-c, -b and -o name one class: give one description with them");
     }
