@@ -7,8 +7,9 @@
 // attributes and security and keeps the old file under a second name until the replacement is
 // final; a new file is moved to its name, writing through. A file with other hard links, or in
 // a folder that takes no temporary file, is rewritten in place with its old bytes kept. A
-// device or a pipe is written to. Temporary files are marked for deletion until the commit, so
-// that the system removes them however the program ends.
+// device or a pipe is written to, but a name that Windows keeps for a device (NUL, COM1, ...)
+// is refused: it is no file the user can have meant. Temporary files are marked for deletion
+// until the commit, so that the system removes them however the program ends.
 
 #include <filesystem>
 #include <limits>
@@ -145,8 +146,8 @@ ReplacementFile::State::~State() {
 }
 
 void ReplacementFile::State::Prepare() {
-    // Absolute, which Wine's ReplaceFileW needs, and in the long form where the path needs it.
     if (Platform::IsReservedFileName(strPath.view())) Fail(kReservedName);
+    // Absolute, which Wine's ReplaceFileW needs, and in the long form where the path needs it.
     const fs::path given = Platform::SystemPath(strPath.view());
     target = given;
     hTarget = CreateFileW(given.c_str(), GENERIC_READ | GENERIC_WRITE,
