@@ -151,6 +151,12 @@ void ForEachItem(const pugi::xml_node& parent,
     }
 }
 
+bool TakenByAny(const std::vector<std::string>& patterns, const std::string& fileKey) {
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& pattern) {
+        return WildcardMatches(pattern, fileKey);
+    });
+}
+
 // Those of the new items' files (key to kind) that items of the document name already: by
 // name in an item of any kind, or by a wildcard of an item of their kind that its Exclude does
 // not take back. Only the new files are kept, as a project may hold thousands.
@@ -167,10 +173,8 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
             }
             if (!excluded) excluded = ListedKeys(item.attribute("Exclude").value());
             for (const auto& [file, kind] : wanted) {
-                if (!IsNamed(item, kind) || !WildcardMatches(key, file)) continue;
-                if (std::none_of(excluded->begin(), excluded->end(), [&](const std::string& ex) {
-                        return WildcardMatches(ex, file);
-                    })) {
+                if (IsNamed(item, kind) && WildcardMatches(key, file) &&
+                    !TakenByAny(*excluded, file)) {
                     named.insert(file);
                 }
             }
