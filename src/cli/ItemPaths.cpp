@@ -57,6 +57,7 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
 }  // namespace
 
 std::string Unescape(std::string_view value) {
+    if (value.find('%') == std::string_view::npos) return std::string(value);
     std::string result;
     for (size_t i = 0; i < value.size(); ++i) {
         const bool bEscape = value[i] == '%' && i + 2 < value.size() &&
@@ -72,10 +73,8 @@ std::string Unescape(std::string_view value) {
 }
 
 std::string FileKey(std::string_view path) {
-    std::string key;
-    for (const char ch : path) {
-        key += ch == '/' ? '\\' : AsciiLower(ch);
-    }
+    std::string key(path);
+    for (char& ch : key) ch = ch == '/' ? '\\' : AsciiLower(ch);
     for (const std::string_view property : kProjectFolderProperties) {
         if (key.starts_with(property)) key.erase(0, property.size());
     }
@@ -99,7 +98,9 @@ std::vector<std::string> ListedKeys(std::string_view list) {
     return keys;
 }
 
-bool IsWildcard(std::string_view key) { return key.find_first_of("*?") != std::string_view::npos; }
+bool IsWildcard(std::string_view key) {
+    return std::any_of(key.begin(), key.end(), [](char ch) { return ch == '*' || ch == '?'; });
+}
 
 // A table of which pattern parts take which parts of the key, filled from the end, keeps a
 // pattern of many "**" from taking long.
