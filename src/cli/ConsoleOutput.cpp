@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/core/Platform.h"
+
 namespace ConsoleOutput {
 
 namespace {
@@ -27,10 +29,7 @@ void AppendEscape(std::string& text, unsigned char ch) {
 }  // namespace
 
 void Print(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        FailWriting(errno);
-    }
+    if (!Platform::WriteStandardStream(stdout, text)) FailWriting(errno);
 }
 
 void CloseStandardOutput() {
@@ -60,10 +59,6 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-void PrintMessage(std::string_view text) {
-    const std::string escaped = Escaped(text);
-    std::fwrite(escaped.data(), 1, escaped.size(), stderr);
-    std::fflush(stderr);
-}
+void PrintMessage(std::string_view text) { Platform::WriteStandardStream(stderr, Escaped(text)); }
 
 }  // namespace ConsoleOutput

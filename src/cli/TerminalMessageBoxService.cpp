@@ -24,6 +24,10 @@ int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     return bYes ? IDYES : IDNO;
 }
 
+void TerminalMessageBoxService::ShowFailure(const CString& strText, const CString& strDetail) {
+    Show(strText + "\n" + strDetail, MB_OK);
+}
+
 // Anything but y or yes, in any letter case, is No, an empty line and the end of input too.
 // A Windows console ends the line with CR LF.
 bool TerminalMessageBoxService::AskOnTerminal() const {

@@ -16,9 +16,10 @@ class ReplacementFile;
 // is rewritten in place, its old bytes kept so that a failed write puts them back. A
 // character device, or a FIFO that a program reads, is written in place; any other kind of
 // file (a folder, a socket, a block device, a FIFO nobody reads) is refused, and so is a file
-// the user may not write. A new file gets 0666 less the umask. Temporary files have short
-// names of their own, or none where the file system allows, and are removed when the program
-// is interrupted, terminated or hung up.
+// the user may not write and, on Windows, a name kept for a device (NUL, COM1, con.h ...). A
+// new file gets 0666 less the umask. Temporary files have short names of their own, or none
+// where the file system allows, and are removed when the program is interrupted, terminated
+// or hung up.
 //
 // Every failure throws CFileException with the target's path as given and the reason.
 class AtomicFileWriter {
