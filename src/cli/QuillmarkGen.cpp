@@ -141,8 +141,9 @@ void ApplyOptions(const GenOptions& options, bool bHasBaseClassFlag, RunInput& i
     throw UsageError(DescriptionName(strPath) + ": " + e.what());
 }
 
-// The description of one run: the file's (none for names alone), with the options' names.
-// Unless it is only to be printed, it is refused where the dialogs would refuse it.
+// The description of one run: the file's (none for names alone), with the options' names and
+// the default constructor an MFC kind needs. Unless it is only to be printed, it is refused
+// where the dialogs would refuse it.
 RunInput LoadDescription(const std::string& strPath, const GenOptions& options) {
     RunInput input;
     ClassDescription& desc = input.desc;
@@ -160,6 +161,8 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
         }
     }
     ApplyOptions(options, bHasBaseClassFlag, input);
+    // As the run will have it, also when it is only printed.
+    desc.ApplyMfcKindRule();
     if (!options.bPrintDescription) {
         DescriptionPlaces places;
         if (options.fileName || strPath.empty()) places.strFileName = "-o";

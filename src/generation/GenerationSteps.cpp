@@ -79,6 +79,7 @@ void FillHeaderTexts(const ClassSpec& spec, CString& strHText, CString& strCppTe
 BOOL PrepareRun(ClassDescription& desc) {
     desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
                                       desc.m_spec.m_bPrivateData);
+    desc.ApplyMfcKindRule();
     DropOptionsThatNeedABaseClass(desc);
     return CheckNames(desc.m_spec);
 }

@@ -8,9 +8,10 @@ class CGenFile;
 // Steps of the generation run (Generate), also for those who need one of them alone: the
 // paths, the texts a run writes.
 
-// The three data flags follow the member list and, without a base class name, "&Father" and
-// the MFC kind are off; then the names are checked in their order and the first failing check
-// shows its message. TRUE when the names pass.
+// The three data flags follow the member list, an MFC kind other than None turns the default
+// constructor on (ClassDescription::ApplyMfcKindRule) and, without a base class name, "&Father"
+// and the MFC kind are off; then the names are checked in their order and the first failing
+// check shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"

@@ -82,7 +82,9 @@ const MessageMap* CClassDlg::GetMessageMap() const {
 }
 
 BOOL CClassDlg::OnInitDialog() {
+    m_desc.ApplyMfcKindRule();
     CDialog::OnInitDialog();
+    m_chkDefaultConstructor.EnableWindow(!m_desc.HasMfcKind());
     CenterWindow();
     UpdateCreateButton();
     return TRUE;
@@ -119,10 +121,8 @@ void CClassDlg::OnMore() {
     dlg.m_options.m_bHasBaseClass = !m_desc.m_spec.m_strBaseClassName.IsEmpty();
     if (dlg.DoModal() != IDOK) return;
     m_desc.m_options = dlg.m_options;
-    // MFC's run-time class macros need a default constructor.
-    const BOOL bMfcKind = m_desc.m_options.m_nMfcKind != kMfcNone;
-    if (bMfcKind) m_desc.m_spec.m_bDefaultConstructor = TRUE;
-    m_chkDefaultConstructor.EnableWindow(!bMfcKind);
+    m_desc.ApplyMfcKindRule();
+    m_chkDefaultConstructor.EnableWindow(!m_desc.HasMfcKind());
     UpdateData(FALSE);
 }
 

@@ -15,8 +15,9 @@
 // "&Create Files" is enabled exactly while the class name and the file name are both
 // non-empty. The dialog checks nothing else: the generation run checks the names.
 //
-// "&Default Constructor" is checked and greyed after the options dialog closes with IDOK on
-// an MFC kind other than None, and enabled again when it closes on None.
+// "&Default Constructor" is checked and greyed while the options hold an MFC kind other than
+// None: as the dialog opens, and after the options dialog closes with IDOK on such a kind; it
+// is enabled again when the options dialog closes on None.
 class CClassDlg : public CDialog {
 public:
     CClassDlg(const ClassDescription& desc, CWnd* pParentWnd);

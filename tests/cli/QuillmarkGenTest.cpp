@@ -334,6 +334,30 @@ TEST_F(QuillmarkGenTest, PrintingTheDescriptionChecksNothing) {
     EXPECT_NE(result.strOut.find("\"fileName\": \"\""), std::string::npos) << result.strOut;
 }
 
+// The default constructor an MFC kind needs is in the run and in what is printed, whatever the
+// description said.
+TEST_F(QuillmarkGenTest, AnMfcKindTurnsTheDefaultConstructorOn) {
+    const struct {
+        const char* pszKind;
+        const char* pszPrinted;
+    } kRows[] = {{"None", "\"defaultConstructor\": false"},
+                 {"DYNCREATE", "\"defaultConstructor\": true"}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszKind);
+        GenSetup setup;
+        setup.strStdin = std::string(R"({"spec": {"defaultConstructor": false}, "options": )") +
+                         R"({"mfcKind": ")" + row.pszKind + R"("}})";
+        const GenResult printed = RunExample({"--print-description", "-"}, setup);
+        EXPECT_EQ(printed.nStatus, 0) << printed.strErr;
+        EXPECT_NE(printed.strOut.find(row.pszPrinted), std::string::npos) << printed.strOut;
+
+        const GenResult run = RunExample({"-y", "-"}, setup);
+        EXPECT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_EQ(ReadFileBytes(H()).find("\tCShape ();\r\n") != std::string::npos,
+                  std::string(row.pszKind) != "None");
+    }
+}
+
 TEST_F(QuillmarkGenTest, TemplatesFromADocument) {
     const std::string doc = m_dir.File("house.qmk");
     WriteFileBytes(doc, TemplateDocumentBytes("// <ClassName> in <FileName>.h\r\n", "// <Today>"));

@@ -156,6 +156,32 @@ TEST_F(GenerateTest, WithoutABaseClassFatherAndTheKindAreOff) {
     EXPECT_EQ(options.m_bMessageMap, TRUE);
 }
 
+// A description that reaches the run without the dialogs (quillmark-gen's) may ask for an MFC
+// kind without the default constructor its macros need: the run adds it, as the dialog would.
+TEST_F(GenerateTest, AnMfcKindBringsTheDefaultConstructorWhateverTheBoxSaid) {
+    const auto files = [this](int nKind, BOOL bConstructor) {
+        ClassDescription desc = WorkedExample();
+        desc.m_options.m_bHasBaseClass = TRUE;
+        desc.m_options.m_nMfcKind = nKind;
+        desc.m_options.m_strSchema = "1";
+        desc.m_spec.m_bDefaultConstructor = bConstructor;
+        const fs::path folder = m_dir.path() / (std::to_string(nKind) + (bConstructor ? "+" : "-"));
+        fs::create_directory(folder);
+        desc.m_spec.m_strFileName = CString((folder / "Shape").string());
+        EXPECT_EQ(Run(desc), TRUE);
+        EXPECT_EQ(desc.m_spec.m_bDefaultConstructor, bConstructor || nKind != kMfcNone);
+        return ReadFileBytes((folder / "Shape.h").string()) +
+               ReadFileBytes((folder / "Shape.cpp").string());
+    };
+    for (const int nKind : {kMfcDynamic, kMfcDynCreate, kMfcSerial}) {
+        SCOPED_TRACE(nKind);
+        const std::string strFiles = files(nKind, FALSE);
+        EXPECT_NE(strFiles.find("\tCShape ();\r\n"), std::string::npos);
+        EXPECT_EQ(strFiles, files(nKind, TRUE));
+    }
+    EXPECT_EQ(files(kMfcNone, FALSE).find("\tCShape ();\r\n"), std::string::npos);
+}
+
 TEST_F(GenerateTest, DataFlagsFollowTheMembersEvenWhenANameCheckStopsTheRun) {
     ClassDescription desc = Example();
     desc.m_spec.m_strClassName = "";

@@ -55,3 +55,20 @@ TEST(ClassDescriptionTest, CopyLeavesTheOriginalsRecordsUntouched) {
     assigned.m_members[0].m_strName = "m_nThird";
     EXPECT_EQ(original.m_members[0].m_strName, "m_nCount");
 }
+
+// The options dialog's rule: any kind but None needs the default constructor; None leaves it.
+TEST(ClassDescriptionTest, AnMfcKindTurnsTheDefaultConstructorOn) {
+    const struct {
+        int nKind;
+        BOOL bConstructor;
+    } kRows[] = {{kMfcNone, FALSE}, {kMfcDynamic, TRUE}, {kMfcDynCreate, TRUE}, {kMfcSerial, TRUE}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.nKind);
+        ClassDescription desc;
+        desc.m_spec.m_bDefaultConstructor = FALSE;
+        desc.m_options.m_nMfcKind = row.nKind;
+        EXPECT_EQ(desc.HasMfcKind(), row.nKind != kMfcNone);
+        desc.ApplyMfcKindRule();
+        EXPECT_EQ(desc.m_spec.m_bDefaultConstructor, row.bConstructor);
+    }
+}

@@ -19,6 +19,7 @@
 #include "framework/gui/qt/QtFrameNative.h"
 #include "framework/gui/qt/QtText.h"
 #include "resources/ResourceIds.h"
+#include "ui/CClassDlg.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkMainFrame.h"
 
@@ -51,6 +52,13 @@ std::string CheckCreateClass(DialogWatch& watch) {
     if (!IsEnabled(dialog, IDC_DEFAULT_CONSTRUCTOR) &&
         !IsChecked(dialog, IDC_DEFAULT_CONSTRUCTOR)) {
         return "\"&Default Constructor\" is greyed but not checked";
+    }
+    // MFC's macros need the default constructor: a kind keeps it on.
+    const bool bMfcKind = static_cast<const CClassDlg&>(dialog).m_desc.HasMfcKind();
+    if (IsEnabled(dialog, IDC_DEFAULT_CONSTRUCTOR) == bMfcKind) {
+        return bMfcKind
+                   ? "\"&Default Constructor\" is enabled although the options hold an MFC kind"
+                   : "\"&Default Constructor\" is greyed without an MFC kind";
     }
     return {};
 }

@@ -18,10 +18,10 @@ struct DialogWatch {
 };
 
 // The rules of the dialog's template: "&Create Files" of Create Class is enabled exactly when
-// both names are non-empty, and a greyed "&Default Constructor" is checked; the options
-// dialog's OK is disabled only without a schema; the Data Members buttons follow the
-// selection, and "&Paste..." starts disabled and stays enabled once enabled; the member
-// editor's OK is enabled only with a name and a type.
+// both names are non-empty, and "&Default Constructor" is greyed exactly while the options
+// hold an MFC kind, and checked while greyed; the options dialog's OK is disabled only without
+// a schema; the Data Members buttons follow the selection, and "&Paste..." starts disabled and
+// stays enabled once enabled; the member editor's OK is enabled only with a name and a type.
 std::string CheckDialog(DialogWatch& watch);
 
 // At most one help window exists, and a shown one is the main frame's; the main window's

@@ -198,6 +198,9 @@ std::string WrittenFiles::CheckGenerated(const CQuillmarkView& view) {
         return "of " + strH + " and " + strCpp + " only one was written";
     }
     if (!bWroteH || !view.m_pFileInfo) return {};
+    if (view.m_desc.HasMfcKind() && !view.m_desc.m_spec.m_bDefaultConstructor) {
+        return "a class with an MFC kind was generated without a default constructor";
+    }
     ++m_nGeneratedPairs;
     CGenFile hFile;
     CGenFile cppFile;

@@ -37,8 +37,8 @@ public:
     // whose last view shows the text the file reopens to. Returns what is wrong, or nothing.
     std::string CheckDocuments(const std::vector<CDocument*>& documents, bool bClosedAny);
     // After view ran Create Class: both files of its description were written or neither,
-    // and written ones hold what a fresh generation from the view's description and
-    // templates gives.
+    // written ones hold what a fresh generation from the view's description and templates
+    // gives, and a class with an MFC kind has its default constructor.
     std::string CheckGenerated(const CQuillmarkView& view);
     // A profile written during the action reads back as a settings file.
     std::string CheckProfile();

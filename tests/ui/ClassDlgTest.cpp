@@ -239,6 +239,29 @@ TEST(ClassDlgTest, AnMfcKindForcesTheDefaultConstructorOnUntilNoneIsChosenAgain)
     EXPECT_TRUE(dlg.m_desc.m_spec.m_bDefaultConstructor);
 }
 
+// The options kept from an earlier Create Class hold the kind: the box is as the options dialog
+// left it, checked and greyed for any kind but None.
+TEST(ClassDlgTest, OpeningOnAnMfcKindChecksAndGreysTheDefaultConstructor) {
+    for (const int nKind : {kMfcNone, kMfcDynamic, kMfcDynCreate, kMfcSerial}) {
+        SCOPED_TRACE(nKind);
+        ClassDescription desc = Named();
+        desc.m_spec.m_strBaseClassName = "CObject";
+        desc.m_options.m_nMfcKind = nKind;
+        desc.m_spec.m_bDefaultConstructor = FALSE;
+        CClassDlg dlg(desc, nullptr);
+        EXPECT_EQ(RunModal<CClassDlg>(
+                      dlg,
+                      [&](CClassDlg& d) {
+                          EXPECT_EQ(IsChecked(d.m_chkDefaultConstructor), nKind != kMfcNone);
+                          EXPECT_EQ(d.m_chkDefaultConstructor.IsWindowEnabled(), nKind == kMfcNone);
+                          ClickButton(Item(d, IDC_PROPERTIES_OFF));
+                          ClickButton(d.m_btnCreateFiles);
+                      }),
+                  IDOK);
+        EXPECT_EQ(dlg.m_desc.m_spec.m_bDefaultConstructor, nKind != kMfcNone);
+    }
+}
+
 TEST(ClassDlgTest, MoreTellsTheOptionsWhetherABaseClassIsNamedNow) {
     for (const char* pszBase : {"", "CObject"}) {
         SCOPED_TRACE(pszBase);
