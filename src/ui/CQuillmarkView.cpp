@@ -9,6 +9,7 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/CEdit.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/ResourceTables.h"
@@ -99,13 +100,23 @@ void CQuillmarkView::RunCreateClassDialog() {
 void CQuillmarkView::OnDefaults() {
     m_pFileInfo->m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
     m_pFileInfo->m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
-    UpdateData(FALSE);
+    GetDocument()->UpdateAllViews(nullptr);
     GetDocument()->SetModifiedFlag(TRUE);
 }
 
-void CQuillmarkView::OnChangeHFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
+void CQuillmarkView::OnChangeHFileHeader() { OnUserChange(); }
 
-void CQuillmarkView::OnChangeCppFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
+void CQuillmarkView::OnChangeCppFileHeader() { OnUserChange(); }
+
+// The document's other windows show the change as it is made. A document in one window
+// takes the text at the next exchange only: a keystroke costs no copy of the templates.
+void CQuillmarkView::OnUserChange() {
+    CQuillmarkDoc& document = *GetDocument();
+    document.SetModifiedFlag(TRUE);
+    if (document.GetViews().size() < 2) return;
+    UpdateData(TRUE);
+    document.UpdateAllViews(this);
+}
 
 void CQuillmarkView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     const CDocument& document = *GetDocument();
@@ -129,16 +140,17 @@ TemplatePrintout::Section CQuillmarkView::PrintSection(int nIDC) const {
     return {LabelOf(nIDC), WindowText(*pEdit)};
 }
 
-// Into the box: the bytes decoded (only the user's typing marks the document). Out of it: the
-// bytes the box was filled from when its text is still what it showed then, else the text
-// encoded.
+// Into the box: the bytes decoded (only the user's typing marks the document), changing only
+// what differs, so that a change made in another window of the document leaves this one's
+// caret and lines in view where they were. Out of it: the bytes the box was filled from when
+// its text is still what it showed then, else the text encoded.
 void CQuillmarkView::ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBytes,
                                       BoxText& last) {
-    CWnd* pEdit = GetDlgItem(nIDC);
+    auto* pEdit = static_cast<CEdit*>(GetDlgItem(nIDC));
     if (!pEdit) return;
     if (!pDX->m_bSaveAndValidate) {
         // A multi-line edit tells of the user's changes only: filling it marks nothing.
-        pEdit->SetWindowText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
+        pEdit->UpdateText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
         last = {WindowText(*pEdit), rBytes};
         return;
     }

@@ -17,8 +17,11 @@ class CQuillmarkFileInfo;
 // starts from.
 //
 // Typing in either box and "&Defaults" set the document's modified flag; filling the boxes
-// from the document does not. The boxes' texts reach the document at the next exchange out of
-// the controls (Create Class, or saving).
+// from the document does not. The views of one document stay in step: what the user changes
+// in one goes into the document at once and shows in the others as it is made (their caret
+// and lines in view stay with the text around them), so that saving writes what every view
+// shows. A document's only view gives its boxes' texts to the document at the next exchange
+// out of the controls (Create Class, or saving).
 //
 // The texts move with the document's encoding (TemplateTextCodec), decided when the first
 // view of the document is filled and shared by all its views. A text the user left unchanged
@@ -59,6 +62,8 @@ private:
     // of m_desc and, when it ends with IDOK, assigns the copy's m_spec, m_options and
     // members to m_desc and generates with the document's templates. Cancel leaves m_desc.
     void RunCreateClassDialog();
+    // The user changed a box: the document is modified, and its other views follow.
+    void OnUserChange();
 
     // What an edit box was last filled with, or last gave: its text and the bytes behind it.
     struct BoxText {

@@ -39,6 +39,7 @@ public:
         }
         return TRUE;
     }
+    void OnUpdate(CDocumentView*) override {}
 
 private:
     CQuillmarkDoc& m_doc;

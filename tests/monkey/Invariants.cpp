@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/CView.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/DialogTemplate.h"
 #include "framework/gui/ResourceTables.h"
@@ -126,6 +128,30 @@ std::string CheckHelpWindows(const CQuillmarkMainFrame& frame) {
     return {};
 }
 
+// The text a template box shows.
+QString Shown(const CView& view, int nIDC) {
+    const CWnd* pBox = view.GetDlgItem(nIDC);
+    const auto* pEdit = pBox ? qobject_cast<const QPlainTextEdit*>(QtWidget(*pBox)) : nullptr;
+    return pEdit ? EditText(*pEdit) : QString();
+}
+
+// Every window of a document shows what its first window shows.
+std::string CheckViewsInStep(const CQuillmarkMainFrame& frame) {
+    for (const CMDIChildWnd* pChild : frame.GetChildren()) {
+        const CView* pView = pChild->GetActiveView();
+        const CDocument* pDocument = pView ? pView->GetDocument() : nullptr;
+        if (!pDocument) continue;
+        const auto* pFirst = dynamic_cast<const CView*>(pDocument->GetViews().front());
+        for (const int nIDC : {IDC_HFILE_HEADER, IDC_CPPFILE_HEADER}) {
+            if (pFirst && Shown(*pView, nIDC) != Shown(*pFirst, nIDC)) {
+                return "the windows of \"" + pDocument->GetTitle().str() + "\" show box " +
+                       std::to_string(nIDC) + " differently";
+            }
+        }
+    }
+    return {};
+}
+
 std::string CheckSave(CQuillmarkMainFrame& frame) {
     const CMDIChildWnd* pActive = frame.MDIGetActive();
     const CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
@@ -218,6 +244,7 @@ std::string CheckDialog(DialogWatch& watch) {
 std::string CheckShell(CQuillmarkMainFrame& frame) {
     if (std::string strWrong = CheckHelpWindows(frame); !strWrong.empty()) return strWrong;
     if (std::string strWrong = CheckTitle(frame); !strWrong.empty()) return strWrong;
+    if (std::string strWrong = CheckViewsInStep(frame); !strWrong.empty()) return strWrong;
     return CheckSave(frame);
 }
 

@@ -26,8 +26,9 @@ std::string CheckDialog(DialogWatch& watch);
 
 // At most one help window exists, and a shown one is the main frame's; the main window's
 // title is "C++ Quillmark", with " - [frame title]" while the active document frame is
-// maximised and " - document title" while it is not; "&Save" is enabled exactly when the
-// active document is modified. REQUIRES: the command states are up to date.
+// maximised and " - document title" while it is not; every window of a document shows the
+// same templates; "&Save" is enabled exactly when the active document is modified.
+// REQUIRES: the command states are up to date.
 std::string CheckShell(CQuillmarkMainFrame& frame);
 
 // Whether strText is a message the program shows: its own texts, the framework's file

@@ -9,6 +9,7 @@
 
 #include "document/CQuillmarkDoc.h"
 #include "framework/core/CArchive.h"
+#include "framework/core/CDocumentView.h"
 #include "framework/core/CFile.h"
 #include "framework/core/Profile.h"
 #include "framework/gui/qt/QtNative.h"
@@ -171,7 +172,7 @@ std::string WrittenFiles::CheckDocuments(const std::vector<CDocument*>& document
 }
 
 // One of the open, unmodified documents with the path (several may have it) saved it: it holds
-// the templates saved, and its last view, whose text was saved, shows them.
+// the templates saved, and every view of it shows them.
 std::string WrittenFiles::CheckSavedBy(const std::string& strPath, const CQuillmarkFileInfo& saved,
                                        const std::vector<CDocument*>& documents) {
     std::string strWrong = "reopens to other templates";
@@ -182,10 +183,13 @@ std::string WrittenFiles::CheckSavedBy(const std::string& strPath, const CQuillm
             pDoc->m_fileInfo.m_strCppFileHeader != saved.m_strCppFileHeader) {
             continue;
         }
-        const auto* pLastView = dynamic_cast<const CQuillmarkView*>(pDoc->GetViews().back());
-        strWrong = pLastView ? ReopenedAsShown(saved, *pLastView) : std::string();
+        strWrong.clear();
+        for (const CDocumentView* pDocumentView : pDoc->GetViews()) {
+            const auto* pView = dynamic_cast<const CQuillmarkView*>(pDocumentView);
+            if (pView && strWrong.empty()) strWrong = ReopenedAsShown(saved, *pView);
+        }
         if (strWrong.empty()) return {};
-        strWrong = "reopens to other text than was shown, " + strWrong;
+        strWrong = "reopens to other text than a view showed, " + strWrong;
     }
     return strWrong;
 }

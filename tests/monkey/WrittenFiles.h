@@ -34,7 +34,7 @@ public:
     // After an action: every document file written during it reopens whole, with nothing
     // after its two texts. When no document closed during the action, the open, unmodified
     // documents with that path include one that holds exactly what the file reopens to, and
-    // whose last view shows the text the file reopens to. Returns what is wrong, or nothing.
+    // whose every view shows the text the file reopens to. Returns what is wrong, or nothing.
     std::string CheckDocuments(const std::vector<CDocument*>& documents, bool bClosedAny);
     // After view ran Create Class: both files of its description were written or neither,
     // written ones hold what a fresh generation from the view's description and templates

@@ -43,6 +43,20 @@ bool HasFocus(const CWnd& control);
 // Whether a and b stand for the same window of the window system.
 bool IsSameWindow(const CWnd& a, const CWnd& b);
 
+// A place in a multi-line edit's text: a line and a column in it, both from 0.
+struct TextPlace {
+    int nLine;
+    int nColumn;
+    bool operator==(const TextPlace&) const = default;
+};
+// Where the caret of a multi-line edit stands; puts it there with nothing selected, as a
+// click there would.
+TextPlace CaretPlace(const CWnd& edit);
+void PutCaret(CWnd& edit, TextPlace place);
+// The first line a multi-line edit shows; scrolls it so that nLine is the first.
+int FirstVisibleLine(const CWnd& edit);
+void ScrollToLine(CWnd& edit, int nLine);
+
 // In a running file dialog (CFileDialog), enters szPath as the file name and presses the
 // accept button; the dialog's checks then run as for a typed name.
 void ChooseFile(CDialog& fileDialog, const char* szPath);

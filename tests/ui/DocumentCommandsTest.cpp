@@ -12,6 +12,7 @@
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
+#include "support/UserInput.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
 
@@ -145,21 +146,58 @@ TEST_F(DocumentCommandsTest, CloseBoxOfTheLastFrameAsksAndCancelKeepsIt) {
     EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "&Help"}));
 }
 
-TEST_F(DocumentCommandsTest, TwoViewsOfOneDocumentSaveTheLastViewsText) {
+// What is typed in one window of a document shows in its other windows as it is typed, where
+// the user is in them staying put; saving writes what all of them show.
+TEST_F(DocumentCommandsTest, WindowsOfOneDocumentStayInStepAndSaveWhatTheyShow) {
     Start();
     CQuillmarkView& first = ActiveView();
-    Command(ID_WINDOW_NEW);
+    TypeInto(first, IDC_HFILE_HEADER, QStringLiteral("alone"));
+    Command(ID_WINDOW_NEW);  // starts from what the first shows, typed text included
     CQuillmarkView& second = ActiveView();
     ASSERT_NE(&first, &second);
-    TypeInto(first, IDC_HFILE_HEADER, QStringLiteral("first"));
-    TypeInto(second, IDC_HFILE_HEADER, QStringLiteral("second"));
-    EXPECT_EQ(BoxText(first, IDC_HFILE_HEADER).endsWith(QStringLiteral("first")), true)
-        << "views do not update one another";
+    EXPECT_EQ(BoxText(second, IDC_HFILE_HEADER), BoxText(first, IDC_HFILE_HEADER));
+    EXPECT_TRUE(BoxText(second, IDC_HFILE_HEADER).endsWith(QStringLiteral("alone")));
+
+    PutCaret(*first.GetDlgItem(IDC_HFILE_HEADER), {1, 3});
+    TypeInto(second, IDC_HFILE_HEADER, QStringLiteral(" second"));
+    TypeInto(first, IDC_CPPFILE_HEADER, QStringLiteral("first"));
+    for (const int nIDC : {IDC_HFILE_HEADER, IDC_CPPFILE_HEADER}) {
+        EXPECT_EQ(BoxText(first, nIDC), BoxText(second, nIDC)) << nIDC;
+    }
+    EXPECT_TRUE(BoxText(first, IDC_HFILE_HEADER).endsWith(QStringLiteral("alone second")));
+    EXPECT_EQ(CaretPlace(*first.GetDlgItem(IDC_HFILE_HEADER)), (TextPlace{1, 3}));
+
     AnswerFileDialog(File("two views"));
     Command(ID_FILE_SAVE);
-    const std::string bytes = ReadFileBytes(File("two views"));
-    EXPECT_NE(bytes.find("second"), std::string::npos);
-    EXPECT_EQ(bytes.find("first"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(File("two views")),
+              DocumentBytes(std::string(DefaultTemplates::kHFileHeader) + "alone second",
+                            std::string(DefaultTemplates::kCppFileHeader) + "first"));
+
+    second.GetParentFrame()->MDIActivate();
+    ClickButton(*second.GetDlgItem(IDC_DEFAULTS));
+    EXPECT_EQ(BoxText(first, IDC_HFILE_HEADER), BoxText(second, IDC_HFILE_HEADER));
+    EXPECT_FALSE(BoxText(first, IDC_HFILE_HEADER).contains(QStringLiteral("alone")));
+    EXPECT_TRUE(IsEnabled(ID_FILE_SAVE));
+}
+
+// A document written in Windows-1252 keeps its bytes through its windows: each shows the
+// other's typing, and what is saved is the document's own encoding.
+TEST_F(DocumentCommandsTest, WindowsOfAWindows1252DocumentShareItsEncoding) {
+    WriteDocument(File("legacy"), "// caf\xE9\r\n", "// cpp");
+    Start(File("legacy"));
+    CQuillmarkView& first = ActiveView();
+    Command(ID_WINDOW_NEW);
+    TypeInto(ActiveView(), IDC_CPPFILE_HEADER, QString::fromUtf8(" é"));
+    EXPECT_EQ(BoxText(first, IDC_CPPFILE_HEADER), QString::fromUtf8("// cpp é"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("legacy")), DocumentBytes("// caf\xE9\r\n", "// cpp \xE9"));
+
+    // A character Windows-1252 lacks, typed in the first: both windows go over to UTF-8.
+    TypeInto(first, IDC_HFILE_HEADER, QString::fromUtf8("→"));
+    EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), QString::fromUtf8("// café\n→"));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(File("legacy")),
+              DocumentBytes("// caf\xC3\xA9\r\n\xE2\x86\x92", "// cpp \xC3\xA9"));
 }
 
 TEST_F(DocumentCommandsTest, OpeningAnOpenDocumentActivatesItsWindow) {

@@ -8,6 +8,7 @@
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CArchive.h"
 #include "framework/core/CArchiveException.h"
+#include "framework/core/CDocumentView.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
@@ -65,6 +66,12 @@ void CDocument::RemoveView(CDocumentView* pView) {
     const auto it = std::find(m_views.begin(), m_views.end(), pView);
     assert(it != m_views.end());
     if (it != m_views.end()) m_views.erase(it);
+}
+
+void CDocument::UpdateAllViews(CDocumentView* pSender) {
+    for (CDocumentView* pView : m_views) {
+        if (pView != pSender) pView->OnUpdate(pSender);
+    }
 }
 
 BOOL CDocument::OnNewDocument() {

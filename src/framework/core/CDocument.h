@@ -45,6 +45,9 @@ public:
     void AddView(CDocumentView* pView);
     void RemoveView(CDocumentView* pView);
     const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+    // Tells every view but pSender, in order, that the document changed (OnUpdate), so that
+    // all of them show what one of them changed. pSender null: every view.
+    void UpdateAllViews(CDocumentView* pSender);
 
     // Stores the document's data into ar, or loads it from ar, as ar.IsStoring() says.
     virtual void Serialize(CArchive& ar) = 0;

@@ -127,6 +127,8 @@ void CDocManager::OnWindowNew(CMDIChildWnd& activeFrame) {
     CMultiDocTemplate* pTemplate = pDocument ? FindTemplate(*pDocument) : nullptr;
     CMDIFrameWnd* pMainFrame = m_app.GetMainFrame();
     if (!pTemplate || !pMainFrame) return;
+    // The new window starts from what the others show, typed text not yet taken in included.
+    for (CDocumentView* pView : pDocument->GetViews()) pView->UpdateData(TRUE);
     CMDIChildWnd* pFrame = pTemplate->CreateNewFrame(*pDocument, *pMainFrame);
     if (!pFrame) return;
     pFrame->InitialUpdateFrame();

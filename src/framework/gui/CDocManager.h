@@ -49,7 +49,8 @@ public:
     // The document commands, sent from a frame of document: Save, Save As and Close. Returns
     // FALSE for another command.
     BOOL OnDocumentCommand(CDocument& document, UINT nID);
-    // "&New Window": another frame and view of the active frame's document.
+    // "&New Window": another frame and view of the active frame's document, which starts
+    // from what the document's views show (each gives its controls' contents first).
     void OnWindowNew(CMDIChildWnd& activeFrame);
     // A frame's close box: the last frame of a modified document asks to save first.
     void OnCloseFrame(CMDIChildWnd& frame);

@@ -30,6 +30,8 @@ BOOL CView::OnUpdateCmdUI(CCmdUI*) { return FALSE; }
 
 BOOL CView::UpdateData(BOOL bSaveAndValidate) { return CWnd::UpdateData(bSaveAndValidate); }
 
+void CView::OnUpdate(CDocumentView*) { UpdateData(FALSE); }
+
 const MessageMap* CView::GetMessageMap() const {
     static const MessageMapEntry kEntries[] = {
         ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint),

@@ -38,6 +38,8 @@ public:
 
     // The document's view of the data exchange (CDocumentView).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
+    // The document changed: the controls show its data again (UpdateData(FALSE)).
+    void OnUpdate(CDocumentView* pSender) override;
 
     // Printing (the print command, ID_FILE_PRINT): OnPreparePrinting, then OnBeginPrinting
     // once, OnPrint for each page of the range chosen, and OnEndPrinting once. The print

@@ -34,6 +34,9 @@ public:
 class NullView : public CDocumentView {
 public:
     BOOL UpdateData(BOOL) override { return TRUE; }
+    void OnUpdate(CDocumentView* pSender) override { m_senders.push_back(pSender); }
+
+    std::vector<CDocumentView*> m_senders;  // of the OnUpdate calls, in order
 };
 
 class CDocumentTest : public ::testing::Test {
@@ -148,4 +151,15 @@ TEST_F(CDocumentTest, ViewsStayInTheOrderAdded) {
     m_doc.AddView(&third);
     m_doc.RemoveView(&second);
     EXPECT_EQ(m_doc.GetViews(), (std::vector<CDocumentView*>{&first, &third}));
+}
+
+// What one view changed, the others show; a change of the document's own reaches all.
+TEST_F(CDocumentTest, UpdateAllViewsTellsEveryViewButTheSender) {
+    NullView first, second, third;
+    for (NullView* pView : {&first, &second, &third}) m_doc.AddView(pView);
+    m_doc.UpdateAllViews(&second);
+    m_doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(first.m_senders, (std::vector<CDocumentView*>{&second, nullptr}));
+    EXPECT_EQ(second.m_senders, (std::vector<CDocumentView*>{nullptr}));
+    EXPECT_EQ(third.m_senders, (std::vector<CDocumentView*>{&second, nullptr}));
 }

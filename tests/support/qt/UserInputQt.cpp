@@ -8,8 +8,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWindow>
 
 #include "framework/gui/CComboBox.h"
@@ -231,4 +235,39 @@ void ChooseFile(QFileDialog& dialog, const char* szPath) {
 
 bool IsSameWindow(const CWnd& a, const CWnd& b) {
     return QtWidget(a) && QtWidget(a) == QtWidget(b);
+}
+
+namespace {
+
+QPlainTextEdit* MultiLineEdit(const CWnd& edit) {
+    auto* pEdit = qobject_cast<QPlainTextEdit*>(QtWidget(edit));
+    EXPECT_NE(pEdit, nullptr) << "no multi-line edit";
+    return pEdit;
+}
+
+}  // namespace
+
+TextPlace CaretPlace(const CWnd& edit) {
+    const QPlainTextEdit* pEdit = MultiLineEdit(edit);
+    if (!pEdit) return {-1, -1};
+    const QTextCursor cursor = pEdit->textCursor();
+    return {cursor.blockNumber(), cursor.positionInBlock()};
+}
+
+void PutCaret(CWnd& edit, TextPlace place) {
+    QPlainTextEdit* pEdit = MultiLineEdit(edit);
+    if (!pEdit) return;
+    QTextCursor cursor(pEdit->document()->findBlockByNumber(place.nLine));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, place.nColumn);
+    pEdit->setTextCursor(cursor);
+}
+
+// Without line wrapping, each line is one step of the vertical scroll bar.
+int FirstVisibleLine(const CWnd& edit) {
+    const QPlainTextEdit* pEdit = MultiLineEdit(edit);
+    return pEdit ? pEdit->verticalScrollBar()->value() : -1;
+}
+
+void ScrollToLine(CWnd& edit, int nLine) {
+    if (QPlainTextEdit* pEdit = MultiLineEdit(edit)) pEdit->verticalScrollBar()->setValue(nLine);
 }

@@ -217,3 +217,29 @@ bool HasFocus(const CWnd& control) {
 bool IsSameWindow(const CWnd& a, const CWnd& b) {
     return a.IsWindow() && b.IsWindow() && HwndOf(a) == HwndOf(b);
 }
+
+TextPlace CaretPlace(const CWnd& edit) {
+    const HWND hEdit = HwndOf(edit);
+    DWORD nStart = 0;
+    DWORD nEnd = 0;
+    SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart),
+                 reinterpret_cast<LPARAM>(&nEnd));
+    const auto nLine = static_cast<int>(SendMessageW(hEdit, EM_LINEFROMCHAR, nEnd, 0));
+    return {nLine,
+            static_cast<int>(nEnd) - static_cast<int>(SendMessageW(hEdit, EM_LINEINDEX, nLine, 0))};
+}
+
+void PutCaret(CWnd& edit, TextPlace place) {
+    const HWND hEdit = HwndOf(edit);
+    const LRESULT nAt = SendMessageW(hEdit, EM_LINEINDEX, place.nLine, 0) + place.nColumn;
+    SendMessageW(hEdit, EM_SETSEL, static_cast<WPARAM>(nAt), nAt);
+}
+
+int FirstVisibleLine(const CWnd& edit) {
+    return static_cast<int>(SendMessageW(HwndOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+void ScrollToLine(CWnd& edit, int nLine) {
+    SendMessageW(HwndOf(edit), EM_LINESCROLL, 0, nLine - FirstVisibleLine(edit));
+    Settle();
+}

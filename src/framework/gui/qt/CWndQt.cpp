@@ -26,10 +26,6 @@ namespace {
 constexpr char kProgramBytesProperty[] = "quillmarkProgramBytes";
 constexpr char kProgramShownProperty[] = "quillmarkProgramShown";
 
-QString WithLineFeeds(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QString WithCrLf(QString text) {
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 }
@@ -95,9 +91,15 @@ void CWnd::SetWindowText(const CString& strText) {
     const TextAccess* pAccess = m_pNative->pWidget ? FindTextAccess(m_pNative->pWidget) : nullptr;
     if (!pAccess) return;
     pAccess->set(m_pNative->pWidget, ToQString(strText));
-    m_pNative->pWidget->setProperty(kProgramBytesProperty,
-                                    QByteArray(strText.GetString(), strText.GetLength()));
-    m_pNative->pWidget->setProperty(kProgramShownProperty, pAccess->get(m_pNative->pWidget));
+    QtRememberProgramText(*m_pNative->pWidget, strText);
+}
+
+void QtRememberProgramText(QWidget& widget, const CString& strBytes) {
+    const TextAccess* pAccess = FindTextAccess(&widget);
+    if (!pAccess) return;
+    widget.setProperty(kProgramBytesProperty,
+                       QByteArray(strBytes.GetString(), strBytes.GetLength()));
+    widget.setProperty(kProgramShownProperty, pAccess->get(&widget));
 }
 
 void CWnd::GetWindowText(CString& rString) const {

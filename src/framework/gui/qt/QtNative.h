@@ -20,3 +20,7 @@ inline QWidget* QtWidget(const CWnd& wnd) { return wnd.GetNative().pWidget.data(
 
 // Makes wnd stand for pWidget (not owned).
 inline void QtAttach(CWnd& wnd, QWidget* pWidget) { wnd.GetNative().pWidget = pWidget; }
+
+// Records strBytes as the program's text of widget, which shows it now: GetWindowText gives
+// these bytes back for as long as the widget shows that text. SetWindowText does it.
+void QtRememberProgramText(QWidget& widget, const CString& strBytes);

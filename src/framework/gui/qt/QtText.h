@@ -28,5 +28,8 @@ BOOL ToWindows1252(const QString& text, CString& rBytes);
 // would change the user's text.)
 QString EditText(const QPlainTextEdit& edit);
 
+// A text as a multi-line edit holds it: each CR LF a line feed.
+QString WithLineFeeds(QString text);
+
 // A control text as shown without its mnemonic: "&x" marks a mnemonic, "&&" stands for "&".
 QString WithoutMnemonics(const QString& text);

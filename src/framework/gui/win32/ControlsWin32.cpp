@@ -57,6 +57,10 @@ int CEdit::GetLineLength(int nLine) const {
     return static_cast<int>(Utf8FromWide(line).size());
 }
 
+void CEdit::UpdateText(const CString& strText) {
+    if (IsWindow()) WindowText::Update(HwndOf(*this), strText);
+}
+
 int CComboBox::GetCount() const { return static_cast<int>(Send(*this, CB_GETCOUNT)); }
 
 int CComboBox::GetCurSel() const {

@@ -11,6 +11,9 @@
 namespace WindowText {
 
 void Set(HWND hWnd, const CString& strText);
+// Set for a multi-line edit that changes only the part of the text that differs, keeping the
+// caret, the selection and the first line in view with the text around them.
+void Update(HWND hWnd, const CString& strText);
 CString Get(HWND hWnd);
 
 // Forgets what the program set in hWnd, a window about to be destroyed.
