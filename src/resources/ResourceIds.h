@@ -116,3 +116,6 @@ inline constexpr UINT IDS_DUPLICATE_NAME = 61525;
 inline constexpr UINT IDS_IO_ERROR = 61526;      // "I/O Error"
 inline constexpr UINT IDS_NO_MEMORY = 61527;     // "No Memory"
 inline constexpr UINT IDS_NOT_PUT_BACK = 61528;  // ": replaced by the new text; the old ..."
+// Opening a file that is plainly no template document: "%1\ndoes not look like ..."
+inline constexpr UINT IDS_BYTES_AFTER_TEXTS = 61529;
+inline constexpr UINT IDS_NOT_TEXT = 61530;

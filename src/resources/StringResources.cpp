@@ -114,6 +114,8 @@ constexpr StringResource kStrings[] = {
     {IDS_IO_ERROR, "I/O Error"},
     {IDS_NO_MEMORY, "No Memory"},
     {IDS_NOT_PUT_BACK, ": replaced by the new text; the old could not be put back."},
+    {IDS_BYTES_AFTER_TEXTS, "%1\ndoes not look like a template document: more bytes follow its two texts.\nOpen it anyway?"},
+    {IDS_NOT_TEXT, "%1\ndoes not look like a template document: its texts hold bytes that are no text.\nOpen it anyway?"},
     {61699, "Save changes to %1?"},
     {61728, "Unexpected file format."},
     // clang-format on

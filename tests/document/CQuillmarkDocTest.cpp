@@ -9,6 +9,8 @@
 #include "framework/core/CDocumentView.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
+#include "support/TestData.h"
 
 using namespace std::string_literals;
 
@@ -119,7 +121,6 @@ TEST_F(CQuillmarkDocTest, OpensWhatOtherWritersStore) {
         CString strH, strCpp;
     } cases[] = {
         {"16-bit form", "\xFF\xFE\xFF\x02h\x00\xE9\x00\x02//"s, "h\xC3\xA9", "//"},
-        {"extra bytes after the second text", "\x01"s + "A" + "\x01" + "Bjunk\xFF\xFF", "A", "B"},
         {"empty file", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -131,6 +132,77 @@ TEST_F(CQuillmarkDocTest, OpensWhatOtherWritersStore) {
         EXPECT_FALSE(doc.IsModified());
     }
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+// What a template document holds opens without a word: text in UTF-8 or Windows-1252 with its
+// tabs, form feeds and line ends, and end-of-file marks (Ctrl+Z) after the texts. Anything
+// else asks first, saying why; only Yes opens it.
+TEST_F(CQuillmarkDocTest, AFileThatIsPlainlyNoTemplateDocumentOpensOnlyAfterAQuestion) {
+    const std::string newDocument = ReadFileBytes(kNewDocumentFile);
+    const std::string bytesAfter =
+        "\ndoes not look like a template document: more bytes follow its two texts.\n"
+        "Open it anyway?";
+    const std::string notText =
+        "\ndoes not look like a template document: its texts hold bytes that are no text.\n"
+        "Open it anyway?";
+    const struct {
+        const char* pszName;
+        std::string strBytes;
+        std::string strQuestion;  // after the path; empty: none
+    } kRows[] = {
+        {"a new document's file", newDocument, ""},
+        {"Windows-1252 text", "\x0B// caf\xE9 \x80 \x93\x02\r\n"s, ""},
+        {"tabs, form feeds and line ends", "\x06\ta\fb\r\n\x02\n\r"s, ""},
+        {"16-bit characters", "\xFF\xFE\xFF\x02h\x00\xE9\x00\x02//"s, ""},
+        {"an end-of-file mark after the texts", newDocument + "\x1A", ""},
+        {"end-of-file marks after the texts", newDocument + "\x1A\x1A", ""},
+        {"bytes after the texts", "\x01"s + "A" + "\x01" + "Bjunk\xFF\xFF", bytesAfter},
+        {"a generated header", TestData("worked/Shape.h"), bytesAfter},
+        {"a text after an end-of-file mark", newDocument + "\x1A!", bytesAfter},
+        {"a NUL in a text",
+         "\x03"
+         "a\0b\x00"s,
+         notText},
+        {"an escape in a text", "\x00\x04\x1B[0m"s, notText},
+        {"a DEL in a text", "\x01\x7F\x00"s, notText},
+        {"an end-of-file mark in a text",
+         "\x02"
+         "a\x1A\x00"s,
+         notText},
+        {"bytes after texts that are no text", "\x01\x07\x00 more"s, bytesAfter},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        for (const int nAnswer : {IDNO, IDYES}) {
+            ScriptedMessageBoxService messages;
+            if (!row.strQuestion.empty()) messages.QueueAnswer(nAnswer);
+            CQuillmarkDoc doc;
+            EXPECT_EQ(Open(doc, row.strBytes), row.strQuestion.empty() || nAnswer == IDYES);
+            const std::vector<CString> texts = messages.Texts();
+            ASSERT_EQ(texts.size(), row.strQuestion.empty() ? 0u : 1u);
+            if (!texts.empty()) {
+                EXPECT_EQ(texts[0].str(), m_strPath + row.strQuestion);
+            }
+        }
+    }
+}
+
+// A stored document may carry bytes after its texts: saving writes them back after the texts,
+// whatever the templates became.
+TEST_F(CQuillmarkDocTest, BytesAfterTheTextsAreKeptOnSave) {
+    const std::string strTrailing = "#include \"Shape.h\"\r\n\0\xFF"s;
+    const std::string strFile = TemplateDocumentBytes("// h", "// cpp") + strTrailing;
+    m_messages.QueueAnswer(IDYES);
+    CQuillmarkDoc doc;
+    ASSERT_TRUE(Open(doc, strFile));
+    EXPECT_EQ(doc.m_fileInfo.m_strTrailingBytes, CString(strTrailing));
+    ASSERT_TRUE(doc.OnSaveDocument(m_strPath.c_str()));
+    EXPECT_EQ(ReadFileBytes(m_strPath), strFile);
+
+    doc.m_fileInfo.m_strHFileHeader = "// h, longer now";
+    ASSERT_TRUE(doc.OnSaveDocument(m_dir.File("copy").c_str()));
+    EXPECT_EQ(ReadFileBytes(m_dir.File("copy")),
+              TemplateDocumentBytes("// h, longer now", "// cpp") + strTrailing);
 }
 
 TEST_F(CQuillmarkDocTest, FileThatEndsEarlyIsNotOpened) {

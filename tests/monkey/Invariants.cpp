@@ -190,26 +190,39 @@ CString Loaded(UINT nID) {
     return strText;
 }
 
+// A message of string nID whose "%1" stands for a variable part.
+MessageForm AroundArgument(UINT nID) {
+    const CString strFormat = Loaded(nID);
+    const int nArgument = strFormat.Find("%1");
+    return {Match::Around, strFormat.Left(nArgument), strFormat.Mid(nArgument + 2)};
+}
+
+std::vector<MessageForm> DoubtQuestions() {
+    return {AroundArgument(IDS_BYTES_AFTER_TEXTS), AroundArgument(IDS_NOT_TEXT)};
+}
+
 std::vector<MessageForm> KnownMessages() {
-    const CString strAskToSave = Loaded(AFX_IDP_ASK_TO_SAVE);
-    const int nArgument = strAskToSave.Find('%');
-    return {
-        {Match::Suffix, {}, Loaded(IDS_FILE_EXISTS)},
-        {Match::Exact, Loaded(IDS_IDENTICAL_NAMES), {}},
-        {Match::Exact, Loaded(IDS_CLASS_WITHOUT_NAME), {}},
-        {Match::Around, "\"", Loaded(IDS_INVALID_NAME)},
-        {Match::Exact, Loaded(IDS_THINK_ABOUT_INIT), {}},
-        {Match::Exact, Loaded(IDS_DUPLICATE_NAME), {}},
-        {Match::Exact, Loaded(AFX_IDP_FAILED_INVALID_FORMAT), {}},
-        {Match::Exact, "I/O Error", {}},
-        {Match::Around, strAskToSave.Left(nArgument), strAskToSave.Mid(nArgument + 2)},
-        {Match::Prefix, "Cannot open \"", {}},
-        {Match::Prefix, "Cannot save \"", {}},
-        {Match::Suffix, {}, "\nThe folder does not exist.\nCheck the path and try again."},
-        {Match::Suffix, {}, "\nThis file is read-only.\nChoose another name."},
-        {Match::Exact, "The document could not be printed.", {}},
-        {Match::Prefix, "The settings file \"", {}},
-    };
+    std::vector<MessageForm> known = DoubtQuestions();
+    known.insert(
+        known.end(),
+        {
+            {Match::Suffix, {}, Loaded(IDS_FILE_EXISTS)},
+            {Match::Exact, Loaded(IDS_IDENTICAL_NAMES), {}},
+            {Match::Exact, Loaded(IDS_CLASS_WITHOUT_NAME), {}},
+            {Match::Around, "\"", Loaded(IDS_INVALID_NAME)},
+            {Match::Exact, Loaded(IDS_THINK_ABOUT_INIT), {}},
+            {Match::Exact, Loaded(IDS_DUPLICATE_NAME), {}},
+            {Match::Exact, Loaded(AFX_IDP_FAILED_INVALID_FORMAT), {}},
+            {Match::Exact, "I/O Error", {}},
+            AroundArgument(AFX_IDP_ASK_TO_SAVE),
+            {Match::Prefix, "Cannot open \"", {}},
+            {Match::Prefix, "Cannot save \"", {}},
+            {Match::Suffix, {}, "\nThe folder does not exist.\nCheck the path and try again."},
+            {Match::Suffix, {}, "\nThis file is read-only.\nChoose another name."},
+            {Match::Exact, "The document could not be printed.", {}},
+            {Match::Prefix, "The settings file \"", {}},
+        });
+    return known;
 }
 
 bool Matches(const MessageForm& form, std::string_view text) {
@@ -251,5 +264,11 @@ std::string CheckShell(CQuillmarkMainFrame& frame) {
 bool IsKnownMessage(const CString& strText) {
     static const std::vector<MessageForm> kKnown = KnownMessages();
     return std::any_of(kKnown.begin(), kKnown.end(),
+                       [&](const MessageForm& form) { return Matches(form, strText.view()); });
+}
+
+bool IsTemplateDocumentDoubt(const CString& strText) {
+    static const std::vector<MessageForm> kDoubts = DoubtQuestions();
+    return std::any_of(kDoubts.begin(), kDoubts.end(),
                        [&](const MessageForm& form) { return Matches(form, strText.view()); });
 }

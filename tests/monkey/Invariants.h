@@ -34,3 +34,6 @@ std::string CheckShell(CQuillmarkMainFrame& frame);
 // Whether strText is a message the program shows: its own texts, the framework's file
 // messages and questions. Anything else (a failure's bare text) is a fault.
 bool IsKnownMessage(const CString& strText);
+
+// Whether strText is the question before a file that is plainly no template document opens.
+bool IsTemplateDocumentDoubt(const CString& strText);

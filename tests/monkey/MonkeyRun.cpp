@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "document/CQuillmarkDoc.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/qt/QtFrameNative.h"
 #include "framework/gui/qt/QtText.h"
@@ -227,6 +228,7 @@ int MonkeyRun::Answer(const ScriptedMessageBoxService::Shown& shown) {
         shown.nType == MB_YESNO ? m_random.Pick(kYesNo) : m_random.Pick(kYesNoCancel);
     constexpr const char* kNames[] = {"", "OK", "Cancel", "", "", "", "Yes", "No"};
     m_log.Note(std::string("answers ") + kNames[nAnswer]);
+    if (nAnswer == IDYES && IsTemplateDocumentDoubt(shown.strText)) ++m_nDoubtsAccepted;
     return nAnswer;
 }
 
@@ -283,6 +285,7 @@ void MonkeyRun::AfterAction() {
 
 void MonkeyRun::AfterShellAction(const std::vector<CDocument*>& before) {
     const std::vector<CDocument*> after = Documents();
+    CheckDoubtfulOpened(before, after);
     const bool bClosedAny = std::any_of(before.begin(), before.end(), [&](CDocument* pDocument) {
         return std::find(after.begin(), after.end(), pDocument) == after.end();
     });
@@ -290,6 +293,18 @@ void MonkeyRun::AfterShellAction(const std::vector<CDocument*>& before) {
     if (m_pCreateClassView) Check(m_files.CheckGenerated(*m_pCreateClassView));
     m_pCreateClassView = nullptr;
     Check(m_files.CheckProfile());
+}
+
+// A file that is plainly no template document opens only after its question was answered Yes.
+void MonkeyRun::CheckDoubtfulOpened(const std::vector<CDocument*>& before,
+                                    const std::vector<CDocument*>& after) {
+    const long nDoubtful = std::count_if(after.begin(), after.end(), [&](CDocument* pDocument) {
+        const auto* pDoc = static_cast<const CQuillmarkDoc*>(pDocument);
+        return std::find(before.begin(), before.end(), pDocument) == before.end() &&
+               pDoc->m_fileInfo.GetDoubt() != CQuillmarkFileInfo::Doubt::kNone;
+    });
+    if (nDoubtful > m_nDoubtsAccepted) Check("a file that is no template document opened unasked");
+    m_nDoubtsAccepted = 0;
 }
 
 std::vector<CDocument*> MonkeyRun::Documents() const {

@@ -75,8 +75,11 @@ private:
     // After every action: posted messages delivered, command states updated, then the
     // invariants of the dialogs and the main frame.
     void AfterAction();
-    // After an action in the main window also: the files written during it.
+    // After an action in the main window also: the files written during it, and the
+    // documents opened in it.
     void AfterShellAction(const std::vector<CDocument*>& before);
+    void CheckDoubtfulOpened(const std::vector<CDocument*>& before,
+                             const std::vector<CDocument*>& after);
     std::vector<CDocument*> Documents() const;
     bool MainWindowShown() const;
 
@@ -100,6 +103,7 @@ private:
     CQuillmarkView* m_pCreateClassView = nullptr;  // whose Create Class ran in this action
     bool m_bEnding = false;
     long m_nDone = 0;
+    long m_nDoubtsAccepted = 0;  // "Open it anyway?" answered Yes during the action
     Figures m_figures;
     std::string m_strFailure;
 };

@@ -35,6 +35,14 @@ constexpr char kWindows1252Document[] =
 // A document that announces more than it holds: opening it must fail cleanly.
 constexpr char kDamagedDocument[] = "\xFF\xFF\xFF\x7F\x00\x00partial";
 
+// Files that are plainly no template documents, as a person may pick them: a source file,
+// which reads as two fragments and more bytes, and a document whose text holds a NUL (with
+// an end-of-file mark after it, which is no doubt).
+constexpr char kSourceFile[] = "// Shape.h\r\n#pragma once\r\n\r\nclass CShape {\r\n};\r\n";
+constexpr char kNotTextDocument[] =
+    "\x05"
+    "ab\0cd\x02//\x1A";
+
 std::uint64_t Digest(std::string_view bytes) {
     std::uint64_t nHash = 14695981039346656037ull;  // FNV-1a
     for (const char ch : bytes) {
@@ -43,15 +51,14 @@ std::uint64_t Digest(std::string_view bytes) {
     return nHash;
 }
 
-// The templates of a document file read whole, as the program reads them; nothing when the
-// file is not a complete document with nothing after its two texts.
+// A document file read whole, as the program reads it: its templates and what follows them;
+// nothing when the file is not a complete document.
 std::optional<CQuillmarkFileInfo> ReadWholeDocument(const std::string& strPath) {
     try {
         CFile file{CString(strPath)};
         CQuillmarkFileInfo fileInfo;
         CArchive ar(file);
         fileInfo.Serialize(ar);
-        if (file.GetPosition() != file.GetLength()) return std::nullopt;
         return fileInfo;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -133,8 +140,10 @@ WrittenFiles::WrittenFiles(fs::path docsFolder, fs::path outFolder, fs::path pro
     for (int i = 1; i <= kDocumentFiles; ++i) {
         m_documentPaths.push_back((m_docsFolder / ("doc" + std::to_string(i))).string());
     }
-    WriteFileBytes(m_documentPaths.back(),
+    WriteFileBytes(m_documentPaths[3],
                    std::string(kWindows1252Document, sizeof kWindows1252Document - 1));
+    WriteFileBytes(m_documentPaths[2], kSourceFile);
+    WriteFileBytes(m_documentPaths[1], std::string(kNotTextDocument, sizeof kNotTextDocument - 1));
     for (const std::string& strPath : m_documentPaths) Written(strPath);
     Written(m_strDamaged);
     Written(m_strProfile);
@@ -180,7 +189,8 @@ std::string WrittenFiles::CheckSavedBy(const std::string& strPath, const CQuillm
         const auto* pDoc = dynamic_cast<const CQuillmarkDoc*>(pDocument);
         if (!pDoc || pDoc->IsModified() || AbsolutePath(pDoc->GetPathName()) != strPath ||
             pDoc->m_fileInfo.m_strHFileHeader != saved.m_strHFileHeader ||
-            pDoc->m_fileInfo.m_strCppFileHeader != saved.m_strCppFileHeader) {
+            pDoc->m_fileInfo.m_strCppFileHeader != saved.m_strCppFileHeader ||
+            pDoc->m_fileInfo.m_strTrailingBytes != saved.m_strTrailingBytes) {
             continue;
         }
         strWrong.clear();

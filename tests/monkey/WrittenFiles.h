@@ -13,7 +13,8 @@ class CQuillmarkFileInfo;
 class CQuillmarkView;
 
 // The files the random-use run lets the program write, and the checks that each one it wrote
-// is whole: documents in the documents folder, generated pairs in the output folder (the
+// is whole: documents in the documents folder (which starts with a Windows-1252 document and
+// two files that are no template documents), generated pairs in the output folder (the
 // current folder, where typed file names lead), and the profile.
 //
 // A file counts as written during an action when its identity (inode, time, size) changed:
@@ -31,10 +32,11 @@ public:
     const std::string& MissingFolderPath() const { return m_strMissing; }
     const std::string& DamagedPath() const { return m_strDamaged; }
 
-    // After an action: every document file written during it reopens whole, with nothing
-    // after its two texts. When no document closed during the action, the open, unmodified
-    // documents with that path include one that holds exactly what the file reopens to, and
-    // whose every view shows the text the file reopens to. Returns what is wrong, or nothing.
+    // After an action: every document file written during it reopens whole. When no document
+    // closed during the action, the open, unmodified documents with that path include one
+    // that holds exactly what the file reopens to (the bytes after its two texts included),
+    // and whose every view shows the text the file reopens to. Returns what is wrong, or
+    // nothing.
     std::string CheckDocuments(const std::vector<CDocument*>& documents, bool bClosedAny);
     // After view ran Create Class: both files of its description were written or neither,
     // written ones hold what a fresh generation from the view's description and templates

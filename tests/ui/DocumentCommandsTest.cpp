@@ -12,6 +12,8 @@
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
+#include "support/TemplateDocumentBytes.h"
+#include "support/TestData.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
@@ -198,6 +200,43 @@ TEST_F(DocumentCommandsTest, WindowsOfAWindows1252DocumentShareItsEncoding) {
     Command(ID_FILE_SAVE);
     EXPECT_EQ(ReadFileBytes(File("legacy")),
               DocumentBytes("// caf\xC3\xA9\r\n\xE2\x86\x92", "// cpp \xC3\xA9"));
+}
+
+// File > Open on a source file, which reads as two fragments and the rest of the file: a
+// question says so first; No opens nothing, Yes opens it, and what follows the two texts is
+// saved back after them, so that no byte of the file is lost.
+TEST_F(DocumentCommandsTest, AFileThatIsNoTemplateDocumentOpensAfterAQuestionAndKeepsItsBytes) {
+    const std::string strHeader = TestData("worked/Shape.h");
+    WriteFileBytes(File("Shape.h"), strHeader);
+    Start();
+    const std::string strQuestion =
+        File("Shape.h") +
+        "\ndoes not look like a template document: more bytes follow its two texts.\n"
+        "Open it anyway?";
+    m_messages.QueueAnswer(IDNO);
+    AnswerFileDialog(File("Shape.h"));
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{CString(strQuestion)}));
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark1"));
+
+    m_messages.QueueAnswer(IDYES);
+    AnswerFileDialog(File("Shape.h"));
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(ChildCount(), 2);
+    EXPECT_EQ(ActiveChild()->GetTitle(), CString("Shape.h"));
+    AnswerFileDialog(File("copy"));
+    Command(ID_FILE_SAVE_AS);  // unedited: the same bytes
+    EXPECT_EQ(ReadFileBytes(File("copy")), strHeader);
+
+    TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    const size_t nFirst = static_cast<unsigned char>(strHeader[0]);
+    const size_t nSecond = static_cast<unsigned char>(strHeader[1 + nFirst]);
+    EXPECT_EQ(ReadFileBytes(File("copy")),
+              TemplateDocumentBytes(strHeader.substr(1, nFirst) + "x",
+                                    strHeader.substr(2 + nFirst, nSecond)) +
+                  strHeader.substr(2 + nFirst + nSecond));
 }
 
 TEST_F(DocumentCommandsTest, OpeningAnOpenDocumentActivatesItsWindow) {

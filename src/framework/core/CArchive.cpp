@@ -63,6 +63,21 @@ CArchive& CArchive::operator>>(CString& str) {
     return *this;
 }
 
+void CArchive::WriteBytes(const CString& strBytes) {
+    assert(IsStoring());
+    m_pWriter->Write(strBytes.view());
+}
+
+CString CArchive::ReadRemainingBytes() {
+    assert(IsLoading());
+    const std::uint64_t nRemaining = Remaining();
+    CheckFitsCString(nRemaining);
+    std::string bytes(nRemaining, '\0');
+    // The file may have shrunk since it was opened: what it still holds is what remains.
+    bytes.resize(m_pFile->Read(bytes.data(), nRemaining));
+    return CString(std::move(bytes));
+}
+
 void CArchive::WriteLength(std::uint32_t nLength) {
     char prefix[7];
     size_t nUsed = 0;

@@ -38,6 +38,11 @@ public:
     // unpaired surrogate becoming U+FFFD. REQUIRES: IsLoading().
     CArchive& operator>>(CString& str);
 
+    // Stores strBytes as they stand, without a length prefix. REQUIRES: IsStoring().
+    void WriteBytes(const CString& strBytes);
+    // Loads the bytes from here to the end of the file, as they stand. REQUIRES: IsLoading().
+    CString ReadRemainingBytes();
+
 private:
     void WriteLength(std::uint32_t nLength);
 

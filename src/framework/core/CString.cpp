@@ -80,6 +80,14 @@ BOOL CString::LoadString(UINT nID) {
     return TRUE;
 }
 
+void AfxFormatString1(CString& rString, UINT nIDS, const CString& str1) {
+    std::string text = StringTable::Find(nIDS) ? StringTable::Find(nIDS) : "";
+    if (const size_t nAt = text.find("%1"); nAt != std::string::npos) {
+        text.replace(nAt, 2, str1.str());
+    }
+    rString = CString(std::move(text));
+}
+
 CString operator+(const CString& a, const CString& b) {
     CString result(a);
     result += b;

@@ -62,6 +62,10 @@ private:
     std::string m_text;
 };
 
+// rString becomes string nIDS of the string table with its first "%1" replaced by str1; empty
+// when no text has that number.
+void AfxFormatString1(CString& rString, UINT nIDS, const CString& str1);
+
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char* b);
 CString operator+(const char* a, const CString& b);

@@ -25,17 +25,6 @@ CString AbsolutePath(const CString& strPath) {
     return ec ? strPath : CString(absolute.lexically_normal().string());
 }
 
-// "%1" of string nID replaced by strArgument.
-CString FormatString1(UINT nID, const CString& strArgument) {
-    CString strFormat;
-    strFormat.LoadString(nID);
-    std::string text = strFormat.str();
-    if (const size_t nAt = text.find("%1"); nAt != std::string::npos) {
-        text.replace(nAt, 2, strArgument.str());
-    }
-    return CString(std::move(text));
-}
-
 }  // namespace
 
 CDocManager::CDocManager(CWinApp& app) : m_app(app) {}
@@ -152,8 +141,9 @@ void CDocManager::OnCloseFrame(CMDIChildWnd& frame) {
 
 BOOL CDocManager::SaveModified(CDocument& document) {
     if (!document.IsModified()) return TRUE;
-    switch (
-        AfxMessageBox(FormatString1(AFX_IDP_ASK_TO_SAVE, document.GetTitle()), MB_YESNOCANCEL)) {
+    CString strQuestion;
+    AfxFormatString1(strQuestion, AFX_IDP_ASK_TO_SAVE, document.GetTitle());
+    switch (AfxMessageBox(strQuestion, MB_YESNOCANCEL)) {
         case IDCANCEL:
             return FALSE;
         case IDYES:
