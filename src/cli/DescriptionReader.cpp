@@ -1,19 +1,34 @@
 #include "cli/DescriptionReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <variant>
+#include <vector>
 
 #include "cli/DescriptionFields.h"
 #include "cli/DescriptionText.h"
 #include "framework/core/Ascii.h"
 
-using json = nlohmann::ordered_json;
+// The description is read as the parser meets it, straight into the class model: no tree of
+// the whole text is built, as a class may have hundreds of thousands of members. A fault is
+// noted with its place and reported once the whole text has parsed, so that text that is no
+// JSON is reported as such wherever the first fault lies. A key given twice counts with its
+// last value at the place of its first, as a reader that keeps the keys' order takes it.
+
+using json = nlohmann::json;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& strPlace, const std::string& strProblem) {
-    throw DescriptionError(strPlace + ": " + strProblem);
-}
+// A value that holds no other, or the mark of one that does (an object or an array).
+struct Value {
+    enum class Type { kNull, kFlag, kInteger, kNumber, kText, kContainer };
+    Type type = Type::kNull;
+    bool bFlag = false;
+    long long nInteger = 0;
+    std::string_view text{};
+};
 
 // "\"Data\", \"Pointer\" or 0 to 4"
 std::string CodeChoices(std::span<const char* const> names) {
@@ -22,92 +37,379 @@ std::string CodeChoices(std::span<const char* const> names) {
     return text.substr(0, text.size() - 2) + " or 0 to " + std::to_string(names.size() - 1);
 }
 
-CString ReadText(const json& value, const std::string& strPlace) {
-    if (!value.is_string()) Fail(strPlace, "expected a text");
-    const std::string& text = value.get_ref<const std::string&>();
-    if (text.find('\0') != std::string::npos) Fail(strPlace, "the text holds a NUL character");
-    return CString(text);
+// Each reader gives the problem with the value, or an empty text when the field took it.
+std::string ReadText(const Value& value, CString& strField) {
+    if (value.type != Value::Type::kText) return "expected a text";
+    if (value.text.find('\0') != std::string_view::npos) return "the text holds a NUL character";
+    strField = CString(value.text);
+    return {};
 }
 
-BOOL ReadFlag(const json& value, const std::string& strPlace) {
-    if (!value.is_boolean()) Fail(strPlace, "expected true or false");
-    return value.get<bool>() ? TRUE : FALSE;
+std::string ReadFlag(const Value& value, BOOL& bField) {
+    if (value.type != Value::Type::kFlag) return "expected true or false";
+    bField = value.bFlag ? TRUE : FALSE;
+    return {};
 }
 
 template <typename Record>
-int ReadCode(const json& value, const DescriptionField<Record>& field,
-             const std::string& strPlace) {
+std::string ReadCode(const Value& value, const DescriptionField<Record>& field, int& nField) {
     const auto count = static_cast<long long>(field.codeNames.size());
-    if (value.is_number_integer()) {
-        const long long code = value.get<long long>();
-        if (code >= 0 && code < count) return static_cast<int>(code);
-    } else if (value.is_string()) {
-        const std::string& name = value.get_ref<const std::string&>();
+    if (value.type == Value::Type::kInteger && value.nInteger >= 0 && value.nInteger < count) {
+        nField = static_cast<int>(value.nInteger);
+        return {};
+    }
+    if (value.type == Value::Type::kText) {
         for (long long code = 0; code < count; ++code) {
             const char* pszName = field.codeNames[static_cast<size_t>(code)];
-            if (field.bNamesInAnyCase ? EqualsIgnoringAsciiCase(name, pszName) : name == pszName) {
-                return static_cast<int>(code);
+            if (field.bNamesInAnyCase ? EqualsIgnoringAsciiCase(value.text, pszName)
+                                      : value.text == pszName) {
+                nField = static_cast<int>(code);
+                return {};
             }
         }
     }
-    Fail(strPlace, "expected " + CodeChoices(field.codeNames));
+    return "expected " + CodeChoices(field.codeNames);
 }
 
-template <typename Record, size_t N>
-void ReadRecord(const json& value, const DescriptionField<Record> (&fields)[N], Record& record,
-                const std::string& strPlace) {
-    if (!value.is_object()) Fail(strPlace, "expected an object");
-    for (const auto& [key, item] : value.items()) {
-        // The key by an init-capture: clang 14 cannot capture a structured binding.
-        const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [&key = key](const auto& f) { return key == f.pszKey; });
-        const std::string strItemPlace = strPlace + "." + key;
-        if (field == std::end(fields)) Fail(strItemPlace, "unknown key");
-        if (field->pText) record.*field->pText = ReadText(item, strItemPlace);
-        if (field->pFlag) record.*field->pFlag = ReadFlag(item, strItemPlace);
-        if (field->pCode) record.*field->pCode = ReadCode(item, *field, strItemPlace);
+template <typename Record>
+std::string ReadField(const DescriptionField<Record>& field, const Value& value, Record& record) {
+    if (field.pText) return ReadText(value, record.*field.pText);
+    if (field.pFlag) return ReadFlag(value, record.*field.pFlag);
+    return ReadCode(value, field, record.*field.pCode);
+}
+
+// The key tables of the records, found by the record's type.
+constexpr std::span<const DescriptionField<ClassSpec>> FieldsOf(const ClassSpec*) {
+    return kSpecFields;
+}
+constexpr std::span<const DescriptionField<ClassOptions>> FieldsOf(const ClassOptions*) {
+    return kOptionFields;
+}
+constexpr std::span<const DescriptionField<DataMember>> FieldsOf(const DataMember*) {
+    return kMemberFields;
+}
+
+// The keys beside the records' keys, at the top of the description.
+enum class Section { kSpec, kOptions, kMembers, kProject };
+
+struct SectionKey {
+    const char* pszKey;
+    Section section;
+};
+
+constexpr SectionKey kSections[] = {{"spec", Section::kSpec},
+                                    {"options", Section::kOptions},
+                                    {"members", Section::kMembers},
+                                    {kProjectKey, Section::kProject}};
+
+constexpr int kUnknownKey = -1;
+
+// The faults of one object's keys, each at the place its key was first given; a key given
+// again drops the fault of its earlier value. The first in the object's order is the object's.
+class KeyFaults {
+public:
+    // Notes that the key of slot nSlot (kUnknownKey: a key nobody reads) comes now.
+    void Meet(int nSlot) {
+        m_nCurrent = nSlot;
+        if (nSlot == kUnknownKey) {
+            m_nCurrentOrder = m_nNextOrder++;
+            return;
+        }
+        const std::uint32_t bit = std::uint32_t{1} << nSlot;
+        if ((m_nSeen & bit) == 0) {
+            m_nSeen |= bit;
+            m_firstOrder[static_cast<size_t>(nSlot)] = m_nNextOrder++;
+        } else if (!m_faults.empty()) {
+            std::erase_if(m_faults, [&](const Fault& f) { return f.nSlot == nSlot; });
+        }
+        m_nCurrentOrder = m_firstOrder[static_cast<size_t>(nSlot)];
     }
-}
 
-void ReadMembers(const json& value, CMembersList& members) {
-    if (!value.is_array()) Fail("members", "expected an array");
-    for (size_t i = 0; i < value.size(); ++i) {
-        DataMember member;
-        ReadRecord(value[i], kMemberFields, member, "members[" + std::to_string(i) + "]");
-        members.AddCopy(member);
+    int Current() const { return m_nCurrent; }
+
+    // The fault of the current key's value, if any.
+    void Settle(std::string fault) {
+        if (!fault.empty()) m_faults.push_back({m_nCurrent, m_nCurrentOrder, std::move(fault)});
     }
-}
 
-json Parse(std::string_view jsonText) {
-    try {
-        return json::parse(jsonText);
-    } catch (const json::exception& e) {
+    std::string First() const {
+        const auto first =
+            std::min_element(m_faults.begin(), m_faults.end(),
+                             [](const Fault& a, const Fault& b) { return a.nOrder < b.nOrder; });
+        return first == m_faults.end() ? std::string() : first->text;
+    }
+
+private:
+    static constexpr size_t kMaxSlots = 32;
+    struct Fault {
+        int nSlot;
+        int nOrder;
+        std::string text;
+    };
+
+    std::uint32_t m_nSeen = 0;
+    std::array<int, kMaxSlots> m_firstOrder{};
+    int m_nNextOrder = 0;
+    int m_nCurrent = kUnknownKey;
+    int m_nCurrentOrder = 0;
+    std::vector<Fault> m_faults;  // rare: empty for a description that reads
+};
+
+static_assert(std::size(kSpecFields) < 32 && std::size(kOptionFields) < 32 &&
+              std::size(kMemberFields) < 32 && std::size(kSections) < 32);
+
+// An object or array being read, innermost last.
+struct Frame {
+    enum class Kind { kDescription, kRecord, kMembers };
+    Kind kind;
+    std::variant<ClassSpec*, ClassOptions*, DataMember*> record{};  // kRecord
+    const char* pszSection = "";                                    // kRecord: "spec", "options"
+    int nMember = -1;                                               // kRecord: members[nMember]
+    KeyFaults keys{};                                               // kDescription, kRecord
+    std::string firstFault{};                                       // kMembers
+    int nElements = 0;                                              // kMembers
+
+    std::string Place() const {
+        return nMember < 0 ? std::string(pszSection) : "members[" + std::to_string(nMember) + "]";
+    }
+};
+
+// The parser's events, as nlohmann::json::sax_parse gives them.
+class DescriptionEvents {
+public:
+    DescriptionEvents(ClassDescription& description, bool& bHasBaseClassFlag,
+                      std::optional<std::string>& project)
+        : m_description(description), m_bHasBaseClassFlag(bHasBaseClassFlag), m_project(project) {}
+
+    bool null() { return Take({.type = Value::Type::kNull}); }
+    bool boolean(bool bValue) { return Take({.type = Value::Type::kFlag, .bFlag = bValue}); }
+    bool number_integer(json::number_integer_t n) {
+        return Take({.type = Value::Type::kInteger, .nInteger = n});
+    }
+    bool number_unsigned(json::number_unsigned_t n) {
+        // Beyond a long long: out of every range, as a code is.
+        const long long nValue =
+            n > static_cast<json::number_unsigned_t>(std::numeric_limits<long long>::max())
+                ? -1
+                : static_cast<long long>(n);
+        return Take({.type = Value::Type::kInteger, .nInteger = nValue});
+    }
+    bool number_float(json::number_float_t, const json::string_t&) {
+        return Take({.type = Value::Type::kNumber});
+    }
+    bool string(json::string_t& text) { return Take({.type = Value::Type::kText, .text = text}); }
+    bool binary(json::binary_t&) { return Take({.type = Value::Type::kContainer}); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(json::string_t& key) {
+        if (m_nSkipDepth > 0) return true;
+        Frame& frame = m_frames.back();
+        const int nSlot =
+            frame.kind == Frame::Kind::kDescription ? SectionSlot(key) : FieldSlot(frame, key);
+        frame.keys.Meet(nSlot);
+        // Without the key the flag follows the run's base class name (HasBaseClassFlag).
+        if (std::holds_alternative<ClassOptions*>(frame.record) && key == kHasBaseClassKey) {
+            m_bHasBaseClassFlag = true;
+        }
+        if (nSlot == kUnknownKey) frame.keys.Settle(PlaceOfKey(frame, key) + ": unknown key");
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         // A syntax error, or a number beyond a double's range. The library's message starts
         // with its own exception name in brackets.
         const std::string message = e.what();
         const size_t start = message.find("] ");
-        throw DescriptionError("not valid JSON: " +
-                               (start == std::string::npos ? message : message.substr(start + 2)));
+        m_syntaxError = start == std::string::npos ? message : message.substr(start + 2);
+        return false;
     }
-}
+
+    const std::string& SyntaxError() const { return m_syntaxError; }
+    const std::string& Fault() const { return m_fault; }
+
+private:
+    static int SectionSlot(std::string_view key) {
+        const auto it = std::find_if(std::begin(kSections), std::end(kSections),
+                                     [&](const SectionKey& s) { return key == s.pszKey; });
+        return it == std::end(kSections) ? kUnknownKey
+                                         : static_cast<int>(it - std::begin(kSections));
+    }
+
+    static int FieldSlot(const Frame& frame, std::string_view key) {
+        return std::visit(
+            [&](const auto* pRecord) {
+                const auto fields = FieldsOf(pRecord);
+                const auto it = std::find_if(fields.begin(), fields.end(),
+                                             [&](const auto& f) { return key == f.pszKey; });
+                return it == fields.end() ? kUnknownKey : static_cast<int>(it - fields.begin());
+            },
+            frame.record);
+    }
+
+    static std::string PlaceOfKey(const Frame& frame, std::string_view key) {
+        if (frame.kind == Frame::Kind::kDescription) return std::string(key);
+        return frame.Place() + "." + std::string(key);
+    }
+
+    // A value where the innermost frame expects one; an object or an array is opened after.
+    bool Take(const Value& value) {
+        if (m_nSkipDepth > 0) return true;
+        if (m_frames.empty()) {
+            m_fault = "description: expected an object";
+            return true;
+        }
+        Frame& frame = m_frames.back();
+        switch (frame.kind) {
+            case Frame::Kind::kDescription:
+                TakeSection(frame, value);
+                break;
+            case Frame::Kind::kRecord:
+                if (frame.keys.Current() != kUnknownKey) {
+                    frame.keys.Settle(ReadRecordField(frame, value));
+                }
+                break;
+            case Frame::Kind::kMembers:
+                if (frame.firstFault.empty()) {
+                    frame.firstFault =
+                        "members[" + std::to_string(frame.nElements) + "]: expected an object";
+                }
+                ++frame.nElements;
+                break;
+        }
+        return true;
+    }
+
+    static std::string ReadRecordField(Frame& frame, const Value& value) {
+        return std::visit(
+            [&](auto* pRecord) {
+                const auto& field = FieldsOf(pRecord)[static_cast<size_t>(frame.keys.Current())];
+                std::string problem = ReadField(field, value, *pRecord);
+                return problem.empty() ? problem
+                                       : frame.Place() + "." + field.pszKey + ": " + problem;
+            },
+            frame.record);
+    }
+
+    // A section's value that is no object or array, or of the wrong kind.
+    void TakeSection(Frame& frame, const Value& value) {
+        if (frame.keys.Current() == kUnknownKey) return;
+        const SectionKey& key = kSections[static_cast<size_t>(frame.keys.Current())];
+        switch (key.section) {
+            case Section::kSpec:
+            case Section::kOptions:
+                frame.keys.Settle(std::string(key.pszKey) + ": expected an object");
+                break;
+            case Section::kMembers:
+                frame.keys.Settle("members: expected an array");
+                break;
+            case Section::kProject: {
+                CString strProject;
+                std::string problem = ReadText(value, strProject);
+                if (problem.empty()) m_project = strProject.str();
+                frame.keys.Settle(problem.empty() ? problem : key.pszKey + (": " + problem));
+                break;
+            }
+        }
+    }
+
+    // The start of an object (bObject) or an array: a frame where the innermost expects one,
+    // else a fault of the innermost and the whole value skipped.
+    bool Open(bool bObject) {
+        if (m_nSkipDepth > 0 || !OpenFrame(bObject)) {
+            if (m_nSkipDepth == 0) Take({.type = Value::Type::kContainer});
+            ++m_nSkipDepth;
+        }
+        return true;
+    }
+
+    bool OpenFrame(bool bObject) {
+        if (m_frames.empty()) {
+            if (!bObject) return false;
+            m_frames.push_back({.kind = Frame::Kind::kDescription});
+            return true;
+        }
+        Frame& frame = m_frames.back();
+        if (frame.kind == Frame::Kind::kMembers) {
+            if (!bObject) return false;
+            CMembersList& members = m_description.m_members;
+            members.AddCopy(DataMember());
+            m_frames.push_back({.kind = Frame::Kind::kRecord,
+                                .record = &members[members.GetSize() - 1],
+                                .nMember = frame.nElements++});
+            return true;
+        }
+        if (frame.kind != Frame::Kind::kDescription || frame.keys.Current() == kUnknownKey) {
+            return false;
+        }
+        const SectionKey& key = kSections[static_cast<size_t>(frame.keys.Current())];
+        // A section given again replaces the one before.
+        switch (key.section) {
+            case Section::kSpec:
+                if (!bObject) return false;
+                m_description.m_spec = ClassSpec();
+                m_frames.push_back({.kind = Frame::Kind::kRecord,
+                                    .record = &m_description.m_spec,
+                                    .pszSection = key.pszKey});
+                return true;
+            case Section::kOptions:
+                if (!bObject) return false;
+                m_description.m_options = ClassOptions();
+                m_bHasBaseClassFlag = false;
+                m_frames.push_back({.kind = Frame::Kind::kRecord,
+                                    .record = &m_description.m_options,
+                                    .pszSection = key.pszKey});
+                return true;
+            case Section::kMembers:
+                if (bObject) return false;
+                m_description.m_members.DeleteAll();
+                m_frames.push_back({.kind = Frame::Kind::kMembers});
+                return true;
+            case Section::kProject:
+                return false;
+        }
+        return false;
+    }
+
+    bool Close() {
+        if (m_nSkipDepth > 0) {
+            --m_nSkipDepth;
+            return true;
+        }
+        Frame closed = std::move(m_frames.back());
+        m_frames.pop_back();
+        std::string fault = closed.kind == Frame::Kind::kMembers ? std::move(closed.firstFault)
+                                                                 : closed.keys.First();
+        if (m_frames.empty()) {
+            m_fault = std::move(fault);
+        } else if (m_frames.back().kind == Frame::Kind::kMembers) {
+            if (m_frames.back().firstFault.empty()) m_frames.back().firstFault = std::move(fault);
+        } else {
+            m_frames.back().keys.Settle(std::move(fault));
+        }
+        return true;
+    }
+
+    ClassDescription& m_description;
+    bool& m_bHasBaseClassFlag;
+    std::optional<std::string>& m_project;
+    std::vector<Frame> m_frames;
+    int m_nSkipDepth = 0;  // the depth within a value that is read no further
+    std::string m_fault;   // the first fault of a text that parsed
+    std::string m_syntaxError;
+};
 
 }  // namespace
 
 DescriptionReader::DescriptionReader(std::string_view bytes) {
-    const json document = Parse(DescriptionUtf8(bytes));
-    if (!document.is_object()) Fail("description", "expected an object");
-    for (const auto& [key, item] : document.items()) {
-        if (key == "spec") {
-            ReadRecord(item, kSpecFields, m_description.m_spec, key);
-        } else if (key == "options") {
-            ReadRecord(item, kOptionFields, m_description.m_options, key);
-            m_bHasBaseClassFlag = item.contains(kHasBaseClassKey);
-        } else if (key == "members") {
-            ReadMembers(item, m_description.m_members);
-        } else if (key == kProjectKey) {
-            m_project = ReadText(item, key).str();
-        } else {
-            Fail(key, "unknown key");
-        }
+    std::string converted;
+    const std::string_view text = DescriptionUtf8(bytes, converted);
+    DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
+    if (!json::sax_parse(text.begin(), text.end(), &events)) {
+        throw DescriptionError("not valid JSON: " + events.SyntaxError());
     }
+    if (!events.Fault().empty()) throw DescriptionError(events.Fault());
 }

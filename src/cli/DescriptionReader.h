@@ -25,6 +25,8 @@ public:
     explicit DescriptionReader(std::string_view bytes);
 
     const ClassDescription& GetDescription() const { return m_description; }
+    // The description itself, for a caller that keeps it; the reader's is then left empty.
+    ClassDescription TakeDescription() { return std::move(m_description); }
 
     // Whether the description gave options.hasBaseClass; without it, the flag is to follow
     // the base class name that the run will use.

@@ -149,8 +149,8 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
     bool bHasBaseClassFlag = false;
     if (!strPath.empty()) {
         try {
-            const DescriptionReader reader(ReadAll(strPath));
-            desc = reader.GetDescription();
+            DescriptionReader reader(ReadAll(strPath));
+            desc = reader.TakeDescription();
             bHasBaseClassFlag = reader.HasBaseClassFlag();
             input.project = reader.GetProject();
         } catch (const DescriptionError& e) {
