@@ -1,221 +1,71 @@
 #include "cli/DescriptionReader.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
-#include <variant>
-#include <vector>
+#include <simdjson.h>
 
-#include "cli/DescriptionFields.h"
+#include "cli/DescriptionEvents.h"
 #include "cli/DescriptionText.h"
-#include "framework/core/Ascii.h"
 
-// The description is read as the parser meets it, straight into the class model: no tree of
-// the whole text is built, as a class may have hundreds of thousands of members. A fault is
-// noted with its place and reported once the whole text has parsed, so that text that is no
-// JSON is reported as such wherever the first fault lies. A key given twice counts with its
-// last value at the place of its first, as a reader that keeps the keys' order takes it.
+// Two parsers read a description, each handing its events to DescriptionEvents as it meets
+// them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times
+// faster and reads it first. nlohmann::json gives the exact messages about text that is no
+// JSON: whatever simdjson refuses, or cannot tell apart as nlohmann::json does (a number that
+// is written as an integer but does not read as one, a UTF-16 file), is read again from the
+// start by it, after the check of the text's encoding.
 
 using json = nlohmann::json;
+namespace ondemand = simdjson::ondemand;
 
 namespace {
 
-// A value that holds no other, or the mark of one that does (an object or an array).
-struct Value {
-    enum class Type { kNull, kFlag, kInteger, kNumber, kText, kContainer };
-    Type type = Type::kNull;
-    bool bFlag = false;
-    long long nInteger = 0;
-    std::string_view text{};
-};
+using Type = DescriptionValue::Type;
 
-// "\"Data\", \"Pointer\" or 0 to 4"
-std::string CodeChoices(std::span<const char* const> names) {
-    std::string text;
-    for (const char* pszName : names) text += "\"" + std::string(pszName) + "\", ";
-    return text.substr(0, text.size() - 2) + " or 0 to " + std::to_string(names.size() - 1);
-}
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
+constexpr char kCtrlZ = '\x1A';
+constexpr int kMaxDepth = 512;  // deeper text, which no description has, goes to nlohmann::json
 
-// Each reader gives the problem with the value, or an empty text when the field took it.
-std::string ReadText(const Value& value, CString& strField) {
-    if (value.type != Value::Type::kText) return "expected a text";
-    if (value.text.find('\0') != std::string_view::npos) return "the text holds a NUL character";
-    strField = CString(value.text);
-    return {};
-}
-
-std::string ReadFlag(const Value& value, BOOL& bField) {
-    if (value.type != Value::Type::kFlag) return "expected true or false";
-    bField = value.bFlag ? TRUE : FALSE;
-    return {};
-}
-
-template <typename Record>
-std::string ReadCode(const Value& value, const DescriptionField<Record>& field, int& nField) {
-    const auto count = static_cast<long long>(field.codeNames.size());
-    if (value.type == Value::Type::kInteger && value.nInteger >= 0 && value.nInteger < count) {
-        nField = static_cast<int>(value.nInteger);
-        return {};
-    }
-    if (value.type == Value::Type::kText) {
-        for (long long code = 0; code < count; ++code) {
-            const char* pszName = field.codeNames[static_cast<size_t>(code)];
-            if (field.bNamesInAnyCase ? EqualsIgnoringAsciiCase(value.text, pszName)
-                                      : value.text == pszName) {
-                nField = static_cast<int>(code);
-                return {};
-            }
-        }
-    }
-    return "expected " + CodeChoices(field.codeNames);
-}
-
-template <typename Record>
-std::string ReadField(const DescriptionField<Record>& field, const Value& value, Record& record) {
-    if (field.pText) return ReadText(value, record.*field.pText);
-    if (field.pFlag) return ReadFlag(value, record.*field.pFlag);
-    return ReadCode(value, field, record.*field.pCode);
-}
-
-// The key tables of the records, found by the record's type.
-constexpr std::span<const DescriptionField<ClassSpec>> FieldsOf(const ClassSpec*) {
-    return kSpecFields;
-}
-constexpr std::span<const DescriptionField<ClassOptions>> FieldsOf(const ClassOptions*) {
-    return kOptionFields;
-}
-constexpr std::span<const DescriptionField<DataMember>> FieldsOf(const DataMember*) {
-    return kMemberFields;
-}
-
-// The keys beside the records' keys, at the top of the description.
-enum class Section { kSpec, kOptions, kMembers, kProject };
-
-struct SectionKey {
-    const char* pszKey;
-    Section section;
-};
-
-constexpr SectionKey kSections[] = {{"spec", Section::kSpec},
-                                    {"options", Section::kOptions},
-                                    {"members", Section::kMembers},
-                                    {kProjectKey, Section::kProject}};
-
-constexpr int kUnknownKey = -1;
-
-// The faults of one object's keys, each at the place its key was first given; a key given
-// again drops the fault of its earlier value. The first in the object's order is the object's.
-class KeyFaults {
+// nlohmann::json::sax_parse's events, handed on.
+class NlohmannEvents {
 public:
-    // Notes that the key of slot nSlot (kUnknownKey: a key nobody reads) comes now.
-    void Meet(int nSlot) {
-        m_nCurrent = nSlot;
-        if (nSlot == kUnknownKey) {
-            m_nCurrentOrder = m_nNextOrder++;
-            return;
-        }
-        const std::uint32_t bit = std::uint32_t{1} << nSlot;
-        if ((m_nSeen & bit) == 0) {
-            m_nSeen |= bit;
-            m_firstOrder[static_cast<size_t>(nSlot)] = m_nNextOrder++;
-        } else if (!m_faults.empty()) {
-            std::erase_if(m_faults, [&](const Fault& f) { return f.nSlot == nSlot; });
-        }
-        m_nCurrentOrder = m_firstOrder[static_cast<size_t>(nSlot)];
-    }
+    explicit NlohmannEvents(DescriptionEvents& events) : m_events(events) {}
 
-    int Current() const { return m_nCurrent; }
-
-    // The fault of the current key's value, if any.
-    void Settle(std::string fault) {
-        if (!fault.empty()) m_faults.push_back({m_nCurrent, m_nCurrentOrder, std::move(fault)});
-    }
-
-    std::string First() const {
-        const auto first =
-            std::min_element(m_faults.begin(), m_faults.end(),
-                             [](const Fault& a, const Fault& b) { return a.nOrder < b.nOrder; });
-        return first == m_faults.end() ? std::string() : first->text;
-    }
-
-private:
-    static constexpr size_t kMaxSlots = 32;
-    struct Fault {
-        int nSlot;
-        int nOrder;
-        std::string text;
-    };
-
-    std::uint32_t m_nSeen = 0;
-    std::array<int, kMaxSlots> m_firstOrder{};
-    int m_nNextOrder = 0;
-    int m_nCurrent = kUnknownKey;
-    int m_nCurrentOrder = 0;
-    std::vector<Fault> m_faults;  // rare: empty for a description that reads
-};
-
-static_assert(std::size(kSpecFields) < 32 && std::size(kOptionFields) < 32 &&
-              std::size(kMemberFields) < 32 && std::size(kSections) < 32);
-
-// An object or array being read, innermost last.
-struct Frame {
-    enum class Kind { kDescription, kRecord, kMembers };
-    Kind kind;
-    std::variant<ClassSpec*, ClassOptions*, DataMember*> record{};  // kRecord
-    const char* pszSection = "";                                    // kRecord: "spec", "options"
-    int nMember = -1;                                               // kRecord: members[nMember]
-    KeyFaults keys{};                                               // kDescription, kRecord
-    std::string firstFault{};                                       // kMembers
-    int nElements = 0;                                              // kMembers
-
-    std::string Place() const {
-        return nMember < 0 ? std::string(pszSection) : "members[" + std::to_string(nMember) + "]";
-    }
-};
-
-// The parser's events, as nlohmann::json::sax_parse gives them.
-class DescriptionEvents {
-public:
-    DescriptionEvents(ClassDescription& description, bool& bHasBaseClassFlag,
-                      std::optional<std::string>& project)
-        : m_description(description), m_bHasBaseClassFlag(bHasBaseClassFlag), m_project(project) {}
-
-    bool null() { return Take({.type = Value::Type::kNull}); }
-    bool boolean(bool bValue) { return Take({.type = Value::Type::kFlag, .bFlag = bValue}); }
+    bool null() { return Hand({.type = Type::kNull}); }
+    bool boolean(bool bValue) { return Hand({.type = Type::kFlag, .bFlag = bValue}); }
     bool number_integer(json::number_integer_t n) {
-        return Take({.type = Value::Type::kInteger, .nInteger = n});
+        return Hand({.type = Type::kInteger, .nInteger = n});
     }
     bool number_unsigned(json::number_unsigned_t n) {
-        // Beyond a long long: out of every range, as a code is.
-        const long long nValue =
-            n > static_cast<json::number_unsigned_t>(std::numeric_limits<long long>::max())
-                ? -1
-                : static_cast<long long>(n);
-        return Take({.type = Value::Type::kInteger, .nInteger = nValue});
+        const bool bFits = n <= static_cast<json::number_unsigned_t>(
+                                    std::numeric_limits<long long>::max());
+        return Hand({.type = Type::kInteger, .nInteger = bFits ? static_cast<long long>(n) : -1});
     }
     bool number_float(json::number_float_t, const json::string_t&) {
-        return Take({.type = Value::Type::kNumber});
+        return Hand({.type = Type::kNumber});
     }
-    bool string(json::string_t& text) { return Take({.type = Value::Type::kText, .text = text}); }
-    bool binary(json::binary_t&) { return Take({.type = Value::Type::kContainer}); }
-
-    bool start_object(std::size_t) { return Open(true); }
-    bool start_array(std::size_t) { return Open(false); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-
+    bool string(json::string_t& text) { return Hand({.type = Type::kText, .text = text}); }
+    bool binary(json::binary_t&) { return Hand({.type = Type::kContainer}); }
+    bool start_object(std::size_t) {
+        m_events.OnStartObject();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_events.OnStartArray();
+        return true;
+    }
     bool key(json::string_t& key) {
-        if (m_nSkipDepth > 0) return true;
-        Frame& frame = m_frames.back();
-        const int nSlot =
-            frame.kind == Frame::Kind::kDescription ? SectionSlot(key) : FieldSlot(frame, key);
-        frame.keys.Meet(nSlot);
-        // Without the key the flag follows the run's base class name (HasBaseClassFlag).
-        if (std::holds_alternative<ClassOptions*>(frame.record) && key == kHasBaseClassKey) {
-            m_bHasBaseClassFlag = true;
-        }
-        if (nSlot == kUnknownKey) frame.keys.Settle(PlaceOfKey(frame, key) + ": unknown key");
+        m_events.OnKey(key);
+        return true;
+    }
+    bool end_object() {
+        m_events.OnEnd();
+        return true;
+    }
+    bool end_array() {
+        m_events.OnEnd();
         return true;
     }
 
@@ -228,188 +78,182 @@ public:
         return false;
     }
 
-    const std::string& SyntaxError() const { return m_syntaxError; }
-    const std::string& Fault() const { return m_fault; }
+    const std::string& GetSyntaxError() const { return m_syntaxError; }
 
 private:
-    static int SectionSlot(std::string_view key) {
-        const auto it = std::find_if(std::begin(kSections), std::end(kSections),
-                                     [&](const SectionKey& s) { return key == s.pszKey; });
-        return it == std::end(kSections) ? kUnknownKey
-                                         : static_cast<int>(it - std::begin(kSections));
-    }
-
-    static int FieldSlot(const Frame& frame, std::string_view key) {
-        return std::visit(
-            [&](const auto* pRecord) {
-                const auto fields = FieldsOf(pRecord);
-                const auto it = std::find_if(fields.begin(), fields.end(),
-                                             [&](const auto& f) { return key == f.pszKey; });
-                return it == fields.end() ? kUnknownKey : static_cast<int>(it - fields.begin());
-            },
-            frame.record);
-    }
-
-    static std::string PlaceOfKey(const Frame& frame, std::string_view key) {
-        if (frame.kind == Frame::Kind::kDescription) return std::string(key);
-        return frame.Place() + "." + std::string(key);
-    }
-
-    // A value where the innermost frame expects one; an object or an array is opened after.
-    bool Take(const Value& value) {
-        if (m_nSkipDepth > 0) return true;
-        if (m_frames.empty()) {
-            m_fault = "description: expected an object";
-            return true;
-        }
-        Frame& frame = m_frames.back();
-        switch (frame.kind) {
-            case Frame::Kind::kDescription:
-                TakeSection(frame, value);
-                break;
-            case Frame::Kind::kRecord:
-                if (frame.keys.Current() != kUnknownKey) {
-                    frame.keys.Settle(ReadRecordField(frame, value));
-                }
-                break;
-            case Frame::Kind::kMembers:
-                if (frame.firstFault.empty()) {
-                    frame.firstFault =
-                        "members[" + std::to_string(frame.nElements) + "]: expected an object";
-                }
-                ++frame.nElements;
-                break;
-        }
+    bool Hand(const DescriptionValue& value) {
+        m_events.OnValue(value);
         return true;
     }
 
-    static std::string ReadRecordField(Frame& frame, const Value& value) {
-        return std::visit(
-            [&](auto* pRecord) {
-                const auto& field = FieldsOf(pRecord)[static_cast<size_t>(frame.keys.Current())];
-                std::string problem = ReadField(field, value, *pRecord);
-                return problem.empty() ? problem
-                                       : frame.Place() + "." + field.pszKey + ": " + problem;
-            },
-            frame.record);
-    }
-
-    // A section's value that is no object or array, or of the wrong kind.
-    void TakeSection(Frame& frame, const Value& value) {
-        if (frame.keys.Current() == kUnknownKey) return;
-        const SectionKey& key = kSections[static_cast<size_t>(frame.keys.Current())];
-        switch (key.section) {
-            case Section::kSpec:
-            case Section::kOptions:
-                frame.keys.Settle(std::string(key.pszKey) + ": expected an object");
-                break;
-            case Section::kMembers:
-                frame.keys.Settle("members: expected an array");
-                break;
-            case Section::kProject: {
-                CString strProject;
-                std::string problem = ReadText(value, strProject);
-                if (problem.empty()) m_project = strProject.str();
-                frame.keys.Settle(problem.empty() ? problem : key.pszKey + (": " + problem));
-                break;
-            }
-        }
-    }
-
-    // The start of an object (bObject) or an array: a frame where the innermost expects one,
-    // else a fault of the innermost and the whole value skipped.
-    bool Open(bool bObject) {
-        if (m_nSkipDepth > 0 || !OpenFrame(bObject)) {
-            if (m_nSkipDepth == 0) Take({.type = Value::Type::kContainer});
-            ++m_nSkipDepth;
-        }
-        return true;
-    }
-
-    bool OpenFrame(bool bObject) {
-        if (m_frames.empty()) {
-            if (!bObject) return false;
-            m_frames.push_back({.kind = Frame::Kind::kDescription});
-            return true;
-        }
-        Frame& frame = m_frames.back();
-        if (frame.kind == Frame::Kind::kMembers) {
-            if (!bObject) return false;
-            CMembersList& members = m_description.m_members;
-            members.AddCopy(DataMember());
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &members[members.GetSize() - 1],
-                                .nMember = frame.nElements++});
-            return true;
-        }
-        if (frame.kind != Frame::Kind::kDescription || frame.keys.Current() == kUnknownKey) {
-            return false;
-        }
-        const SectionKey& key = kSections[static_cast<size_t>(frame.keys.Current())];
-        // A section given again replaces the one before.
-        switch (key.section) {
-            case Section::kSpec:
-                if (!bObject) return false;
-                m_description.m_spec = ClassSpec();
-                m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                    .record = &m_description.m_spec,
-                                    .pszSection = key.pszKey});
-                return true;
-            case Section::kOptions:
-                if (!bObject) return false;
-                m_description.m_options = ClassOptions();
-                m_bHasBaseClassFlag = false;
-                m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                    .record = &m_description.m_options,
-                                    .pszSection = key.pszKey});
-                return true;
-            case Section::kMembers:
-                if (bObject) return false;
-                m_description.m_members.DeleteAll();
-                m_frames.push_back({.kind = Frame::Kind::kMembers});
-                return true;
-            case Section::kProject:
-                return false;
-        }
-        return false;
-    }
-
-    bool Close() {
-        if (m_nSkipDepth > 0) {
-            --m_nSkipDepth;
-            return true;
-        }
-        Frame closed = std::move(m_frames.back());
-        m_frames.pop_back();
-        std::string fault = closed.kind == Frame::Kind::kMembers ? std::move(closed.firstFault)
-                                                                 : closed.keys.First();
-        if (m_frames.empty()) {
-            m_fault = std::move(fault);
-        } else if (m_frames.back().kind == Frame::Kind::kMembers) {
-            if (m_frames.back().firstFault.empty()) m_frames.back().firstFault = std::move(fault);
-        } else {
-            m_frames.back().keys.Settle(std::move(fault));
-        }
-        return true;
-    }
-
-    ClassDescription& m_description;
-    bool& m_bHasBaseClassFlag;
-    std::optional<std::string>& m_project;
-    std::vector<Frame> m_frames;
-    int m_nSkipDepth = 0;  // the depth within a value that is read no further
-    std::string m_fault;   // the first fault of a text that parsed
+    DescriptionEvents& m_events;
     std::string m_syntaxError;
 };
 
+// ---- simdjson's reading: false wherever nlohmann::json is to read the text instead.
+
+bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth);
+
+// A string as it stands in the text, from just after its opening quote, when it holds no
+// escape: simdjson has checked its bytes already, and unescaping would copy every key and text.
+// None for a string with an escape, which simdjson is to unescape.
+std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
+    for (const char* p = pszAfterQuote;; ++p) {
+        if (*p == '"') return std::string_view(pszAfterQuote, static_cast<size_t>(p - pszAfterQuote));
+        if (*p == '\\') return std::nullopt;
+    }
+}
+
+bool WalkObject(ondemand::object object, DescriptionEvents& events, int nDepth) {
+    events.OnStartObject();
+    for (auto result : object) {
+        ondemand::field field;
+        if (std::move(result).get(field)) return false;
+        std::optional<std::string_view> key = PlainString(field.key().raw());
+        if (!key && field.unescaped_key().get(key.emplace())) return false;
+        events.OnKey(*key);
+        if (!WalkValue(field.value(), events, nDepth + 1)) return false;
+    }
+    events.OnEnd();
+    return true;
+}
+
+bool WalkArray(ondemand::array array, DescriptionEvents& events, int nDepth) {
+    events.OnStartArray();
+    for (auto element : array) {
+        ondemand::value value;
+        if (element.get(value) || !WalkValue(value, events, nDepth + 1)) return false;
+    }
+    events.OnEnd();
+    return true;
+}
+
+// nlohmann::json reads a number without a fraction or an exponent as an integer, or else as a
+// double; simdjson tells "-0" and integers beyond 64 bits otherwise.
+bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
+    const std::string_view token = value.raw_json_token();
+    ondemand::number_type type{};
+    if (value.get_number_type().get(type)) return false;
+    if (type == ondemand::number_type::floating_point_number) {
+        double number = 0;
+        if (token.find_first_of(".eE") == std::string_view::npos || value.get_double().get(number) ||
+            !std::isfinite(number)) {
+            return false;
+        }
+        events.OnValue({.type = Type::kNumber});
+        return true;
+    }
+    long long nInteger = 0;
+    if (type == ondemand::number_type::signed_integer) {
+        std::int64_t n = 0;
+        if (value.get_int64().get(n)) return false;
+        nInteger = n;
+    } else {
+        std::uint64_t n = 0;
+        if (value.get_uint64().get(n)) return false;
+        nInteger = n <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max())
+                       ? static_cast<long long>(n)
+                       : -1;
+    }
+    events.OnValue({.type = Type::kInteger, .nInteger = nInteger});
+    return true;
+}
+
+bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth) {
+    ondemand::json_type type{};
+    if (nDepth > kMaxDepth || value.type().get(type)) return false;
+    switch (type) {
+        case ondemand::json_type::object: {
+            ondemand::object object;
+            return !value.get_object().get(object) && WalkObject(object, events, nDepth);
+        }
+        case ondemand::json_type::array: {
+            ondemand::array array;
+            return !value.get_array().get(array) && WalkArray(array, events, nDepth);
+        }
+        case ondemand::json_type::string: {
+            std::optional<std::string_view> text = PlainString(value.raw_json_token().data() + 1);
+            if (!text && value.get_string().get(text.emplace())) return false;
+            events.OnValue({.type = Type::kText, .text = *text});
+            return true;
+        }
+        case ondemand::json_type::number:
+            return WalkNumber(value, events);
+        case ondemand::json_type::boolean: {
+            bool bValue = false;
+            if (value.get_bool().get(bValue)) return false;
+            events.OnValue({.type = Type::kFlag, .bFlag = bValue});
+            return true;
+        }
+        case ondemand::json_type::null: {
+            bool bNull = false;
+            if (value.is_null().get(bNull) || !bNull) return false;
+            events.OnValue({.type = Type::kNull});
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a UTF-8 file as simdjson takes it: no byte order mark, no Ctrl+Z at the end.
+// Empty for a UTF-16 file, which nlohmann::json reads after its conversion.
+std::string_view Utf8Candidate(std::string_view bytes) {
+    for (const std::string_view mark : kUtf16Marks) {
+        if (bytes.starts_with(mark)) return {};
+    }
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    while (bytes.ends_with(kCtrlZ)) bytes.remove_suffix(1);
+    return bytes;
+}
+
 }  // namespace
 
-DescriptionReader::DescriptionReader(std::string_view bytes) {
+static_assert(DescriptionReader::kSpareBytes >= simdjson::SIMDJSON_PADDING);
+
+bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
+                                    std::string& fault) {
+    const std::string_view text = Utf8Candidate(bytes);
+    if (text.empty()) return false;
+    // The bytes after the text are read, never used: its end, then the spare capacity.
+    const size_t nReadable = static_cast<size_t>(bytes.data() + bytes.size() - text.data()) +
+                             nSpareBytes;
+    simdjson::padded_string copy;
+    simdjson::padded_string_view padded(text.data(), text.size(), nReadable);
+    if (nReadable < text.size() + simdjson::SIMDJSON_PADDING) {
+        copy = simdjson::padded_string(text);
+        padded = copy;
+    }
+    ondemand::parser parser;
+    ondemand::document document;
+    ondemand::object root;
+    if (parser.iterate(padded).get(document) || document.get_object().get(root)) return false;
+    DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
+    // Past the end, the document has no location: anything after the object is for
+    // nlohmann::json to refuse.
+    const char* pszTrailing = nullptr;
+    if (!WalkObject(root, events, 0) || !document.current_location().get(pszTrailing)) {
+        return false;
+    }
+    fault = events.GetFault();
+    return true;
+}
+
+std::string DescriptionReader::ReadWithMessages(std::string_view bytes) {
+    m_description = ClassDescription();
+    m_bHasBaseClassFlag = false;
+    m_project.reset();
     std::string converted;
     const std::string_view text = DescriptionUtf8(bytes, converted);
     DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
-    if (!json::sax_parse(text.begin(), text.end(), &events)) {
-        throw DescriptionError("not valid JSON: " + events.SyntaxError());
+    NlohmannEvents handed(events);
+    if (!json::sax_parse(text.begin(), text.end(), &handed)) {
+        throw DescriptionError("not valid JSON: " + handed.GetSyntaxError());
     }
-    if (!events.Fault().empty()) throw DescriptionError(events.Fault());
+    return events.GetFault();
+}
+
+DescriptionReader::DescriptionReader(std::string_view bytes, size_t nSpareBytes) {
+    std::string fault;
+    if (!ReadQuickly(bytes, nSpareBytes, fault)) fault = ReadWithMessages(bytes);
+    if (!fault.empty()) throw DescriptionError(fault);
 }
