@@ -13,7 +13,7 @@ WERROR     ?= OFF
 # Debian packages, by what needs them. `make deps` installs what `make test` and `make app` need
 # (everything the default build configures); the extras install their own when they run.
 BUILD_PACKAGES := g++ cmake make ninja-build pkg-config nlohmann-json3-dev libcli11-dev \
-                  libsimpleini-dev libdtl-dev libpugixml-dev
+                  libsimpleini-dev libdtl-dev libpugixml-dev libsimdjson-dev
 GUI_PACKAGES   := qt6-base-dev libx11-dev
 TEST_PACKAGES  := libgtest-dev libgmock-dev python3 python3-jsonschema xvfb xauth xdotool \
                   openbox x11-utils imagemagick fonts-dejavu-core desktop-file-utils groff-base
@@ -205,17 +205,21 @@ format-check:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # quillmark-gen.exe and the portable tests, cross-built for 64-bit Windows with MinGW-w64 and
-# linked statically, in $(BUILD_WINDOWS)/. pugixml's source comes from Debian's source package.
+# linked statically, in $(BUILD_WINDOWS)/. pugixml's and simdjson's sources come from Debian's
+# source packages.
 # RelWithDebInfo, as the Linux build: GCC 12's -O3 (Release) warns of overlapping copies inside
 # std::string that cannot happen (-Wrestrict). The zip's copy is stripped.
 windows:
 	@$(MAKE) --no-print-directory deps \
 	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 $(WINDOWS_PACKAGES)"
-	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
+	cmake/fetch-debian-source.sh pugixml $(abspath $(BUILD_WINDOWS))/pugixml src/pugixml.cpp
+	cmake/fetch-debian-source.sh simdjson $(abspath $(BUILD_WINDOWS))/simdjson \
+	  singleheader/simdjson.cpp
 	$(CMAKE_ENV) cmake -S . -B $(BUILD_WINDOWS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_PACKAGING=OFF \
-	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
+	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml \
+	  -DQUILLMARK_SIMDJSON_SOURCE=$(abspath $(BUILD_WINDOWS))/simdjson -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
 
 # The Windows tests under Wine, in a fresh Wine prefix of the build's own, then the Windows and

@@ -117,9 +117,9 @@ public:
     }
 
     std::string First() const {
-        const auto first = std::min_element(
-            m_faults.begin(), m_faults.end(),
-            [](const Fault& a, const Fault& b) { return a.nOrder < b.nOrder; });
+        const auto first =
+            std::min_element(m_faults.begin(), m_faults.end(),
+                             [](const Fault& a, const Fault& b) { return a.nOrder < b.nOrder; });
         return first == m_faults.end() ? std::string() : first->text;
     }
 

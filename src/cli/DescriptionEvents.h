@@ -54,7 +54,7 @@ private:
     ClassDescription& m_description;
     bool& m_bHasBaseClassFlag;
     std::optional<std::string>& m_project;
-    std::vector<Frame> m_frames;    // the objects and arrays open, innermost last
-    int m_nSkipDepth = 0;  // the depth within a value that is read no further
+    std::vector<Frame> m_frames;  // the objects and arrays open, innermost last
+    int m_nSkipDepth = 0;         // the depth within a value that is read no further
     std::string m_fault;
 };

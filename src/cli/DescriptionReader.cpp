@@ -1,10 +1,11 @@
 #include "cli/DescriptionReader.h"
 
+#include <simdjson.h>
+
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
+#include <optional>
 
 #include "cli/DescriptionEvents.h"
 #include "cli/DescriptionText.h"
@@ -39,8 +40,8 @@ public:
         return Hand({.type = Type::kInteger, .nInteger = n});
     }
     bool number_unsigned(json::number_unsigned_t n) {
-        const bool bFits = n <= static_cast<json::number_unsigned_t>(
-                                    std::numeric_limits<long long>::max());
+        const bool bFits =
+            n <= static_cast<json::number_unsigned_t>(std::numeric_limits<long long>::max());
         return Hand({.type = Type::kInteger, .nInteger = bFits ? static_cast<long long>(n) : -1});
     }
     bool number_float(json::number_float_t, const json::string_t&) {
@@ -99,7 +100,8 @@ bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth);
 // None for a string with an escape, which simdjson is to unescape.
 std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
     for (const char* p = pszAfterQuote;; ++p) {
-        if (*p == '"') return std::string_view(pszAfterQuote, static_cast<size_t>(p - pszAfterQuote));
+        if (*p == '"')
+            return std::string_view(pszAfterQuote, static_cast<size_t>(p - pszAfterQuote));
         if (*p == '\\') return std::nullopt;
     }
 }
@@ -136,8 +138,8 @@ bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
     if (value.get_number_type().get(type)) return false;
     if (type == ondemand::number_type::floating_point_number) {
         double number = 0;
-        if (token.find_first_of(".eE") == std::string_view::npos || value.get_double().get(number) ||
-            !std::isfinite(number)) {
+        if (token.find_first_of(".eE") == std::string_view::npos ||
+            value.get_double().get(number) || !std::isfinite(number)) {
             return false;
         }
         events.OnValue({.type = Type::kNumber});
@@ -215,8 +217,8 @@ bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
     const std::string_view text = Utf8Candidate(bytes);
     if (text.empty()) return false;
     // The bytes after the text are read, never used: its end, then the spare capacity.
-    const size_t nReadable = static_cast<size_t>(bytes.data() + bytes.size() - text.data()) +
-                             nSpareBytes;
+    const size_t nReadable =
+        static_cast<size_t>(bytes.data() + bytes.size() - text.data()) + nSpareBytes;
     simdjson::padded_string copy;
     simdjson::padded_string_view padded(text.data(), text.size(), nReadable);
     if (nReadable < text.size() + simdjson::SIMDJSON_PADDING) {
