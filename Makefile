@@ -17,7 +17,7 @@ BUILD_PACKAGES := g++ cmake make ninja-build pkg-config nlohmann-json3-dev libcl
 GUI_PACKAGES   := qt6-base-dev libx11-dev
 TEST_PACKAGES  := libgtest-dev libgmock-dev python3 python3-jsonschema xvfb xauth xdotool \
                   openbox x11-utils imagemagick fonts-dejavu-core desktop-file-utils groff-base
-BENCH_PACKAGES := libbenchmark-dev
+BENCH_PACKAGES := libbenchmark-dev time
 PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
 
 # The generator of a new build folder, decided when the recipe runs (after deps has installed
@@ -31,7 +31,7 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core test-private-clone \
-        demo bench fuzz bench-document bench-project screenshots screenshots-windows bench-gui app \
+        demo bench bench-large fuzz bench-document bench-project screenshots screenshots-windows bench-gui app \
         bench-startup bench-startup-windows package package-check package-test icons format-check \
         windows test-windows package-windows clean
 
@@ -110,6 +110,11 @@ demo: configure
 
 bench: build
 	bench/run.sh $(BUILD)
+
+# quillmark-gen on descriptions of up to 400,000 members, 1,000 classes in one run and a project
+# of 20,000 items, against C floors that only read and write (bench/cli/large_runs.py).
+bench-large: build
+	bench/cli/large_runs.py $(BUILD)
 
 # Saving and opening a document with two 50 MB templates, against cp of the same file.
 bench-document: build

@@ -15,7 +15,9 @@
 // faster and reads it first. nlohmann::json gives the exact messages about text that is no
 // JSON: whatever simdjson refuses, or cannot tell apart as nlohmann::json does (a number that
 // is written as an integer but does not read as one, a UTF-16 file), is read again from the
-// start by it, after the check of the text's encoding.
+// start by it, after the check of the text's encoding. simdjson's own limit on nesting (1,024)
+// keeps its recursive reading within the stack; deeper text goes to nlohmann::json, which
+// keeps its own stack.
 
 using json = nlohmann::json;
 namespace ondemand = simdjson::ondemand;
@@ -27,7 +29,6 @@ using Type = DescriptionValue::Type;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
 constexpr char kCtrlZ = '\x1A';
-constexpr int kMaxDepth = 512;  // deeper text, which no description has, goes to nlohmann::json
 
 // nlohmann::json::sax_parse's events, handed on.
 class NlohmannEvents {
@@ -93,7 +94,7 @@ private:
 
 // ---- simdjson's reading: false wherever nlohmann::json is to read the text instead.
 
-bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth);
+bool WalkValue(ondemand::value& value, DescriptionEvents& events);
 
 // A string as it stands in the text, from just after its opening quote, when it holds no
 // escape: simdjson has checked its bytes already, and unescaping would copy every key and text.
@@ -106,7 +107,7 @@ std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
     }
 }
 
-bool WalkObject(ondemand::object object, DescriptionEvents& events, int nDepth) {
+bool WalkObject(ondemand::object object, DescriptionEvents& events) {
     events.OnStartObject();
     for (auto result : object) {
         ondemand::field field;
@@ -114,17 +115,17 @@ bool WalkObject(ondemand::object object, DescriptionEvents& events, int nDepth) 
         std::optional<std::string_view> key = PlainString(field.key().raw());
         if (!key && field.unescaped_key().get(key.emplace())) return false;
         events.OnKey(*key);
-        if (!WalkValue(field.value(), events, nDepth + 1)) return false;
+        if (!WalkValue(field.value(), events)) return false;
     }
     events.OnEnd();
     return true;
 }
 
-bool WalkArray(ondemand::array array, DescriptionEvents& events, int nDepth) {
+bool WalkArray(ondemand::array array, DescriptionEvents& events) {
     events.OnStartArray();
     for (auto element : array) {
         ondemand::value value;
-        if (element.get(value) || !WalkValue(value, events, nDepth + 1)) return false;
+        if (element.get(value) || !WalkValue(value, events)) return false;
     }
     events.OnEnd();
     return true;
@@ -133,13 +134,11 @@ bool WalkArray(ondemand::array array, DescriptionEvents& events, int nDepth) {
 // nlohmann::json reads a number without a fraction or an exponent as an integer, or else as a
 // double; simdjson tells "-0" and integers beyond 64 bits otherwise.
 bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
-    const std::string_view token = value.raw_json_token();
     ondemand::number_type type{};
     if (value.get_number_type().get(type)) return false;
     if (type == ondemand::number_type::floating_point_number) {
         double number = 0;
-        if (token.find_first_of(".eE") == std::string_view::npos ||
-            value.get_double().get(number) || !std::isfinite(number)) {
+        if (value.get_double().get(number)) {
             return false;
         }
         events.OnValue({.type = Type::kNumber});
@@ -161,21 +160,26 @@ bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
     return true;
 }
 
-bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth) {
+bool WalkValue(ondemand::value& value, DescriptionEvents& events) {
     ondemand::json_type type{};
-    if (nDepth > kMaxDepth || value.type().get(type)) return false;
+    if (value.type().get(type)) return false;
     switch (type) {
         case ondemand::json_type::object: {
             ondemand::object object;
-            return !value.get_object().get(object) && WalkObject(object, events, nDepth);
+            return !value.get_object().get(object) && WalkObject(object, events);
         }
         case ondemand::json_type::array: {
             ondemand::array array;
-            return !value.get_array().get(array) && WalkArray(array, events, nDepth);
+            return !value.get_array().get(array) && WalkArray(array, events);
         }
         case ondemand::json_type::string: {
+            // Taken as a string all the same, so that simdjson goes on to check what follows.
             std::optional<std::string_view> text = PlainString(value.raw_json_token().data() + 1);
-            if (!text && value.get_string().get(text.emplace())) return false;
+            ondemand::raw_json_string raw;
+            if (text ? value.get_raw_json_string().get(raw)
+                     : value.get_string().get(text.emplace())) {
+                return false;
+            }
             events.OnValue({.type = Type::kText, .text = *text});
             return true;
         }
@@ -233,7 +237,7 @@ bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
     // Past the end, the document has no location: anything after the object is for
     // nlohmann::json to refuse.
     const char* pszTrailing = nullptr;
-    if (!WalkObject(root, events, 0) || !document.current_location().get(pszTrailing)) {
+    if (!WalkObject(root, events) || !document.current_location().get(pszTrailing)) {
         return false;
     }
     fault = events.GetFault();
