@@ -166,6 +166,10 @@ app: configure
 bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
+	$(BUILD)/src/cli/quillmark-gen --yes --write-templates $(BUILD)/bench-startup-document
+	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
+	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi \
+	  --document $(BUILD)/bench-startup-document
 
 # The same for quillmark.exe under Wine (its null display driver, a fresh prefix) against a
 # minimal Win32 MDI program, both stripped as the zip has them.

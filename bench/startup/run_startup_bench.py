@@ -2,7 +2,8 @@
 """Start-up cost of quillmark against a minimal MDI program, side by side.
 
 Each run starts a program with an empty profile (a fresh XDG_CONFIG_HOME), so quillmark opens
-one new maximised document window, and measures:
+one new maximised document window (with --document, the document named on its command line,
+which the minimal program reads and shows as text), and measures:
   - the time from just before the process is spawned to the first time its event loop is
     about to wait for events (the program writes the monotonic clock to a file then and ends;
     see src/framework/gui/IdleReport.h); under Wine (--launcher), whose clock is not Linux's,
@@ -54,6 +55,7 @@ def main():
     parser.add_argument("--launcher",
                         help="runs the programs through it (Wine, for the Windows programs)")
     parser.add_argument("--limit", type=float, default=1.5)
+    parser.add_argument("--document", help="a template document both programs open")
     args = parser.parse_args()
 
     results = {"quillmark": [], "minimal": []}
