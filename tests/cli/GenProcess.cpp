@@ -44,8 +44,7 @@ void PrepareChild(const GenSetup& setup) {
         close(fd);
     }
     if (!setup.strWorkDir.empty() && chdir(setup.strWorkDir.c_str()) != 0) _exit(126);
-    if (setup.nFileSizeLimit != RLIM_INFINITY) {
-        signal(SIGXFSZ, SIG_IGN);
+    if (setup.nFileSizeLimit != RLIM_INFINITY) {  // SIGXFSZ keeps its default action
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = setup.nFileSizeLimit;

@@ -10,7 +10,7 @@
 struct GenSetup {
     std::string strStdin;                       // standard input, a pipe (never a terminal)
     std::string strWorkDir;                     // the child's current folder; empty: the test's
-    rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE, with SIGXFSZ ignored
+    rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE; SIGXFSZ ends the process
     rlim_t nAddressSpaceLimit = RLIM_INFINITY;  // RLIMIT_AS: allocations past it fail
     bool bEnforcePermissions = false;           // no permission override even as root
     bool bErrorIntoOutput = false;              // standard error joins standard output, in order

@@ -132,7 +132,7 @@ const Row kRows[] = {
          chmod(f.Path("Shape.cpp").c_str(), 0444);
          return Pair{};
      },
-     Outcome::kWritten, Outcome::kIoError, false, 2, kNoLimit},
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
     {"append-only implementation",
      [](const TargetFolder& f) {
          Existing(f);
@@ -330,7 +330,12 @@ TEST(GenerateTargetsTest, RunsOnTheSamePairTakeTurns) {
     WriteFileBytes(strBase + ".cpp", kOld);
     const Texts texts = ExpectedTexts(strBase);
     const bool bWaited = ChildWaitsForFolderLock(
-        strBase + ".h", [&] { RunGeneration(strBase, kNoLimit); },
+        strBase + ".h",
+        [&] {
+            ClassDescription desc = ExampleInto(strBase);
+            const CQuillmarkFileInfo templates = DefaultFileInfo();
+            Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader);
+        },
         [&] {
             EXPECT_EQ(ReadFileBytes(strBase + ".h"), kOld);
             EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), kOld);

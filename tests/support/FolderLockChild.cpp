@@ -1,54 +1,75 @@
 #include "support/FolderLockChild.h"
 
-#include <sched.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 #include "framework/core/FolderLock.h"
+#include "framework/core/MessageBoxService.h"
 
 namespace {
 
-// Whether the process pid waits for a lock (the system lists it after "->").
-bool WaitsForALock(pid_t pid) {
-    std::ifstream locks("/proc/locks");
-    const std::string strWaiting = "-> FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(strWaiting) != std::string::npos) return true;
+constexpr char kWaiting = 'w';
+
+// The child's message boxes: Yes to every question, and word to the parent when the run
+// shows the notice of a wait for the folder.
+class WaitReporter final : public MessageBoxService {
+public:
+    explicit WaitReporter(int nReport) : m_nReport(nReport) { MessageBoxService::Install(this); }
+    ~WaitReporter() override { MessageBoxService::Install(nullptr); }
+    WaitReporter(const WaitReporter&) = delete;
+    WaitReporter& operator=(const WaitReporter&) = delete;
+
+    int Show(const CString& strText, UINT nType) override {
+        if (strText.view().starts_with("Another run holds the folder") &&
+            write(m_nReport, &kWaiting, 1) != 1) {
+            _exit(1);
+        }
+        return nType == MB_OK ? IDOK : IDYES;
     }
-    return false;
-}
+    void Beep() override {}
+
+private:
+    int m_nReport;
+};
 
 }  // namespace
 
 bool ChildWaitsForFolderLock(const std::string& strPathInFolder, const std::function<void()>& work,
                              const std::function<void()>& whileHeld) {
     int go[2];
+    int report[2];
     if (pipe(go) != 0) return false;
+    if (pipe(report) != 0) return false;
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
+        close(report[0]);
         char ch = 0;
         const bool bGo = read(go[0], &ch, 1) == 1;  // once the lock is taken, not inherited
-        if (bGo) work();
+        if (bGo) {
+            // The notice at once, and no limit the test could reach.
+            FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::minutes(5));
+            const WaitReporter reporter(report[1]);
+            work();
+        }
         _exit(bGo ? 0 : 1);
     }
+    close(report[1]);
     std::optional<FolderLock> lock(std::in_place, CString(strPathInFolder));
     const bool bStarted = write(go[1], "g", 1) == 1;
     close(go[0]);
     close(go[1]);
-    int nStatus = 0;
-    bool bEnded = !bStarted;
-    while (!bEnded && !WaitsForALock(pid)) {
-        bEnded = waitpid(pid, &nStatus, WNOHANG) == pid;
-        sched_yield();
-    }
-    if (!bEnded) whileHeld();
+    char ch = 0;
+    const bool bWaited = bStarted && read(report[0], &ch, 1) == 1;  // end of file: it ended
+    if (bWaited) whileHeld();
     lock.reset();
-    if (!bEnded || !bStarted) waitpid(pid, &nStatus, 0);
-    return !bEnded;
+    close(report[0]);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    return bWaited;
 }

@@ -25,8 +25,9 @@ public:
     // Adds bytes to the new content. REQUIRES: not committed.
     void Write(std::string_view bytes);
 
-    // Makes the new content durable where it waits (a full disk shows here). REQUIRES: not
-    // committed.
+    // Makes the new content durable where it waits (a full disk shows here) and, for a file to
+    // be rewritten in place, a copy of its old content, so that a commit cut short can be
+    // undone (CommitIntent). REQUIRES: not committed.
     void Finish();
 
     // Puts the new content at the target. On failure the target is as before, unless
@@ -50,6 +51,7 @@ public:
     static void AllowNameExchange(bool bAllowed);
 
 private:
+    friend class CommitIntent;  // records how the commit is undone
     struct State;
     std::unique_ptr<State> m_pState;
 };

@@ -47,15 +47,22 @@ std::wstring RandomName() {
     return name;
 }
 
-bool WriteAll(HANDLE hFile, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const DWORD nAsk =
-            static_cast<DWORD>(std::min<size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
+// pnWritten, when given, receives how many bytes went, also on failure.
+bool WriteAll(HANDLE hFile, std::string_view bytes, size_t* pnWritten = nullptr) {
+    size_t nTotal = 0;
+    bool bWritten = true;
+    while (nTotal < bytes.size()) {
+        const DWORD nAsk = static_cast<DWORD>(
+            std::min<size_t>(bytes.size() - nTotal, std::numeric_limits<DWORD>::max()));
         DWORD nWritten = 0;
-        if (!WriteFile(hFile, bytes.data(), nAsk, &nWritten, nullptr)) return false;
-        bytes.remove_prefix(nWritten);
+        if (!WriteFile(hFile, bytes.data() + nTotal, nAsk, &nWritten, nullptr)) {
+            bWritten = false;
+            break;
+        }
+        nTotal += nWritten;
     }
-    return true;
+    if (pnWritten) *pnWritten = nTotal;
+    return bWritten;
 }
 
 bool ReadAll(HANDLE hFile, std::string& bytes) {
@@ -124,6 +131,7 @@ struct ReplacementFile::State {
     HANDLE hTarget = INVALID_HANDLE_VALUE;     // kInPlace, kStream: the target
     std::string strNewBytes;                   // kInPlace, kStream: the new content
     std::string strOldBytes;                   // kInPlace: for PutBack
+    size_t nGiven = 0;                         // kStream: how many new bytes went
     fs::path kept;                             // kReplace after Commit: the old file
     bool bChanged = false;
 
@@ -311,8 +319,8 @@ void ReplacementFile::Commit() {
             }
             break;
         case Road::kStream:
-            if (!WriteAll(s.hTarget, s.strNewBytes)) {
-                s.bChanged = true;  // some bytes may have gone
+            if (!WriteAll(s.hTarget, s.strNewBytes, &s.nGiven)) {
+                s.bChanged = s.nGiven > 0;  // a device that took nothing is as it was
                 s.Fail(LastError());
             }
             break;
@@ -351,6 +359,7 @@ void ReplacementFile::PutBack() {
             }
             break;
         case Road::kStream:
+            if (s.nGiven == 0) break;
             s.bChanged = true;
             s.Fail(kCannotTakeBack);
     }
