@@ -7,6 +7,7 @@
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
 #include "framework/core/CTime.h"
+#include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Platform.h"
 #include "generation/Banner.h"
@@ -39,12 +40,18 @@ bool IsClassName(const CString& strName) {
     return IsIdentifier(strName) && !IsCppKeyword(strName.view());
 }
 
+// A name or path from outside as a message shows it: on its own line, whatever it holds, so
+// that it can neither forge lines of the message nor reorder what is shown.
+CString Quoted(const CString& strText) {
+    return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
+}
+
 // Shows the message of a name that is no class name; TRUE when the name is one.
 BOOL CheckClassName(const CString& strName) {
     if (IsClassName(strName)) return TRUE;
     CString strTail;
     strTail.LoadString(IDS_INVALID_NAME);
-    AfxMessageBox("\"" + strName + strTail);
+    AfxMessageBox("\"" + Quoted(strName) + strTail);
     return FALSE;
 }
 
@@ -105,7 +112,7 @@ BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;
     CString strQuestion;
     strQuestion.LoadString(IDS_FILE_EXISTS);
-    return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
+    return AfxMessageBox(Quoted(strPath) + strQuestion, MB_YESNO) == IDYES;
 }
 
 BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
@@ -124,7 +131,7 @@ BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
     } catch (const CPartialReplaceException& e) {
-        AfxMessageBox(CString(kIoError) + "\n" + e.GetChangedPaths() +
+        AfxMessageBox(CString(kIoError) + "\n" + Quoted(e.GetChangedPaths()) +
                       ": replaced by the new text; the old could not be put back.");
     } catch (const CFileException&) {
         AfxMessageBox(kIoError);
