@@ -5,12 +5,14 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 extern char** environ;
@@ -132,6 +134,31 @@ GenResult RunGen(const std::vector<std::string>& args, const GenSetup& setup) {
     std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     return Spawn(argv, setup);
+}
+
+int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds, int nSignal) {
+    std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = ChildEnvironment();
+    std::vector<char*> argvPointers = Pointers(argv);
+    std::vector<char*> envPointers = Pointers(env);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        const int nNull = open("/dev/null", O_RDWR);
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nNull, fd);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        execve(argvPointers[0], argvPointers.data(), envPointers.data());
+        _exit(127);
+    }
+    const timespec delay{0, static_cast<long>(nDelayMicroseconds) * 1000};
+    nanosleep(&delay, nullptr);
+    kill(pid, nSignal);
+    int nStatus = 0;
+    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
+    }
+    return nStatus;
 }
 
 GenResult RunShell(const std::string& strCommand, const GenSetup& setup) {

@@ -25,6 +25,11 @@ struct GenResult {
 
 GenResult RunGen(const std::vector<std::string>& args, const GenSetup& setup = {});
 
+// Starts quillmark-gen with nothing on its standard streams and sends it nSignal after
+// nDelayMicroseconds, or as soon as it is started for 0; returns its status as waitpid gives it.
+// Its core dumps are off (SIGQUIT's default action makes one).
+int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds, int nSignal);
+
 // Runs a shell command under the same setup: for probing what the setup allows.
 GenResult RunShell(const std::string& strCommand, const GenSetup& setup);
 

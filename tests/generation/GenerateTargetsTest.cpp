@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "Faults.h"
 #include "GenerationTestSupport.h"
+#include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
@@ -171,12 +173,29 @@ const Row kRows[] = {
          return Pair{};
      },
      Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
+    {"implementation a link to a device that takes nothing",
+     [](const TargetFolder& f) {
+         Existing(f);
+         fs::remove(f.Path("Shape.cpp"));
+         f.Link("Shape.cpp", "/dev/full");
+         return Pair{.strCppReplaced = ""};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
     {"implementation beyond the file size limit", [](const TargetFolder& f) { return Existing(f); },
      Outcome::kIoError, Outcome::kIoError, false, 2, 0},
     // The implementation fails at its commit, after the header's: the header is put back.
     {"implementation rewritten in place beyond the file size limit",
      [](const TargetFolder& f) {
          Existing(f);
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    // Its old text is over the limit too: what the failed write changed is all that goes back.
+    {"implementation over the file size limit rewritten in place beyond it",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.File("Shape.cpp", std::string(20000, 'o'), 0644);
          fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
          return Pair{};
      },
@@ -318,6 +337,43 @@ TEST(GenerateTargetsTest, EveryKindOfTargetPairAsRootAndAsAnOrdinaryUser) {
             RunRow(row, actor);
         }
     }
+}
+
+// A reader of the folder holds no run up: neither by locking the folder itself, as flock(1)
+// would, nor by trying for the run's lock, which only writers of the folder can take.
+TEST(GenerateTargetsTest, ReadersOfTheFolderHoldNoRunUp) {
+    if (geteuid() != 0) GTEST_SKIP() << "a reader who is another user takes the superuser";
+    ReproducibleClock clock;
+    TempDir dir;
+    chmod(dir.path().c_str(), 0755);
+    const std::string strBase = dir.File("Shape");
+    const FolderLockHolder reader(strBase + ".h", true);
+    ASSERT_TRUE(reader.IsHolding());
+    const auto messages = ResultWithin(5000, [&] { return RunGeneration(strBase, kNoLimit); });
+    ASSERT_TRUE(messages) << "the run waited for a reader of the folder";
+    EXPECT_EQ(*messages, "");
+    EXPECT_EQ(ReadFileBytes(strBase + ".h"), ExpectedTexts(strBase).strH);
+}
+
+// A run that another program holds the folder from tells so, and gives up after the limit
+// with nothing changed.
+TEST(GenerateTargetsTest, RunWaitingForAnotherGivesUpWithNothingChanged) {
+    ReproducibleClock clock;
+    TempDir dir;
+    const std::string strBase = dir.File("Shape");
+    const FolderSnapshot before = TakeSnapshot(dir.path());
+    {
+        const FolderLockHolder other(strBase + ".h");
+        ASSERT_TRUE(other.IsHolding());
+        const auto messages = ResultWithin(5000, [&] {
+            FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(200));
+            return RunGeneration(strBase, kNoLimit);
+        });
+        ASSERT_TRUE(messages) << "the run waited beyond its limit";
+        EXPECT_EQ(*messages, "Another run holds the folder \"" + dir.path().string() +
+                                 "\". Waiting for it...\n" + kIoError + "\n");
+    }
+    EXPECT_EQ(TakeSnapshot(dir.path()), before);
 }
 
 // A run that holds the folder's lock (as one paused between its two commits would) keeps a

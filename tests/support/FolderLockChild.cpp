@@ -1,11 +1,15 @@
 #include "support/FolderLockChild.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "framework/core/FolderLock.h"
@@ -72,4 +76,44 @@ bool ChildWaitsForFolderLock(const std::string& strPathInFolder, const std::func
     int nStatus = 0;
     waitpid(pid, &nStatus, 0);
     return bWaited;
+}
+
+FolderLockHolder::FolderLockHolder(const std::string& strPathInFolder, bool bAsReader) {
+    int held[2];
+    int release[2];
+    if (pipe(held) != 0) return;
+    if (pipe(release) != 0) return;
+    std::fflush(stdout);
+    m_pid = fork();
+    if (m_pid == 0) {
+        close(held[0]);
+        close(release[1]);
+        constexpr uid_t kNobody = 65534;
+        if (bAsReader &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(1);
+        }
+        const std::string folder = std::filesystem::path(strPathInFolder).parent_path().string();
+        const int nFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (bAsReader && (nFolder < 0 || flock(nFolder, LOCK_EX) != 0)) _exit(1);
+        bool bHeld = false;
+        {
+            const FolderLock lock{CString(strPathInFolder)};  // let go of before the exit
+            char ch = 0;
+            bHeld = write(held[1], "h", 1) == 1 && read(release[0], &ch, 1) >= 0;
+        }
+        _exit(bHeld ? 0 : 1);
+    }
+    close(held[1]);
+    close(release[0]);
+    m_nRelease = release[1];
+    char ch = 0;
+    m_bHolding = m_pid > 0 && read(held[0], &ch, 1) == 1;
+    close(held[0]);
+}
+
+FolderLockHolder::~FolderLockHolder() {
+    if (m_nRelease >= 0) close(m_nRelease);
+    int nStatus = 0;
+    if (m_pid > 0) waitpid(m_pid, &nStatus, 0);
 }
