@@ -42,8 +42,13 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
     for (const fs::path& path : paths) {
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0) continue;
-        FolderEntry entry{st.st_mode, st.st_uid, st.st_gid,       st.st_nlink,
-                          st.st_ino,  {},        AttributesOf(path)};
+        FolderEntry entry{.mode = st.st_mode,
+                          .uid = st.st_uid,
+                          .gid = st.st_gid,
+                          .nLinks = st.st_nlink,
+                          .inode = st.st_ino,
+                          .strContent = {},
+                          .attributes = AttributesOf(path)};
         if (S_ISREG(st.st_mode)) entry.strContent = ReadFileBytes(path.string());
         if (S_ISLNK(st.st_mode)) entry.strContent = fs::read_symlink(path).string();
         snapshot[path.lexically_relative(folder).string()] = entry;
@@ -67,7 +72,13 @@ FolderSnapshot AfterReplacement(FolderSnapshot before, const std::string& strNam
     if (strName.empty()) return before;
     const auto it = before.find(strName);
     if (it == before.end()) {
-        before[strName] = {S_IFREG | (0666 & ~CurrentUmask()), uid, gid, 1, 0, bytes, {}};
+        before[strName] = {.mode = S_IFREG | (0666 & ~CurrentUmask()),
+                           .uid = uid,
+                           .gid = gid,
+                           .nLinks = 1,
+                           .inode = 0,
+                           .strContent = bytes,
+                           .attributes = {}};
         return before;
     }
     const ino_t inode = it->second.inode;

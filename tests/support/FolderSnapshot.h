@@ -13,8 +13,8 @@ struct FolderEntry {
     uid_t uid = 0;
     gid_t gid = 0;
     nlink_t nLinks = 0;
-    ino_t inode = 0;         // not compared: a rename gives a new one
-    std::string strContent;  // a regular file's bytes, a link's destination
+    ino_t inode = 0;                                // not compared: a rename gives a new one
+    std::string strContent;                         // a regular file's bytes, a link's destination
     std::map<std::string, std::string> attributes;  // extended attributes, ACLs among them
 
     bool operator==(const FolderEntry& o) const {

@@ -13,3 +13,7 @@ struct GenExeResult {
 };
 
 GenExeResult RunGenExe(const std::vector<std::string>& args);
+
+// Starts quillmark-gen.exe without a console or standard streams and ends it after nDelayMs
+// as the task manager does (TerminateProcess), unless it has ended by then.
+void RunGenExeTerminated(const std::vector<std::string>& args, int nDelayMs);

@@ -24,6 +24,9 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Whether the folder is locked: false for one the user cannot lock.
+    bool IsHeld() const { return m_pHeld != nullptr; }
+
     // Test seam: how long a wait lasts before its notice and before it gives up.
     static void SetWaitTimes(std::chrono::milliseconds notice, std::chrono::milliseconds limit);
 

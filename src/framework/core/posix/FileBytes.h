@@ -3,7 +3,6 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,14 +30,8 @@ bool ReadAll(int fd, std::string& bytes);
 // nothing, such as those under /proc) what reads back from it does.
 bool Holds(int fd, std::string_view bytes);
 
-// A 64-bit FNV-1a hash: whether a file still holds a text, without keeping the text.
-std::uint64_t Fingerprint(std::string_view bytes);
-
 // ".qm" and eight random letters or digits: a short name of the program's own in a folder,
-// whatever the target's name.
+// whatever the target's name (IsTemporaryName).
 std::string RandomName();
-
-// Whether a name in a folder is one RandomName() gives.
-bool IsRandomName(std::string_view name);
 
 }  // namespace FileBytes

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::string_view kPrefix = ".qm";
 constexpr size_t kRandomLetters = 8;
 
 // Runs one writing system call with SIGPIPE and SIGXFSZ blocked in this thread. The system
@@ -98,29 +97,15 @@ bool Holds(int fd, std::string_view bytes) {
     return ReadAll(fd, content) && content == bytes;
 }
 
-std::uint64_t Fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char ch : bytes) {
-        hash ^= static_cast<unsigned char>(ch);
-        hash *= 1099511628211u;
-    }
-    return hash;
-}
-
 std::string RandomName() {
     unsigned char bytes[kRandomLetters] = {};
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         static unsigned s_nCounter = 0;
         for (unsigned char& b : bytes) b = static_cast<unsigned char>(getpid() + ++s_nCounter * 31);
     }
-    std::string name(kPrefix);
+    std::string name = ".qm";
     for (const unsigned char b : bytes) name += kAlphabet[b % (sizeof kAlphabet - 1)];
     return name;
-}
-
-bool IsRandomName(std::string_view name) {
-    if (name.size() != kPrefix.size() + kRandomLetters || !name.starts_with(kPrefix)) return false;
-    return name.substr(kPrefix.size()).find_first_not_of(kAlphabet) == std::string_view::npos;
 }
 
 }  // namespace FileBytes

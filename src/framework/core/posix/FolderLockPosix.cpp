@@ -11,7 +11,7 @@
 #include "framework/core/FolderLock.h"
 #include "framework/core/FolderLockWait.h"
 #include "framework/core/posix/FileBytes.h"
-#include "framework/core/posix/IntentRecord.h"
+#include "framework/core/posix/IntentFolderPosix.h"
 #include "framework/core/posix/LockedFolder.h"
 #include "framework/core/posix/NamedTemporaries.h"
 
@@ -161,7 +161,7 @@ void LockedFolder::Recover() const {
     if (!FileBytes::ReadAll(m_nLock, record)) return;
     if (!record.empty()) {
         if (!m_bOwnRecords) return;
-        if (const auto entries = DecodeIntentRecord(record)) CompleteIntent(m_nFolder, *entries);
+        if (const auto entries = DecodeIntentRecord(record)) CompleteIntentIn(m_nFolder, *entries);
         SyncFolder();
         ClearRecord();
     }
@@ -173,7 +173,7 @@ void LockedFolder::Recover() const {
     }
     while (const dirent* pEntry = readdir(pList)) {
         struct stat st {};
-        if (FileBytes::IsRandomName(pEntry->d_name) &&
+        if (IsTemporaryName(pEntry->d_name) &&
             fstatat(m_nFolder, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode)) {
             unlinkat(m_nFolder, pEntry->d_name, 0);

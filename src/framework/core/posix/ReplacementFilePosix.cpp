@@ -356,7 +356,7 @@ bool ReplacementFile::State::PrepareRecord(IntentEntry& entry) {
         case Road::kNewFile:
             entry.kind = IntentEntry::Kind::kNew;
             entry.strTemporary = temporary.strName;
-            entry.newInode = InodeOf(nTemporary);
+            entry.nNewId = InodeOf(nTemporary);
             return true;
         case Road::kRename:
             NameTemporary();
@@ -364,16 +364,16 @@ bool ReplacementFile::State::PrepareRecord(IntentEntry& entry) {
             entry.kind = IntentEntry::Kind::kRename;
             entry.strTemporary = temporary.strName;
             entry.strKept = strSecondName;
-            entry.oldInode = existing.st_ino;
-            entry.newInode = InodeOf(nTemporary);
+            entry.nOldId = existing.st_ino;
+            entry.nNewId = InodeOf(nTemporary);
             return true;
         case Road::kInPlace:
             if (kept.strName.empty()) return false;
             entry.kind = IntentEntry::Kind::kRewrite;
             entry.strKept = kept.strName;
-            entry.oldInode = existing.st_ino;
+            entry.nOldId = existing.st_ino;
             entry.nNewLength = strNewBytes.size();
-            entry.nNewFingerprint = FileBytes::Fingerprint(strNewBytes);
+            entry.nNewFingerprint = IntentFingerprint(strNewBytes);
             return true;
         case Road::kStream:
             return false;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "framework/core/CFileException.h"
+#include "framework/core/IntentRecord.h"
 #include "framework/core/ReplacementFile.h"
-#include "framework/core/posix/IntentRecord.h"
 #include "framework/core/posix/LockedFolder.h"
 
 // What one ReplacementFile holds on POSIX systems, for ReplacementFilePosix.cpp and for

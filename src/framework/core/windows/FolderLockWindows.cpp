@@ -1,16 +1,20 @@
 // A folder's lock on Windows: an exclusive byte-range lock on ".qm.lock" in the folder, opened
 // for writing, which only a user who may write the folder can make or open. The file is
 // marked for deletion when its last handle closes, so that the system removes it however the
-// program ends; nothing is ever left for a later run to find.
+// program ends. Every time the lock is taken anew, what a program ended meanwhile left is
+// completed and removed (FolderRecovery.h): no file of the program's own is made in a folder
+// but with its lock held.
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "framework/core/FolderLock.h"
 #include "framework/core/FolderLockWait.h"
 #include "framework/core/Platform.h"
+#include "framework/core/windows/FolderRecovery.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <windows.h>
@@ -33,8 +37,7 @@ private:
 };
 
 // The folders this process holds, so that a second lock of one shares the first: two handles
-// of one lock file would wait for each other. Keyed by the lock file's path in upper case, as
-// Windows paths know no case.
+// of one lock file would wait for each other.
 std::map<std::wstring, std::weak_ptr<const HeldLock>> g_held;
 
 enum class Attempt { kTaken, kBusy, kNotLockable };
@@ -61,10 +64,27 @@ Attempt TryLock(const fs::path& lockFile, HANDLE& hFile) {
                                                                       : Attempt::kNotLockable;
 }
 
-std::wstring Key(const fs::path& lockFile) {
-    std::wstring key = lockFile.wstring();
-    CharUpperBuffW(key.data(), static_cast<DWORD>(key.size()));
-    return key;
+// The folder's identity, its volume and its number there, whatever path names it (a final
+// path's "\\?\" form, another letter case, a short name); none for a folder that cannot be
+// opened.
+std::optional<std::wstring> Key(const fs::path& folder) {
+    const HANDLE hFolder =
+        CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (hFolder == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool bKnown = GetFileInformationByHandle(hFolder, &info);
+    CloseHandle(hFolder);
+    if (!bKnown) return std::nullopt;
+    return std::to_wstring(info.dwVolumeSerialNumber) + L":" +
+           std::to_wstring(info.nFileIndexHigh) + L":" + std::to_wstring(info.nFileIndexLow);
+}
+
+// A path as a person reads it: without the "\\?\" of a final path.
+CString Shown(const fs::path& folder) {
+    std::wstring text = folder.wstring();
+    if (text.starts_with(L"\\\\?\\")) text.erase(0, 4);
+    return CString(Platform::Utf8FromPath(text));
 }
 
 }  // namespace
@@ -75,20 +95,23 @@ FolderLock::FolderLock(const CString& strPathInFolder) {
     std::error_code ec;
     const fs::path absolute = fs::weakly_canonical(folder, ec);
     const fs::path lockFile = (ec ? folder : absolute) / kLockName;
-    std::weak_ptr<const HeldLock>& held = g_held[Key(lockFile)];
+    const std::optional<std::wstring> key = Key(lockFile.parent_path());
+    if (!key) return;  // no folder there: nothing to lock, and the writing says what is wrong
+    std::weak_ptr<const HeldLock>& held = g_held[*key];
     if (auto pHeld = held.lock()) {
         m_pHeld = pHeld;
         return;
     }
     HANDLE hFile = INVALID_HANDLE_VALUE;
     bool bLockable = true;
-    WaitForFolderLock(CString(Platform::Utf8FromPath(folder)), [&] {
+    WaitForFolderLock(Shown(folder), [&] {
         const Attempt attempt = TryLock(lockFile, hFile);
         bLockable = attempt != Attempt::kNotLockable;
         return attempt != Attempt::kBusy;
     });
     if (!bLockable) return;
     auto pHeld = std::make_shared<const HeldLock>(hFile);
+    RecoverFolder(lockFile.parent_path());
     held = pHeld;
     m_pHeld = pHeld;
 }
