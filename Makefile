@@ -30,9 +30,10 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 # cross-compiler, Wine, and the key that apt-get checks pugixml's source package with.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
-.PHONY: deps configure build test configure-asan test-asan test-monkey test-core demo bench fuzz \
-        bench-document bench-project screenshots bench-gui app bench-startup package package-check \
-        package-test icons format-check windows test-windows package-windows clean
+.PHONY: deps configure build test configure-asan test-asan test-monkey test-core test-private-clone \
+        demo bench fuzz bench-document bench-project screenshots bench-gui app bench-startup \
+        package package-check package-test icons format-check windows test-windows \
+        package-windows clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails. apt's package lists are fetched
@@ -83,8 +84,25 @@ test-core:
 	cmake --build $(BUILD_CORE) -j $(JOBS)
 	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
 
-# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote.
-demo: build
+# The tests that drop to the user nobody, from a clone of HEAD in a folder only root may enter,
+# as a clone in root's home is: as nobody they must read nothing of the checkout. As root. Only
+# the binaries that hold such tests (tests/support/RunAsNobody.h) are built, for Debug, which
+# compiles soonest and keeps the assertions, and they run whole.
+NOBODY_TEST_BINARIES := framework/core/framework_core_tests generation/generation_tests \
+                        document/document_tests ui/ui_tests
+test-private-clone: deps
+	@[ "$$(id -u)" = 0 ] || { echo "$@: takes root, which the tests drop"; exit 1; }
+	set -e; folder=$$(mktemp -d); trap 'rm -rf "$$folder"' EXIT; \
+	git clone -q . "$$folder/quillmark"; cd "$$folder/quillmark"; \
+	$(CMAKE_ENV) cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_WERROR=$(WERROR) \
+	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_SCREENSHOTS=OFF -DQUILLMARK_PACKAGING=OFF; \
+	cmake --build build -j $(JOBS) --target $(notdir $(NOBODY_TEST_BINARIES)); \
+	for binary in $(NOBODY_TEST_BINARIES); do build/tests/$$binary --gtest_brief=1; done
+
+# quillmark-gen for class CShape into out/, answering Yes; shows the header it wrote. Builds
+# quillmark-gen and what it links, nothing else.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark-gen
 	mkdir -p out
 	$(BUILD)/src/cli/quillmark-gen --yes -c CShape -b CObject -o out/Shape
 	@echo "Wrote out/Shape.h and out/Shape.cpp. out/Shape.h:"
@@ -123,8 +141,9 @@ screenshots: build
 bench-gui: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
 
-# The desktop program, built and started.
-app: build
+# The desktop program, built (with what it links, nothing else) and started.
+app: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillmark
 	$(BUILD)/src/app/quillmark
 
 # Start-up time and peak memory of quillmark against a minimal Qt MDI program, side by side.
@@ -132,19 +151,19 @@ bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
 
-# The Debian package, into $(BUILD)/; CPack's DEB generator needs dpkg-shlibdeps and file.
-package: build
-	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file"
-	cmake --build $(BUILD) --target package
+# The Debian package (debian/), built by dpkg-buildpackage in a copy of the sources in
+# $(BUILD)/deb; the .deb and its -dbgsym .deb are copied into $(BUILD)/.
+package:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES) $(GUI_PACKAGES) debhelper dpkg-dev"
+	packaging/build-deb.sh $(BUILD)/deb $(JOBS)
+	cp $(BUILD)/deb/quillmark_*.deb $(BUILD)/deb/quillmark-dbgsym_*.deb $(BUILD)/
 
-# The package as Debian's checkers see it: lintian with no error or warning (the overrides in
-# packaging/lintian-overrides give their reasons), and the AppStream metadata valid offline.
+# The package as Debian's checkers see it (packaging/check-package.sh): lintian --pedantic,
+# hardening-check, desktop-file-validate, appstreamcli, and a second build from another path
+# under umask 0002 with the same bytes.
 package-check: package
-	@$(MAKE) --no-print-directory deps PACKAGES="lintian appstream"
-	lintian --fail-on error,warning $$(ls -t $(BUILD)/quillmark_*.deb | head -1)
-	@echo "lintian: no error, no warning; overridden, with the reasons:"
-	@sed 's/^/  /' packaging/lintian-overrides
-	appstreamcli validate --no-net data/io.github.quillmark.Quillmark.metainfo.xml
+	@$(MAKE) --no-print-directory deps PACKAGES="lintian devscripts appstream desktop-file-utils"
+	packaging/check-package.sh $(BUILD) $(JOBS)
 
 # The package installed on a fresh Debian made with debootstrap, both programs run from it.
 # Needs root and the network to apt's mirror; takes a minute or two.

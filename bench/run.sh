@@ -2,8 +2,8 @@
 # The benchmarks of the generation and of quillmark-gen, with the comparisons the project
 # promises: ReplacePlaceholder at least five times sed's throughput on the same text and linear
 # in the text's length; member texts and compositions flat per member within 20 %; the whole
-# quillmark-gen process within two times of a minimal C generator, and faster for its static
-# link than the same program linked against the shared run time.
+# quillmark-gen process within two times of a minimal C generator linked the same way (against
+# the shared system libraries).
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -85,12 +85,5 @@ min_us=$(time_runs "$build/bench/minimal_gen" "$here/templates/header.txt" \
     "$here/templates/implementation.txt" CShape "$work/minimal/Shape")
 echo "  quillmark-gen $gen_us us per run, minimal_gen $min_us us per run ($runs runs each)"
 check "within 2 x ($(awk -v a="$gen_us" -v b="$min_us" 'BEGIN { printf "%.2f", a / b }') x)" "$gen_us <= 2 * $min_us"
-
-# The link only changes the start-up, so both are timed without the writes (--dry-run), whose
-# flushes to disk would hide it.
-static_us=$(time_runs "$build/src/cli/quillmark-gen" --dry-run -c CShape -b CObject -o "$work/gen/Shape")
-shared_us=$(time_runs "$build/bench/quillmark-gen-shared" --dry-run -c CShape -b CObject -o "$work/gen/Shape")
-echo "  --dry-run: $static_us us per run linked statically, $shared_us us linked against the shared run time"
-check "the static link saves time ($(awk -v a="$shared_us" -v b="$static_us" 'BEGIN { printf "%.2f", a / b }') x)" "$static_us < $shared_us"
 
 exit $status

@@ -1,5 +1,5 @@
 # The libraries the core, quillmark-gen and the tests build on: nlohmann-json, CLI11, dtl and
-# SimpleIni (header-only), pugixml and GoogleTest.
+# SimpleIni (header-only), pugixml and, for the tests (QUILLMARK_TESTS), GoogleTest.
 #
 # Cross-building for Windows, the host's packages serve too: the header-only libraries are
 # reached through a folder of links of their own (the host's /usr/include must stay out of the
@@ -10,7 +10,9 @@ if(NOT CMAKE_CROSSCOMPILING)
   find_package(nlohmann_json 3 REQUIRED)
   find_package(CLI11 REQUIRED)
   find_package(pugixml REQUIRED)
-  find_package(GTest REQUIRED)
+  if(QUILLMARK_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
   add_library(quillmark_header_libraries INTERFACE)
   return()
 endif()
@@ -30,10 +32,12 @@ target_include_directories(quillmark_header_libraries SYSTEM INTERFACE ${QUILLMA
 add_library(nlohmann_json::nlohmann_json ALIAS quillmark_header_libraries)
 add_library(CLI11::CLI11 ALIAS quillmark_header_libraries)
 
-set(QUILLMARK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, for cross-builds")
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-# Its own CMake files name the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
-add_subdirectory(${QUILLMARK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+if(QUILLMARK_TESTS)
+  set(QUILLMARK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, for cross-builds")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # Its own CMake files name the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
+  add_subdirectory(${QUILLMARK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endif()
 
 set(QUILLMARK_PUGIXML_SOURCE "" CACHE PATH "pugixml's unpacked source, for cross-builds")
 if(NOT EXISTS ${QUILLMARK_PUGIXML_SOURCE}/src/pugixml.cpp)
@@ -42,4 +46,5 @@ endif()
 add_library(quillmark_pugixml STATIC ${QUILLMARK_PUGIXML_SOURCE}/src/pugixml.cpp)
 target_compile_options(quillmark_pugixml PRIVATE -w)  # not our code to keep warning-free
 target_include_directories(quillmark_pugixml SYSTEM PUBLIC ${QUILLMARK_PUGIXML_SOURCE}/src)
-add_library(pugixml::static ALIAS quillmark_pugixml)
+# The name the Linux build links, where it is Debian's shared library.
+add_library(pugixml::pugixml ALIAS quillmark_pugixml)

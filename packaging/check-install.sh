@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary folder and checks what lands there: exactly the files a
 # user needs, a valid desktop entry whose program and icon are installed, AppStream metadata
-# that launches that entry and lists this release, the licence and the changelog as the
-# repository has them, PNGs of the size their folder says, man pages that format without a
-# warning and that document exactly the options quillmark-gen has, and the project's version
-# in the man pages and --version.
+# that launches that entry and lists this release, the licence as LICENSE has it and every
+# third-party notice as THIRD-PARTY-NOTICES has it, the changelog as the repository has it,
+# PNGs of the size their folder says, man pages that format without a warning and that
+# document exactly the options quillmark-gen has, and the project's version in the man pages
+# and --version.
 #
 #   packaging/check-install.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -27,8 +28,7 @@ readonly sizes=(16 32 48 64 128 256)
 readonly app_id=io.github.quillmark.Quillmark
 expected=(bin/quillmark bin/quillmark-gen share/applications/$app_id.desktop
           share/metainfo/$app_id.metainfo.xml share/quillmark/description.schema.json
-          share/doc/quillmark/copyright share/doc/quillmark/changelog.gz
-          share/lintian/overrides/quillmark
+          share/doc/quillmark/copyright share/doc/quillmark/CHANGELOG.md
           share/icons/hicolor/scalable/apps/quillmark.svg
           share/man/man1/quillmark.1.gz share/man/man1/quillmark-gen.1.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/quillmark.png"); done
@@ -47,13 +47,38 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   fail "AppStream metadata does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream metadata lacks release $version"
 
-# The copyright file holds the licence's permission notice and disclaimer, each line indented.
+# The copyright file, in Debian's machine-readable form, holds Quillmark's licence as LICENSE
+# has it, and the licences and copyright lines of the libraries compiled into the programs;
+# THIRD-PARTY-NOTICES, which the Windows zip carries, must hold those too.
 copyright=$share/doc/quillmark/copyright
-grep -q '^License: Expat$' "$copyright" || fail "copyright file names no Expat (MIT) licence"
-sed -n '/^Permission is/,$p' "$source_dir/LICENSE" | sed 's/^$/./; s/^/ /' |
-  diff - <(sed -n '/^ Permission is/,$p' "$copyright") >/dev/null || fail "copyright file's licence text differs from LICENSE"
-cmp -s <(zcat "$share/doc/quillmark/changelog.gz") "$source_dir/CHANGELOG.md" ||
-  fail "changelog.gz is not CHANGELOG.md"
+licence_texts() {  # each stand-alone "License:" paragraph's text, unindented, NUL-terminated
+  awk 'BEGIN { RS = ""; FS = "\n" }
+       $1 ~ /^License: / && (name == "" || $1 == "License: " name) {
+         for (i = 2; i <= NF; ++i) { line = substr($i, 2); printf "%s\n", line == "." ? "" : line }
+         printf "%c", 0
+       }' name="${1:-}" "$copyright"
+}
+third_party_holders() {  # the header's copyright lines but the first, Quillmark's own
+  awk 'BEGIN { RS = ""; FS = "\n" }
+       NR == 1 { for (i = 1; i <= NF; ++i) {
+         if ($i ~ /^Copyright: /) { listing = 1; sub(/^Copyright: */, "", $i) }
+         else if ($i !~ /^ /) listing = 0
+         if (listing) { sub(/^ +/, "", $i); print $i } } }' "$copyright" | tail -n +2
+}
+[[ $(licence_texts Expat | tr -d '\0') == "$(sed -n '/^Permission is/,$p' "$source_dir/LICENSE")" ]] ||
+  fail "copyright file's Expat licence text differs from LICENSE"
+normalised() { tr -d ',' | tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//'; }
+notices=$(normalised <"$source_dir/THIRD-PARTY-NOTICES")
+while IFS= read -r -d '' text; do
+  [[ $notices == *"$(normalised <<<"$text")"* ]] ||
+    fail "THIRD-PARTY-NOTICES lacks this licence of the copyright file: $(head -1 <<<"$text")..."
+done < <(licence_texts)
+while IFS= read -r holder; do
+  [[ $notices == *"Copyright (c) $(normalised <<<"$holder")"* ]] ||
+    fail "THIRD-PARTY-NOTICES lacks the copyright line \"$holder\" of the copyright file"
+done < <(third_party_holders)
+cmp -s "$share/doc/quillmark/CHANGELOG.md" "$source_dir/CHANGELOG.md" ||
+  fail "CHANGELOG.md is not the repository's"
 grep -q "^## \[$version\]" "$source_dir/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $version"
 
 # A PNG's width and height are the big-endian numbers at bytes 16 and 20.

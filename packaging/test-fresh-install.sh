@@ -110,12 +110,13 @@ step "installed files"
 for file in /usr/share/applications/io.github.quillmark.Quillmark.desktop \
             /usr/share/metainfo/io.github.quillmark.Quillmark.metainfo.xml \
             /usr/share/doc/quillmark/copyright /usr/share/doc/quillmark/changelog.gz \
+            /usr/share/doc/quillmark/CHANGELOG.md \
             /usr/share/icons/hicolor/scalable/apps/quillmark.svg \
             /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quillmark.png \
             /usr/share/man/man1/quillmark.1.gz /usr/share/man/man1/quillmark-gen.1.gz; do
   [[ -s $file ]] || { echo "$file: missing"; exit 1; }
 done
-echo "desktop entry, AppStream metadata, icons, man pages, copyright and changelog in place"
+echo "desktop entry, AppStream metadata, icons, man pages, copyright and changelogs in place"
 
 step "quillmark under Xvfb"
 apt-get install -y -qq --no-install-recommends xvfb xauth xdotool x11-apps netpbm >/dev/null

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/DescriptionFields.h"
+#include "framework/core/Ascii.h"
 
 using json = nlohmann::ordered_json;
 
@@ -11,13 +12,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& strPlace, const std::string& strProblem) {
     throw DescriptionError(strPlace + ": " + strProblem);
-}
-
-bool EqualsInAnyCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
-        return lower(x) == lower(y);
-    });
 }
 
 // "\"Data\", \"Pointer\" or 0 to 4"
@@ -50,7 +44,7 @@ int ReadCode(const json& value, const DescriptionField<Record>& field,
         const std::string& name = value.get_ref<const std::string&>();
         for (long long code = 0; code < count; ++code) {
             const char* pszName = field.codeNames[static_cast<size_t>(code)];
-            if (field.bNamesInAnyCase ? EqualsInAnyCase(name, pszName) : name == pszName) {
+            if (field.bNamesInAnyCase ? EqualsIgnoringAsciiCase(name, pszName) : name == pszName) {
                 return static_cast<int>(code);
             }
         }

@@ -2,15 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
-#include "framework/core/FolderLock.h"
-#include "generation/CGenFile.h"
-#include "generation/GenerationSteps.h"
+#include "generation/Generate.h"
 
 namespace {
 
@@ -37,63 +36,32 @@ std::optional<std::string> ExistingText(const CString& strPath) {
     }
 }
 
-struct Output {
-    CString strPath;
-    CGenFile* pText;
-};
-
-// Each file's diff against its new text, then its question; false at the first No.
-bool ShowDiffsAndAsk(const Output (&outputs)[2], const GenOptions& options, bool bAsks) {
-    for (const Output& output : outputs) {
-        const std::optional<std::string> existing = ExistingText(output.strPath);
-        if (existing || options.bDryRun) {
-            ConsoleOutput::Print(UnifiedDiff(existing.value_or(""), output.pText->m_strText.view(),
-                                             output.strPath.str()));
-        }
-        if (bAsks && !MayReplace(output.strPath)) return false;
+// The new text against the file's; a dry run also shows a file that is not there yet.
+void PrintDiff(const CString& strPath, const CString& strText, bool bDryRun) {
+    const std::optional<std::string> existing = ExistingText(strPath);
+    if (existing || bDryRun) {
+        ConsoleOutput::Print(UnifiedDiff(existing.value_or(""), strText.view(), strPath.str()));
     }
-    return true;
+}
+
+void PrintText(const CString& strPath, const CString& strText) {
+    ConsoleOutput::Print("==> " + strPath.str() + " <==\n" + strText.str());
 }
 
 }  // namespace
 
 BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates,
                      const GenOptions& options) {
-    if (!PrepareRun(desc)) return FALSE;
-    const bool bAsks = !options.bDryRun || options.bYes || options.bNo;
-    return RunReportingFailures([&] {
-        const CString strHPath = HeaderPath(desc.m_spec);
-        const CString strCppPath = ImplementationPath(desc.m_spec);
-        // Questions come before the composition, as in the generation run, unless a diff has
-        // to show the new text first.
-        if (!options.bDiff && bAsks && !(MayReplace(strHPath) && MayReplace(strCppPath))) {
-            return FALSE;
-        }
-        CGenFile hText;
-        CGenFile cppText;
-        const BOOL bComposed = ComposeTexts(desc, templates.m_strHFileHeader,
-                                            templates.m_strCppFileHeader, hText, cppText);
-        if (options.LfLineEnds()) {
-            ToLf(hText.m_strText);
-            ToLf(cppText.m_strText);
-        }
-        const Output outputs[] = {{strHPath, &hText}, {strCppPath, &cppText}};
-        if (options.bDiff && !ShowDiffsAndAsk(outputs, options, bAsks)) return FALSE;
-        if (options.bDryRun) {
-            if (!options.bDiff) {
-                for (const Output& output : outputs) {
-                    ConsoleOutput::Print("==> " + output.strPath.str() + " <==\n" +
-                                         output.pText->m_strText.str());
-                }
-            }
-            return bComposed;
-        }
-        const FolderLock lock(strHPath);
-        CGenFile cppFile(strCppPath.GetString());
-        CGenFile hFile(strHPath.GetString());
-        cppFile.m_strText = cppText.m_strText;
-        hFile.m_strText = hText.m_strText;
-        CGenFile::CommitBoth(hFile, cppFile);
-        return bComposed;
-    });
+    RunPreview preview;
+    preview.bAsks = !options.bDryRun || options.bYes || options.bNo;
+    preview.bShowsBeforeQuestions = options.bDiff;
+    preview.bWrites = !options.bDryRun;
+    if (options.LfLineEnds()) preview.convert = ToLf;
+    preview.show = PrintText;
+    if (options.bDiff) {
+        preview.show = [&options](const CString& strPath, const CString& strText) {
+            PrintDiff(strPath, strText, options.bDryRun);
+        };
+    }
+    return Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader, preview);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/ProjectFileError.h"
+#include "framework/core/Ascii.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ std::string Unescape(std::string_view value) {
 std::string FileKey(std::string_view path) {
     std::string key;
     for (const char ch : path) {
-        key += ch == '/' ? '\\' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        key += ch == '/' ? '\\' : AsciiLower(ch);
     }
     while (key.starts_with(".\\")) key.erase(0, 2);
     return key;

@@ -9,6 +9,7 @@
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
 #include "cli/UnifiedDiff.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
@@ -44,9 +45,7 @@ bool HasProjectExtension(const std::string& strPath) {
     if (strPath.size() < kProjectExtension.size()) return false;
     const std::string_view tail =
         std::string_view(strPath).substr(strPath.size() - kProjectExtension.size());
-    return std::equal(tail.begin(), tail.end(), kProjectExtension.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-    });
+    return EqualsIgnoringAsciiCase(tail, kProjectExtension);
 }
 
 // A project whose first file was replaced and could not be given its old bytes back when the

@@ -24,6 +24,7 @@
 #include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
 #include "generation/PlaceholderValues.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringResources.h"
 
 namespace {
@@ -237,7 +238,7 @@ int ParseAndRun(int argc, char** argv) {
     } catch (const TemplatesError&) {
         return QuillmarkGen::kUsageError;
     } catch (const std::bad_alloc&) {
-        AfxMessageBox("No Memory");
+        AfxMessageBox(IDS_NO_MEMORY);
         return QuillmarkGen::kRunFailed;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/ConsoleOutput.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/Platform.h"
 
 TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
@@ -30,7 +31,7 @@ bool TerminalMessageBoxService::AskOnTerminal() const {
     std::fflush(stderr);
     std::string line;
     for (int ch = std::getchar(); ch != EOF && ch != '\n'; ch = std::getchar()) {
-        line += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        line += AsciiLower(static_cast<char>(ch));
     }
     if (line.ends_with('\r')) line.pop_back();
     return line == "y" || line == "yes";

@@ -6,12 +6,11 @@
 #include "generation/Composition.h"
 #include "generation/MemberTexts.h"
 #include "generation/ReplacePlaceholder.h"
+#include "generation/SlashRule.h"
 #include "model/ClassDescription.h"
 
 namespace {
 
-constexpr const char* kRule =
-    "/////////////////////////////////////////////////////////////////////////////\r\n";
 constexpr const char* kCopyParameter = " (const <ClassName>& T);\r\n";
 constexpr const char* kAssignmentHead = "<ClassName>& operator=";
 constexpr const char* kMessageMapDeclaration =
@@ -70,17 +69,20 @@ CString WithClassName(const char* pszPiece, const CString& strClassName) {
 }
 
 CString ConstructorsAndAssignment(const ClassSpec& spec) {
-    const CString& X = spec.m_strClassName;
-    const CString P = WithClassName(kCopyParameter, X);
+    const CString& strClass = spec.m_strClassName;
+    // " (const <class>& T);" and its line end, for the copy constructor and the assignment
+    const CString strCopyParameter = WithClassName(kCopyParameter, strClass);
     CString text = "public:\r\n";
     if (spec.m_bDefaultConstructor || spec.m_bCopyConstructor) text += "// Constructors:\r\n";
-    if (spec.m_bDefaultConstructor) text += "\t" + X + " ();\r\n";
-    if (spec.m_bCopyConstructor) text += "\t" + X + P;
+    if (spec.m_bDefaultConstructor) text += "\t" + strClass + " ();\r\n";
+    if (spec.m_bCopyConstructor) text += "\t" + strClass + strCopyParameter;
     text += "// Destructor:\r\n\t";
     if (spec.m_bVirtualDestructor) text += "virtual ";
-    text += "~" + X + " ();\r\n";
+    text += "~" + strClass + " ();\r\n";
     text += "public:\r\n";
-    if (spec.m_bAssignOperator) text += "\t" + WithClassName(kAssignmentHead, X) + P;
+    if (spec.m_bAssignOperator) {
+        text += "\t" + WithClassName(kAssignmentHead, strClass) + strCopyParameter;
+    }
     return text;
 }
 
@@ -107,27 +109,29 @@ CString LocalTypedefs(const ClassDescription& desc) {
     return text;
 }
 
-CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuard) {
+CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuardLine) {
     CString text = kClassEnd;
     text += ChosenTypedefs(kGlobalTypedefs, desc.m_options);
     ReplacePlaceholder(text, "<ClassName>", desc.m_spec.m_strClassName.GetString());
-    text += kRule;
-    text += "#endif // " + strGuard + "\r\n\r\n";
+    text += kSlashRule;
+    text += "#endif // " + strGuardLine + "\r\n\r\n";
     return text;
 }
 
 }  // namespace
 
-BOOL ComposeHeader(const ClassDescription& desc, CGenFile& file) {
-    const CString& X = desc.m_spec.m_strClassName;
-    const CString& B = desc.m_spec.m_strBaseClassName;
-    const CString G = "__" + X + "_H\r\n";
+void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
+    const CString& strClass = desc.m_spec.m_strClassName;
+    const CString& strBase = desc.m_spec.m_strBaseClassName;
+    // The guard's name is the class name as typed; its line end serves #ifndef, #define and
+    // #endif alike.
+    const CString strGuardLine = "__" + strClass + "_H\r\n";
     CString& out = file.m_strText;
 
-    out += "#ifndef " + G + "#define " + G + "\r\n" + kRule;
-    out += "// class " + X + "\r\n";
-    out += "class " + X;
-    if (!B.IsEmpty()) out += " : public " + B;
+    out += "#ifndef " + strGuardLine + "#define " + strGuardLine + "\r\n" + kSlashRule;
+    out += "// class " + strClass + "\r\n";
+    out += "class " + strClass;
+    if (!strBase.IsEmpty()) out += " : public " + strBase;
     out += "\r\n{\r\n";
     out += ConstructorsAndAssignment(desc.m_spec);
 
@@ -155,8 +159,7 @@ BOOL ComposeHeader(const ClassDescription& desc, CGenFile& file) {
     }
     out += LocalTypedefs(desc);
     if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
-        out += WithClassName(kMessageMapDeclaration, X);
+        out += WithClassName(kMessageMapDeclaration, strClass);
     }
-    out += ClassAndGuardEnd(desc, G);
-    return TRUE;
+    out += ClassAndGuardEnd(desc, strGuardLine);
 }

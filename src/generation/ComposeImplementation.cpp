@@ -84,15 +84,15 @@ CString BodyPieces(const ClassDescription& desc) {
 
 }  // namespace
 
-BOOL ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
-    const char* X = desc.m_spec.m_strClassName.GetString();
-    const char* B = desc.m_spec.m_strBaseClassName.GetString();
+void ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
+    const char* pszClass = desc.m_spec.m_strClassName.GetString();
+    const char* pszBase = desc.m_spec.m_strBaseClassName.GetString();
 
     // The names go in before the member texts, so that a placeholder typed into a member's
     // name or initialiser stays as typed there.
     CString body = BodyPieces(desc);
-    ReplacePlaceholder(body, "<ClassName>", X);
-    ReplacePlaceholder(body, "<ParentClassName>", B);
+    ReplacePlaceholder(body, "<ClassName>", pszClass);
+    ReplacePlaceholder(body, "<ParentClassName>", pszBase);
     ReplacePlaceholder(body, "<MembersC>", DefaultCtorInits(desc).GetString());
     ReplacePlaceholder(body, "<MembersC=>", CopyCtorInits(desc).GetString());
     ReplacePlaceholder(body, "<Members=>", Assignments(desc).GetString());
@@ -100,9 +100,8 @@ BOOL ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
 
     if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
         CString messageMap = kMessageMap;
-        ReplacePlaceholder(messageMap, "<ClassName>", X);
-        ReplacePlaceholder(messageMap, "<ParentClassName>", B);
+        ReplacePlaceholder(messageMap, "<ClassName>", pszClass);
+        ReplacePlaceholder(messageMap, "<ParentClassName>", pszBase);
         file.m_strText += messageMap;
     }
-    return TRUE;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "framework/core/Types.h"
-
 class CGenFile;
 class ClassDescription;
 
 // Append the class declaration (.h) and the function bodies (.cpp) of desc to the file's text.
-BOOL ComposeHeader(const ClassDescription& desc, CGenFile& file);
-BOOL ComposeImplementation(const ClassDescription& desc, CGenFile& file);
+// Neither has a failure of its own; lack of memory (std::bad_alloc) passes to the run.
+void ComposeHeader(const ClassDescription& desc, CGenFile& file);
+void ComposeImplementation(const ClassDescription& desc, CGenFile& file);

@@ -1,27 +1,115 @@
 // The generation run: from a class description and two header templates to the two files.
 #include "generation/Generate.h"
 
+#include <cassert>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "framework/core/CFileException.h"
+#include "framework/core/CPartialReplaceException.h"
 #include "framework/core/FolderLock.h"
+#include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// One of the run's two files. Its text is gathered without a file; the file is prepared at the
+// commit, so that nothing is touched before the questions and the composition are done.
+struct Output {
+    CString strPath;
+    CGenFile text{};
+};
+
+// Whether anything exists at the path, a dangling link too.
+bool PathExists(const CString& strPath) {
+    std::error_code ec;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
+}
+
+// TRUE unless something exists at the path and "Replace it?" is not answered Yes.
+BOOL MayReplace(const CString& strPath) {
+    if (!PathExists(strPath)) return TRUE;
+    CString strQuestion;
+    strQuestion.LoadString(IDS_FILE_EXISTS);
+    return AfxMessageBox(ShownInMessage(strPath) + strQuestion, MB_YESNO) == IDYES;
+}
+
+// The header first, as the files are asked about; a text composed already is shown before its
+// question. FALSE at the first answer that is not Yes.
+BOOL Ask(const RunPreview& preview, const Output (&outputs)[2]) {
+    for (const Output& output : outputs) {
+        if (preview.bShowsBeforeQuestions) preview.show(output.strPath, output.text.m_strText);
+        if (preview.bAsks && !MayReplace(output.strPath)) return FALSE;
+    }
+    return TRUE;
+}
+
+// Both targets are checked first, the implementation before the header, then replaced
+// together, or neither is.
+void Commit(Output (&outputs)[2]) {
+    CGenFile cppFile(outputs[1].strPath.GetString());
+    CGenFile hFile(outputs[0].strPath.GetString());
+    hFile.m_strText = std::move(outputs[0].text.m_strText);
+    cppFile.m_strText = std::move(outputs[1].text.m_strText);
+    CGenFile::CommitBoth(hFile, cppFile);
+}
+
+// Both files are written, or else each text is shown that was not shown before its question.
+void Finish(const RunPreview& preview, Output (&outputs)[2]) {
+    if (preview.bWrites) {
+        Commit(outputs);
+    } else if (!preview.bShowsBeforeQuestions) {
+        for (const Output& output : outputs) preview.show(output.strPath, output.text.m_strText);
+    }
+}
+
+// Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
+// Memory", once, and gives FALSE. When a file could not be put back, the message names it.
+BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
+    try {
+        return steps();
+    } catch (const CPartialReplaceException& e) {
+        CString strIoError;
+        CString strNotPutBack;
+        strIoError.LoadString(IDS_IO_ERROR);
+        strNotPutBack.LoadString(IDS_NOT_PUT_BACK);
+        AfxMessageBox(strIoError + "\n" + ShownInMessage(e.GetChangedPaths()) + strNotPutBack);
+    } catch (const CFileException&) {
+        AfxMessageBox(IDS_IO_ERROR);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(IDS_NO_MEMORY);
+    }
+    return FALSE;
+}
+
+}  // namespace
 
 BOOL Generate(ClassDescription& desc, const CString& strHFileHeader,
-              const CString& strCppFileHeader) {
+              const CString& strCppFileHeader, const RunPreview& preview) {
+    assert(preview.bAsks || !preview.bWrites);
     if (!PrepareRun(desc)) return FALSE;
-    const CString strHPath = HeaderPath(desc.m_spec);
-    const CString strCppPath = ImplementationPath(desc.m_spec);
-    if (!MayReplace(strHPath) || !MayReplace(strCppPath)) return FALSE;
-
-    // Both files are replaced at the end or, on any failure, neither: the targets stay as they
-    // were and the temporary files go with the CGenFile objects. Runs writing into the same
-    // folder take turns, from the check of the targets to their replacement.
+    Output outputs[] = {{HeaderPath(desc.m_spec)}, {ImplementationPath(desc.m_spec)}};
+    const auto compose = [&] {
+        ComposeTexts(desc, strHFileHeader, strCppFileHeader, outputs[0].text, outputs[1].text);
+        if (!preview.convert) return;
+        for (Output& output : outputs) preview.convert(output.text.m_strText);
+    };
     return RunReportingFailures([&] {
-        const FolderLock lock(strHPath);
-        CGenFile cppFile(strCppPath.GetString());
-        CGenFile hFile(strHPath.GetString());
-        const BOOL bComposed = ComposeTexts(desc, strHFileHeader, strCppFileHeader, hFile, cppFile);
-        CGenFile::CommitBoth(hFile, cppFile);
-        return bComposed;
+        // Held from before the questions to the commit: a file that another run wrote
+        // meanwhile is found and asked about.
+        const FolderLock lock(outputs[0].strPath);
+        if (preview.bShowsBeforeQuestions) compose();
+        if (!Ask(preview, outputs)) return FALSE;
+        if (!preview.bShowsBeforeQuestions) compose();
+        Finish(preview, outputs);
+        return TRUE;
     });
 }

@@ -1,15 +1,9 @@
 #include "generation/GenerationSteps.h"
 
-#include <filesystem>
-#include <new>
-#include <system_error>
-
-#include "framework/core/CFileException.h"
-#include "framework/core/CPartialReplaceException.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
 #include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
-#include "framework/core/Platform.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
@@ -19,12 +13,6 @@
 #include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr const char* kIoError = "I/O Error";
-constexpr const char* kNoMemory = "No Memory";
-
-bool IsAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool IsAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Underscores anywhere, ASCII letters anywhere, ASCII digits after the first byte.
 bool IsIdentifier(const CString& strName) {
@@ -40,18 +28,12 @@ bool IsClassName(const CString& strName) {
     return IsIdentifier(strName) && !IsCppKeyword(strName.view());
 }
 
-// A name or path from outside as a message shows it: on its own line, whatever it holds, so
-// that it can neither forge lines of the message nor reorder what is shown.
-CString Quoted(const CString& strText) {
-    return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
-}
-
 // Shows the message of a name that is no class name; TRUE when the name is one.
 BOOL CheckClassName(const CString& strName) {
     if (IsClassName(strName)) return TRUE;
     CString strTail;
     strTail.LoadString(IDS_INVALID_NAME);
-    AfxMessageBox("\"" + Quoted(strName) + strTail);
+    AfxMessageBox("\"" + ShownInMessage(strName) + strTail);
     return FALSE;
 }
 
@@ -98,45 +80,22 @@ BOOL PrepareRun(ClassDescription& desc) {
     return CheckNames(desc.m_spec);
 }
 
+CString ShownInMessage(const CString& strText) {
+    return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
+}
+
 CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
 
-bool PathExists(const CString& strPath) {
-    std::error_code ec;  // a link counts, even one that leads nowhere
-    return std::filesystem::exists(
-        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
-}
-
-BOOL MayReplace(const CString& strPath) {
-    if (!PathExists(strPath)) return TRUE;
-    CString strQuestion;
-    strQuestion.LoadString(IDS_FILE_EXISTS);
-    return AfxMessageBox(Quoted(strPath) + strQuestion, MB_YESNO) == IDYES;
-}
-
-BOOL ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
+void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
                   const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {
     CString strHText = CString(kBanner) + strHFileHeader;
     CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc.m_spec, strHText, strCppText);
 
     hFile.m_strText += strHText + "\r\n";
-    if (!ComposeHeader(desc, hFile)) return FALSE;
+    ComposeHeader(desc, hFile);
     cppFile.m_strText += strCppText;
-    return ComposeImplementation(desc, cppFile);
-}
-
-BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
-    try {
-        return steps();
-    } catch (const CPartialReplaceException& e) {
-        AfxMessageBox(CString(kIoError) + "\n" + Quoted(e.GetChangedPaths()) +
-                      ": replaced by the new text; the old could not be put back.");
-    } catch (const CFileException&) {
-        AfxMessageBox(kIoError);
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(kNoMemory);
-    }
-    return FALSE;
+    ComposeImplementation(desc, cppFile);
 }

@@ -3,6 +3,7 @@
 #include "generation/MemberTexts.h"
 
 #include "generation/ReplacePlaceholder.h"
+#include "generation/SlashRule.h"
 #include "model/ClassDescription.h"
 #include "model/DataMember.h"
 #include "model/ResString.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr const char* kStatementEnd = ";\r\n";
-constexpr const char* kRule =
-    "/////////////////////////////////////////////////////////////////////////////\r\n";
 constexpr const char* kInitListLeadIn = "\t\t:\t";
 constexpr const char* kInitSeparator = ",\r\n\t\t\t";
 constexpr const char* kInitListEnd = "\r\n";
@@ -101,18 +100,6 @@ private:
 
 }  // namespace
 
-CString MemberDeclaration(const DataMember& member) {
-    CString text;
-    AppendDeclaration(text, member);
-    return text;
-}
-
-CString StaticDefinition(const DataMember& member, const char* pszClassName) {
-    CString text;
-    AppendStaticDefinition(text, member, pszClassName);
-    return text;
-}
-
 CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
     CString text;
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
@@ -127,14 +114,14 @@ CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
 
 CString StaticDefinitions(const ClassDescription& desc) {
     if (!desc.m_members.HasStatic()) return CString();
-    CString text = kRule;
+    CString text = kSlashRule;
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
         if (!member.m_bStatic) continue;
         AppendStaticDefinition(text, member, desc.m_spec.m_strClassName.GetString());
         text += kStatementEnd;
     }
-    text += kRule;
+    text += kSlashRule;
     return text;
 }
 

@@ -13,6 +13,8 @@ enum MfcKind : int {
 // The settings of the "Create Class: More " dialog. A plain record: copying copies every
 // field, m_bHasBaseClass included.
 struct ClassOptions {
+    // The class-local typedef of the base class, "typedef <base> PARENT;" ("&Father" in the
+    // dialog's local typedefs); written only while there is a base class (m_bHasBaseClass).
     BOOL m_bLocalFather = FALSE;
     BOOL m_bGlobalConstPtr = FALSE;
     BOOL m_bGlobalConstRef = FALSE;

@@ -113,3 +113,6 @@ inline constexpr UINT IDS_THINK_ABOUT_INIT = 61522;
 inline constexpr UINT IDS_CONST_WORD = 61523;   // "const "
 inline constexpr UINT IDS_STATIC_WORD = 61524;  // "static "
 inline constexpr UINT IDS_DUPLICATE_NAME = 61525;
+inline constexpr UINT IDS_IO_ERROR = 61526;      // "I/O Error"
+inline constexpr UINT IDS_NO_MEMORY = 61527;     // "No Memory"
+inline constexpr UINT IDS_NOT_PUT_BACK = 61528;  // ": replaced by the new text; the old ..."

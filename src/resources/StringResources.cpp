@@ -111,6 +111,9 @@ constexpr StringResource kStrings[] = {
     {IDS_CONST_WORD, "const "},
     {IDS_STATIC_WORD, "static "},
     {IDS_DUPLICATE_NAME, "This class has already the member\nwith the same name.\nThink again!"},
+    {IDS_IO_ERROR, "I/O Error"},
+    {IDS_NO_MEMORY, "No Memory"},
+    {IDS_NOT_PUT_BACK, ": replaced by the new text; the old could not be put back."},
     {61699, "Save changes to %1?"},
     {61728, "Unexpected file format."},
     // clang-format on

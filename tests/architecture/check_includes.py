@@ -1,89 +1,69 @@
 #!/usr/bin/env python3
 """Checks every #include under src/ against the layer table of doc/architecture.md.
 
-A file belongs to the most specific row of the table whose name is its folder or its path
-without extension ("resources/StringResources" before "resources"). It may include the files
-of its own row and of the rows its "may include" cell names; Qt headers only where the cell
-names Qt. Prints one line per include that goes up or sideways; exit status 1 when there is
-any.
+An include of a file of src/, quoted or in angle brackets, must name the file's own row or a
+row its cell names; a header of a platform (Qt, Win32) needs the platform in the cell; any
+other header in angle brackets (the C++ library, the system, third-party libraries) is free.
+See layer_table.py. Prints one line per include that breaks the rules; exit status 1 when
+there is any.
 """
 import pathlib
 import re
 import sys
 
+import layer_table
+
 SOURCE_SUFFIXES = {".h", ".cpp"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
-# A Qt module's header: <QWidget>, <QtCore/qglobal.h>.
-QT_HEADER = re.compile(r"^Qt\w*/|^Q[A-Z]\w*$")
-# A row of the table: its name in backticks first; the last cell names what it may include.
-ROW = re.compile(r"^\|\s*`([^`]+)`[^|]*\|.*\|([^|]*)\|\s*$")
+INCLUDE = re.compile(r"^\s*#\s*include\b(.*)$", re.MULTILINE)
+NAMED = re.compile(r'\s*(<([^>]+)>|"([^"]+)")')
 
 
-def read_rules(table_text):
-    """The rows of the "## Layers" table: row name -> set of names it may include."""
-    rules = {}
-    in_layers = False
-    for line in table_text.splitlines():
-        if line.startswith("## "):
-            in_layers = line.strip() == "## Layers"
-            continue
-        match = ROW.match(line) if in_layers else None
-        if match:
-            rules[match.group(1)] = set(re.findall(r"`([^`]+)`", match.group(2)))
-    return rules
-
-
-def row_of(path, rules):
-    """The most specific row for a path relative to src/, without extension; None for none."""
-    parts = path.with_suffix("").parts
-    for length in range(len(parts), 0, -1):
-        name = "/".join(parts[:length])
-        if name in rules:
-            return name
-    return None
-
-
-def violations(src, rules):
+def violations(src, rows):
     """Texts of the includes of src/ that the rules refuse, in file order."""
     found = []
     for file in sorted(p for p in src.rglob("*") if p.suffix in SOURCE_SUFFIXES):
         relative = file.relative_to(src)
-        own = row_of(relative, rules)
+        own = layer_table.row_of(relative, rows)
         if own is None:
             found.append(f"{relative}: in no row of the layer table")
             continue
-        allowed = rules[own] | {own}
         text = file.read_text(encoding="utf-8", errors="replace")
-        for line_no, (kind, name) in enumerate_includes(text):
-            problem = check_include(src, relative, kind, name, own, allowed, rules)
+        for line_no, spelling in enumerate_includes(text):
+            problem = check_include(src, relative, spelling, own, rows)
             if problem:
                 found.append(f"{relative}:{line_no}: {problem}")
     return found
 
 
 def enumerate_includes(text):
+    """Each include's line number and what follows "#include" on its line."""
     for match in INCLUDE.finditer(text):
-        yield text.count("\n", 0, match.start()) + 1, (match.group(1), match.group(2))
+        yield text.count("\n", 0, match.start()) + 1, match.group(1)
 
 
-def check_include(src, relative, kind, name, own, allowed, rules):
+def check_include(src, relative, spelling, own, rows):
     """Why the include breaks the rules; None when it keeps them."""
-    if kind == "<":
-        if QT_HEADER.match(name) and "Qt" not in allowed:
-            return f"<{name}>: {own} may not include Qt"
-        return None
-    target = resolve(src, relative, name)
-    if target is None:
-        return f'"{name}": not a file of src/'
-    target_row = row_of(target, rules)
-    if target_row not in allowed:
-        return f'"{name}": {own} may not include {target_row}'
-    return None
+    named = NAMED.match(spelling)
+    if not named:
+        return f"#include{spelling}: the check cannot tell what is included"
+    shown, angle, quoted = named.groups()
+    name = angle or quoted
+    allowed = rows[own].allowed
+    target = resolve(src, relative, name, quoted is not None)
+    if target is not None:
+        target_row = layer_table.row_of(target, rows)
+        return None if target_row in allowed else f"{shown}: {own} may not include {target_row}"
+    platform = layer_table.platform_of_header(name)
+    if platform:
+        return None if platform in allowed else f"{shown}: {own} may not include {platform}"
+    return f"{shown}: not a file of src/" if quoted else None
 
 
-def resolve(src, relative, name):
-    """The included file relative to src/: next to the includer first, then from src/."""
-    for base in (src / relative.parent, src):
+def resolve(src, relative, name, quoted):
+    """The included file relative to src/, as the compiler finds it: a quoted name next to the
+    includer first, then from src/, which is on every library's include path."""
+    bases = (src / relative.parent, src) if quoted else (src,)
+    for base in bases:
         candidate = base / name
         if candidate.is_file():
             return candidate.resolve().relative_to(src.resolve())
@@ -94,12 +74,10 @@ def main(argv):
     if len(argv) != 3:
         print(f"usage: {argv[0]} SRC_DIR ARCHITECTURE_MD", file=sys.stderr)
         return 2
-    src = pathlib.Path(argv[1])
-    rules = read_rules(pathlib.Path(argv[2]).read_text(encoding="utf-8"))
-    if not rules:
-        print(f"{argv[2]}: no layer table under \"## Layers\"", file=sys.stderr)
+    rows = layer_table.read_table_file(argv[2])
+    if rows is None:
         return 2
-    found = violations(src, rules)
+    found = violations(pathlib.Path(argv[1]), rows)
     for text in found:
         print(text)
     return 1 if found else 0

@@ -11,31 +11,15 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/ExecArguments.h"
 
 namespace {
 
 std::vector<std::string> ChildEnvironment() {
-    std::vector<std::string> env;
-    for (char** p = environ; *p; ++p) {
-        if (std::strncmp(*p, "SOURCE_DATE_EPOCH=", 18) != 0 && std::strncmp(*p, "TZ=", 3) != 0) {
-            env.emplace_back(*p);
-        }
-    }
-    env.emplace_back("SOURCE_DATE_EPOCH=826034820");
-    env.emplace_back("TZ=UTC");
-    return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
+    return EnvironmentWith({"SOURCE_DATE_EPOCH=826034820", "TZ=UTC"});
 }
 
 // In the child, before exec: only calls that are safe after fork.
@@ -97,8 +81,8 @@ int WaitFor(pid_t pid) {
 
 GenResult Spawn(std::vector<std::string> argv, const GenSetup& setup) {
     std::vector<std::string> env = ChildEnvironment();
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
+    std::vector<char*> argvPointers = ExecPointers(argv);
+    std::vector<char*> envPointers = ExecPointers(env);
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
@@ -140,8 +124,8 @@ int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds
     std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = ChildEnvironment();
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
+    std::vector<char*> argvPointers = ExecPointers(argv);
+    std::vector<char*> envPointers = ExecPointers(env);
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork");
     if (pid == 0) {
@@ -170,8 +154,8 @@ GenResult RunGenOnTerminal(const std::vector<std::string>& args, const std::stri
     std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = ChildEnvironment();
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
+    std::vector<char*> argvPointers = ExecPointers(argv);
+    std::vector<char*> envPointers = ExecPointers(env);
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid < 0) throw std::runtime_error("forkpty");

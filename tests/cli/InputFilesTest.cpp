@@ -114,7 +114,8 @@ TEST_F(InputFilesTest, InputFileWithoutReadPermission) {
 }
 
 // The .cpp template of 500 MB reaches the file whole: the file is the same as with a short
-// template, longer by exactly the bytes added, with the same beginning and end.
+// template, longer by exactly the bytes added, with the same beginning and end. It is the test
+// of a large document read whole too, which the desktop program opens the same way.
 TEST_F(InputFilesTest, TemplateDocumentOf500MB) {
     const std::uint64_t nBytes = 500 * kMegabyte;
     const std::uint64_t nShort = std::strlen(LargeTemplateDocument::kFirstLine) +

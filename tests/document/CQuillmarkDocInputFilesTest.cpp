@@ -1,6 +1,7 @@
 // Opening template documents that come from outside in a state the program cannot control: no
-// read permission, 500 MB, 500 MB with too little memory. The faults are real: the permission
-// and memory cases run in a child process that gives up root or limits its address space.
+// read permission, 500 MB with too little memory. The faults are real: the cases run in a child
+// process that gives up root or limits its address space. A document of 500 MB read whole is
+// tested where it is used whole, through quillmark-gen (tests/cli/InputFilesTest.cpp).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -95,22 +96,6 @@ TEST_F(CQuillmarkDocInputFilesTest, DocumentWithoutReadPermission) {
     EXPECT_FALSE(outcome.bOpened);
     EXPECT_TRUE(outcome.bUntouched);
     EXPECT_EQ(outcome.strMessages, "Cannot open \"" + m_strPath + "\": Permission denied.\n");
-}
-
-TEST_F(CQuillmarkDocInputFilesTest, DocumentOf500MBOpensWhole) {
-    const std::uint64_t nBytes = 500 * kMegabyte;
-    LargeTemplateDocument::Write(m_strPath, nBytes);
-    ScriptedMessageBoxService messages;
-    CQuillmarkDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(CString(m_strPath)));
-    fs::remove(m_strPath);
-
-    EXPECT_EQ(doc.m_fileInfo.m_strHFileHeader, LargeTemplateDocument::kHTemplate);
-    const std::string_view cpp = doc.m_fileInfo.m_strCppFileHeader.view();
-    EXPECT_EQ(cpp.size(), nBytes);
-    EXPECT_TRUE(cpp.starts_with(LargeTemplateDocument::kFirstLine));
-    EXPECT_TRUE(cpp.ends_with(LargeTemplateDocument::kLastLine));
-    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(CQuillmarkDocInputFilesTest, DocumentOf500MBWithTooLittleMemory) {

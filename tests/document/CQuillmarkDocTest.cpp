@@ -7,7 +7,6 @@
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
 #include "framework/core/CDocumentView.h"
-#include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 

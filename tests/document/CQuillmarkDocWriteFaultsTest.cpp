@@ -34,7 +34,7 @@ protected:
 // In a folder the user cannot write, the document the user may write is rewritten in place,
 // and a new one cannot be made. Root writes into any folder: the test runs as nobody.
 TEST_F(CQuillmarkDocWriteFaultsTest, SaveIntoReadOnlyFolder) {
-    if (geteuid() == 0) return RerunAsNobody();
+    if (geteuid() == 0) return RerunAsNobody({kNewDocumentFile});
     WriteFileBytes(m_strPath, "\x03old\x00"s);
     const std::string strNew = m_dir.File("New");
     ASSERT_EQ(chmod(m_dir.path().c_str(), 0555), 0);
@@ -56,7 +56,7 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveIntoReadOnlyFolder) {
         EXPECT_EQ(messages.Texts(), c.messages);
         EXPECT_EQ(doc.IsModified(), c.bSaved ? FALSE : TRUE);
     }
-    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(kNewDocumentFile));
+    EXPECT_EQ(ReadFileBytes(m_strPath), ReadFileBytes(InputPath(kNewDocumentFile)));
     EXPECT_FALSE(fs::exists(strNew));
     EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
     chmod(m_dir.path().c_str(), 0755);

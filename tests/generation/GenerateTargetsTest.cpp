@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kOld = "old text\n";
+const std::string kLongOld(4096, 'o');  // longer than any text the run writes
 constexpr const char* kIoError = "I/O Error";
 constexpr const char* kNotPutBack = ": replaced by the new text; the old could not be put back.";
 constexpr rlim_t kNoLimit = RLIM_INFINITY;
@@ -173,29 +174,12 @@ const Row kRows[] = {
          return Pair{};
      },
      Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
-    {"implementation a link to a device that takes nothing",
-     [](const TargetFolder& f) {
-         Existing(f);
-         fs::remove(f.Path("Shape.cpp"));
-         f.Link("Shape.cpp", "/dev/full");
-         return Pair{.strCppReplaced = ""};
-     },
-     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
     {"implementation beyond the file size limit", [](const TargetFolder& f) { return Existing(f); },
      Outcome::kIoError, Outcome::kIoError, false, 2, 0},
     // The implementation fails at its commit, after the header's: the header is put back.
     {"implementation rewritten in place beyond the file size limit",
      [](const TargetFolder& f) {
          Existing(f);
-         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
-         return Pair{};
-     },
-     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
-    // Its old text is over the limit too: what the failed write changed is all that goes back.
-    {"implementation over the file size limit rewritten in place beyond it",
-     [](const TargetFolder& f) {
-         f.File("Shape.h", kOld, 0644);
-         f.File("Shape.cpp", std::string(20000, 'o'), 0644);
          fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
          return Pair{};
      },
@@ -226,6 +210,24 @@ const Row kRows[] = {
                      .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
      },
      Outcome::kHeaderNotPutBack, Outcome::kHeaderNotPutBack, false, 2, 0},
+    // The implementation fails at its commit, its old text beyond the limit too: what the
+    // failed write changed is within the limit, and goes back. The header is put back too.
+    {"implementation rewritten in place beyond the file size limit, its old text too",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.File("Shape.cpp", kLongOld, 0644);
+         fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
+         return Pair{};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    // A full device takes nothing: it is as it was, and the header is put back.
+    {"implementation a link to a full device",
+     [](const TargetFolder& f) {
+         f.File("Shape.h", kOld, 0644);
+         f.Link("Shape.cpp", "/dev/full");
+         return Pair{.strCppReplaced = ""};
+     },
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
 };
 
 // The two texts the run writes for the worked example into folder/strBase.
@@ -386,12 +388,7 @@ TEST(GenerateTargetsTest, RunsOnTheSamePairTakeTurns) {
     WriteFileBytes(strBase + ".cpp", kOld);
     const Texts texts = ExpectedTexts(strBase);
     const bool bWaited = ChildWaitsForFolderLock(
-        strBase + ".h",
-        [&] {
-            ClassDescription desc = ExampleInto(strBase);
-            const CQuillmarkFileInfo templates = DefaultFileInfo();
-            Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader);
-        },
+        strBase + ".h", [&] { RunGeneration(strBase, kNoLimit); },
         [&] {
             EXPECT_EQ(ReadFileBytes(strBase + ".h"), kOld);
             EXPECT_EQ(ReadFileBytes(strBase + ".cpp"), kOld);

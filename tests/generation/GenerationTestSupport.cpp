@@ -1,7 +1,5 @@
 #include "GenerationTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include "document/DefaultTemplates.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
@@ -41,16 +39,16 @@ std::string ComposeInto(ClassDescription& desc, Compose compose) {
     desc.m_members.GetProtectionFlags(desc.m_spec.m_bPublicData, desc.m_spec.m_bProtectedData,
                                       desc.m_spec.m_bPrivateData);
     CGenFile file;
-    EXPECT_EQ(compose(file), TRUE);
+    compose(file);
     return file.m_strText.str();
 }
 
 }  // namespace
 
 std::string ComposedHeader(ClassDescription desc) {
-    return ComposeInto(desc, [&](CGenFile& file) { return ComposeHeader(desc, file); });
+    return ComposeInto(desc, [&](CGenFile& file) { ComposeHeader(desc, file); });
 }
 
 std::string ComposedImplementation(ClassDescription desc) {
-    return ComposeInto(desc, [&](CGenFile& file) { return ComposeImplementation(desc, file); });
+    return ComposeInto(desc, [&](CGenFile& file) { ComposeImplementation(desc, file); });
 }

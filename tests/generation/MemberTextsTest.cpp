@@ -30,27 +30,39 @@ const TypePartCase kTypePartCases[] = {
     {kKindConstReference, TRUE, "const T& const \tm_x"},
 };
 
+// The worked example's class with member as its only member.
+ClassDescription WithMember(const DataMember& member) {
+    ClassDescription desc = WorkedExample();
+    desc.m_members.AddCopy(member);
+    return desc;
+}
+
 TEST(MemberTextsTest, DeclarationOfEveryKindAndConstFlag) {
     for (const TypePartCase& c : kTypePartCases) {
         const DataMember member =
             MakeMember("m_x", "T", c.nKind, kProtectionProtected, c.bConst, FALSE, "1");
-        EXPECT_EQ(MemberDeclaration(member).str(), c.pszDeclaration)
+        EXPECT_EQ(MemberDeclarations(WithMember(member), kProtectionProtected).str(),
+                  std::string("\t") + c.pszDeclaration + ";\r\n")
             << "kind " << c.nKind << " const " << c.bConst;
         const DataMember staticMember =
             MakeMember("m_x", "T", c.nKind, kProtectionProtected, c.bConst, TRUE, "1");
-        EXPECT_EQ(MemberDeclaration(staticMember).str(), std::string("static ") + c.pszDeclaration);
+        EXPECT_EQ(MemberDeclarations(WithMember(staticMember), kProtectionProtected).str(),
+                  std::string("\tstatic ") + c.pszDeclaration + ";\r\n");
     }
 }
 
 TEST(MemberTextsTest, StaticDefinitionHasTheClassScopeAndTheInitialiserWhenThereIsOne) {
-    const DataMember title =
-        MakeMember("m_cpszTitle", "char", kKindConstPointer, kProtectionPublic, FALSE, TRUE, "");
-    EXPECT_EQ(MemberDeclaration(title).str(), "static const char*\tm_cpszTitle");
-    EXPECT_EQ(StaticDefinition(title, "CShape").str(), "const char*\tCShape::m_cpszTitle");
+    const ClassDescription title = WithMember(
+        MakeMember("m_cpszTitle", "char", kKindConstPointer, kProtectionPublic, FALSE, TRUE, ""));
+    EXPECT_EQ(MemberDeclarations(title, kProtectionPublic).str(),
+              "\tstatic const char*\tm_cpszTitle;\r\n");
+    EXPECT_EQ(StaticDefinitions(title).str(),
+              std::string(kRule77) + "const char*\tCShape::m_cpszTitle;\r\n" + kRule77);
 
-    const DataMember total =
-        MakeMember("m_lTotal", "long", kKindData, kProtectionPrivate, FALSE, TRUE, "100");
-    EXPECT_EQ(StaticDefinition(total, "CShape").str(), "long\tCShape::m_lTotal = 100");
+    const ClassDescription total = WithMember(
+        MakeMember("m_lTotal", "long", kKindData, kProtectionPrivate, FALSE, TRUE, "100"));
+    EXPECT_EQ(StaticDefinitions(total).str(),
+              std::string(kRule77) + "long\tCShape::m_lTotal = 100;\r\n" + kRule77);
 }
 
 TEST(MemberTextsTest, WorkedExample) {

@@ -2,77 +2,63 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "framework/core/FolderLock.h"
-#include "framework/core/MessageBoxService.h"
 
 namespace {
 
-constexpr char kWaiting = 'w';
+constexpr const char* kLockFile = ".qm.lock";  // where the folder's lock is
 
-// The child's message boxes: Yes to every question, and word to the parent when the run
-// shows the notice of a wait for the folder.
-class WaitReporter final : public MessageBoxService {
-public:
-    explicit WaitReporter(int nReport) : m_nReport(nReport) { MessageBoxService::Install(this); }
-    ~WaitReporter() override { MessageBoxService::Install(nullptr); }
-    WaitReporter(const WaitReporter&) = delete;
-    WaitReporter& operator=(const WaitReporter&) = delete;
-
-    int Show(const CString& strText, UINT nType) override {
-        if (strText.view().starts_with("Another run holds the folder") &&
-            write(m_nReport, &kWaiting, 1) != 1) {
-            _exit(1);
-        }
-        return nType == MB_OK ? IDOK : IDYES;
+// Waits for either: the first opening of the watched lock file (true), or the end of the pipe
+// the child holds, at its end (false).
+bool OpensTheLockFile(int nWatch, int nChildAlive) {
+    pollfd fds[] = {{nWatch, POLLIN, 0}, {nChildAlive, POLLIN, 0}};
+    while (poll(fds, 2, -1) < 0) {
     }
-    void Beep() override {}
-
-private:
-    int m_nReport;
-};
+    return (fds[0].revents & POLLIN) != 0;
+}
 
 }  // namespace
 
 bool ChildWaitsForFolderLock(const std::string& strPathInFolder, const std::function<void()>& work,
                              const std::function<void()>& whileHeld) {
     int go[2];
-    int report[2];
+    int alive[2];
     if (pipe(go) != 0) return false;
-    if (pipe(report) != 0) return false;
+    if (pipe(alive) != 0) return false;
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
-        close(report[0]);
+        close(alive[0]);
         char ch = 0;
         const bool bGo = read(go[0], &ch, 1) == 1;  // once the lock is taken, not inherited
-        if (bGo) {
-            // The notice at once, and no limit the test could reach.
-            FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::minutes(5));
-            const WaitReporter reporter(report[1]);
-            work();
-        }
+        if (bGo) work();
         _exit(bGo ? 0 : 1);
     }
-    close(report[1]);
+    close(alive[1]);
     std::optional<FolderLock> lock(std::in_place, CString(strPathInFolder));
-    const bool bStarted = write(go[1], "g", 1) == 1;
+    const std::string strFolder = std::filesystem::path(strPathInFolder).parent_path().string();
+    const int nWatch = inotify_init1(IN_CLOEXEC);
+    const bool bWatching =
+        inotify_add_watch(nWatch, (strFolder + "/" + kLockFile).c_str(), IN_OPEN) >= 0;
+    const bool bStarted = bWatching && write(go[1], "g", 1) == 1;
     close(go[0]);
     close(go[1]);
-    char ch = 0;
-    const bool bWaited = bStarted && read(report[0], &ch, 1) == 1;  // end of file: it ended
+    const bool bWaited = bStarted && OpensTheLockFile(nWatch, alive[0]);
     if (bWaited) whileHeld();
     lock.reset();
-    close(report[0]);
+    close(nWatch);
+    close(alive[0]);
     int nStatus = 0;
     waitpid(pid, &nStatus, 0);
     return bWaited;

@@ -187,10 +187,12 @@ void PressKeys(CWnd& wnd, int nKey, int nModifiers) {
     }
 }
 
-void PressMnemonic(CDialog& dialog, char chLetter) {
+void PressMnemonic(CDialog& dialog, char chLetter, int nModifiers) {
     if (QWidget* pTarget = KeyTarget(dialog)) {
-        if (QWindow* pWindow = WindowOf(pTarget))
-            QTest::keyClick(pWindow, chLetter, Qt::AltModifier);
+        if (QWindow* pWindow = WindowOf(pTarget)) {
+            QTest::keyClick(pWindow, chLetter,
+                            Qt::AltModifier | static_cast<Qt::KeyboardModifiers>(nModifiers));
+        }
     }
 }
 

@@ -41,8 +41,9 @@ void PressKey(CDialog& dialog, ArrowKey key);
 // Key nKey (a Qt::Key) with nModifiers (Qt::KeyboardModifiers) on the window that wnd is in
 // or is: its focused control gets it, or its shortcuts.
 void PressKeys(CWnd& wnd, int nKey, int nModifiers = 0);
-// Alt + chLetter: the mnemonic of a control's text.
-void PressMnemonic(CDialog& dialog, char chLetter);
+// Alt + chLetter, with the keys nModifiers (Qt::KeyboardModifiers) held too: the mnemonic of
+// a control's text. chLetter is the character the keys type (Shift + q types 'Q').
+void PressMnemonic(CDialog& dialog, char chLetter, int nModifiers = 0);
 // The close box of the dialog's title bar.
 void ClickCloseBox(CDialog& dialog);
 // The control of the dialog that has the focus within the dialog's window.

@@ -183,6 +183,14 @@ TEST(MemberDlgTest, OKFollowsOnlyTheEventsThatApplyTheRule) {
              TypeText(d.m_editName, "s");
          },
          true},
+        {"the proposed prefix alone, then a type typed by hand",
+         [](CMemberDlg& d) { TypeText(d.m_comboType, "CString"); }, false},
+        {"the prefix of a type from the list, then the type edited by hand",
+         [](CMemberDlg& d) {
+             PickComboItem(d.m_comboType, kTypeInt);
+             TypeText(d.m_comboType, "*");
+         },
+         false},
         {"a proposed name after Clear",
          [](CMemberDlg& d) {
              ClickButton(Item(d, IDC_CLEAR));

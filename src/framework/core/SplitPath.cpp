@@ -2,11 +2,7 @@
 
 #include <string_view>
 
-namespace {
-
-bool IsAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-
-}  // namespace
+#include "framework/core/Ascii.h"
 
 PathParts SplitPath(const CString& strPath) {
     std::string_view rest = strPath.view();

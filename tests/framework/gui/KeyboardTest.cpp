@@ -172,7 +172,7 @@ TEST(KeyboardTest, AltWithACharacterNoMnemonicTakesNeverTypesAndBeeps) {
              std::initializer_list<CWnd*>{&d.m_edit, &d.m_editMultiLine, &d.m_comboDropDown}) {
             TypeText(*pEdit, "ab");
             PressMnemonic(d, 'q');
-            PressMnemonic(d, 'Q');  // Alt+Shift+Q
+            PressMnemonic(d, 'Q', Qt::ShiftModifier);  // Alt+Shift+Q
             PressMnemonic(d, '7');
             EXPECT_EQ(WindowText(*pEdit), "ab");
         }
