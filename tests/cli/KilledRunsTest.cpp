@@ -1,6 +1,6 @@
 // quillmark-gen sent SIGKILL or SIGQUIT at random moments while it replaces a pair, plain or
-// hard-linked (rewritten in place): once the next run has taken the folder, no pair is mixed
-// and nothing of the program's own is left. The moments come from a fixed seed; QUILLMARK_KILLS
+// hard-linked (rewritten in place): after a further run (answered No), no pair is mixed and
+// nothing of the program's own is left. The moments come from a fixed seed; QUILLMARK_KILLS
 // sets how many runs there are of each signal and pair (50 by default), and each kind prints
 // its tally.
 #include <gtest/gtest.h>
@@ -63,6 +63,9 @@ TEST(KilledRunsTest, TheNextRunFindsEveryPairWhole) {
             const KilledPairsTally tally = StopRunsAtRandom(
                 [&](const std::string& strOut, int nBase, int nDelay) {
                     RunGenSignalled(Args(strOut, nBase), nDelay, nSignal);
+                },
+                [&](const std::string& strOut) {
+                    RunGen({"-n", "-c", "CShape", "-o", strOut});
                 },
                 texts, bHardLinked, KillsOfEachKind(), nMicroseconds, strKind);
             EXPECT_EQ(tally.nMixed, 0);

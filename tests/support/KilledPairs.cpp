@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <random>
 
-#include "framework/core/FolderLock.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +38,8 @@ bool RemoveLeftovers(const fs::path& folder) {
 
 KilledPairsTally StopRunsAtRandom(
     const std::function<void(const std::string& strOut, int nTexts, int nDelay)>& stopRun,
-    const PairTexts (&texts)[2], bool bHardLinked, int nRuns, int nMaxDelay,
-    const std::string& strKind) {
+    const std::function<void(const std::string& strOut)>& nextRun, const PairTexts (&texts)[2],
+    bool bHardLinked, int nRuns, int nMaxDelay, const std::string& strKind) {
     TempDir work;
     const std::string strOut = work.File("Shape");
     Write(strOut, texts[0]);
@@ -54,7 +53,7 @@ KilledPairsTally StopRunsAtRandom(
     KilledPairsTally tally;
     for (int nRun = 0; nRun < nRuns; ++nRun) {
         stopRun(strOut, 1 - nHeld, moment(random));
-        { const FolderLock nextRun{CString(strOut + ".h")}; }
+        nextRun(strOut);
         const PairTexts now = Read(strOut);
         const bool bLinksAgree =
             !bHardLinked || (ReadFileBytes(work.File("other.h")) == now.strH &&

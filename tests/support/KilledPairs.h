@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// Runs stopped at random moments while they replace a pair, each followed by the first step
-// of the next run (taking the folder's lock), and what that finds.
+// Runs stopped at random moments while they replace a pair, each followed by a further run,
+// and what that finds.
 struct PairTexts {
     std::string strH;
     std::string strCpp;
@@ -21,9 +21,11 @@ struct KilledPairsTally {
 // nRuns runs, in a folder of their own, that take the pair at OUT.h and OUT.cpp (holding
 // texts[0] at first) from the texts it holds to the others: stopRun(OUT, nTexts, nDelay)
 // starts a run that writes texts[nTexts] and stops it after nDelay (drawn from 0 to nMaxDelay
-// with a fixed seed, in the unit stopRun takes). With bHardLinked both files have second
-// names, so that they are rewritten in place. strKind names the runs in the tally printed.
+// with a fixed seed, in the unit stopRun takes); nextRun(OUT) then runs the program again on
+// the pair, changing nothing of its own (answering No). With bHardLinked both files have
+// second names, so that they are rewritten in place. strKind names the runs in the tally
+// printed.
 KilledPairsTally StopRunsAtRandom(
     const std::function<void(const std::string& strOut, int nTexts, int nDelay)>& stopRun,
-    const PairTexts (&texts)[2], bool bHardLinked, int nRuns, int nMaxDelay,
-    const std::string& strKind);
+    const std::function<void(const std::string& strOut)>& nextRun, const PairTexts (&texts)[2],
+    bool bHardLinked, int nRuns, int nMaxDelay, const std::string& strKind);

@@ -178,8 +178,8 @@ TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {
 }  // namespace
 
 // quillmark-gen.exe ended at random moments (TerminateProcess, as the task manager ends a
-// program) while it replaces a pair, plain or hard-linked: once the next run has taken the
-// folder, no pair is mixed and nothing of the program's own is left.
+// program) while it replaces a pair, plain or hard-linked: after a further run (answered No),
+// no pair is mixed and nothing of the program's own is left.
 TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
     constexpr int kRuns = 25;
     const char* const kBases[] = {"CObject", "CWnd"};
@@ -205,6 +205,9 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
         const KilledPairsTally tally =
             StopRunsAtRandom([&](const std::string& strOut, int nBase,
                                  int nDelay) { RunGenExeTerminated(args(strOut, nBase), nDelay); },
+                             [&](const std::string& strOut) {
+                                 RunGenExe({"-n", "-c", "CShape", "-o", strOut});
+                             },
                              texts, bHardLinked, kRuns, nRunMs, strKind);
         EXPECT_EQ(tally.nMixed, 0);
         EXPECT_EQ(tally.nStray, 0);
