@@ -133,6 +133,7 @@ int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds
         for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nNull, fd);
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
+        signal(nSignal, SIG_DFL);  // a shell ignores SIGQUIT in what it starts in the background
         execve(argvPointers[0], argvPointers.data(), envPointers.data());
         _exit(127);
     }

@@ -20,9 +20,10 @@ constexpr long kCountedCalls[] = {
     SYS_fsetxattr, SYS_fremovexattr, SYS_exit_group,
 };
 
-void RunChild(const std::function<void()>& work) {
+void RunChild(const std::function<void()>& work, int nSignal) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    if (nSignal != 0) signal(nSignal, SIG_DFL);  // a shell ignores SIGQUIT in a background job
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
     raise(SIGSTOP);  // the tracer sets its options, then counting begins
     work();
@@ -47,7 +48,7 @@ SystemCallStop RunTraced(const std::function<void()>& work, int nStopAt, int nSi
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
-    if (pid == 0) RunChild(work);
+    if (pid == 0) RunChild(work, nSignal);
     if (waitpid(pid, &result.nStatus, 0) != pid || !WIFSTOPPED(result.nStatus)) return result;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     int nPassOn = 0;  // a signal the child got, passed on when it goes on
