@@ -16,9 +16,14 @@ AtomicFileWriter::~AtomicFileWriter() = default;
 void AtomicFileWriter::Write(std::string_view bytes) { m_pFile->Write(bytes); }
 
 void AtomicFileWriter::Finish() {
-    if (m_bFinished) return;
+    Ready();
+    m_pFile->MakeDurable();
+}
+
+void AtomicFileWriter::Ready() {
+    if (m_bReady) return;
     m_pFile->Finish();
-    m_bFinished = true;
+    m_bReady = true;
 }
 
 namespace {
@@ -42,22 +47,28 @@ private:
 }  // namespace
 
 void AtomicFileWriter::Commit() {
-    Finish();
+    Ready();
     const SignalDeferral deferral;
     const Released released{&m_pFile};
     CommitIntent intent{m_pFile.get()};
+    m_pFile->MakeDurable();
+    intent.MakeDurable();
     m_pFile->Commit();
     intent.Settle();
 }
 
-// Durable first, then recorded, then committed: what a kill can cut is only the part the
-// record tells the next run to undo.
+// Recorded and durable first, then committed: what a kill can cut is only the part the record
+// tells the next run to undo. The new contents and the record go to the disk together, so that
+// waiting for them costs one flush rather than three.
 void AtomicFileWriter::CommitTogether(AtomicFileWriter& first, AtomicFileWriter& second) {
-    first.Finish();
-    second.Finish();
+    first.Ready();
+    second.Ready();
     const SignalDeferral deferral;  // never stopped between the two
     const Released released{&first.m_pFile, &second.m_pFile};
     CommitIntent intent{first.m_pFile.get(), second.m_pFile.get()};
+    first.m_pFile->MakeDurable();
+    second.m_pFile->MakeDurable();
+    intent.MakeDurable();
     first.m_pFile->Commit();
     try {
         second.m_pFile->Commit();

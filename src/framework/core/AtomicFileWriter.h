@@ -34,7 +34,7 @@ public:
     void Write(std::string_view bytes);
 
     // Makes the new content durable, so that every write error (a full disk, a file size
-    // limit) has surfaced. Calling it again does nothing. REQUIRES: not committed.
+    // limit) has surfaced. Calling it again does no harm. REQUIRES: not committed.
     void Finish();
 
     // Finish(), then puts the new content at the target. On failure the target is as it was.
@@ -49,7 +49,10 @@ public:
     const CString& GetTargetPath() const { return m_strTargetPath; }
 
 private:
+    // The new content ready to commit and on its way to the disk (ReplacementFile::Finish).
+    void Ready();
+
     CString m_strTargetPath;  // as given, for messages
     std::unique_ptr<ReplacementFile> m_pFile;
-    bool m_bFinished = false;
+    bool m_bReady = false;
 };

@@ -15,15 +15,20 @@ class ReplacementFile;
 // windows/CommitIntentWindows.cpp); callers use AtomicFileWriter.
 class CommitIntent {
 public:
-    // Records the commit of the files. Throws CFileException when the record cannot be made
-    // durable. REQUIRES: every file Finish()ed and none committed, the signals that end a
-    // program held back (SignalDeferral) for the object's lifetime.
+    // Records the commit of the files and starts the record on its way to the disk. Throws
+    // CFileException when it cannot be written. REQUIRES: every file Finish()ed and none
+    // committed, the signals that end a program held back (SignalDeferral) for the object's
+    // lifetime.
     explicit CommitIntent(std::initializer_list<ReplacementFile*> files);
     // Clears a record that Settle() did not: a living program reports what it could not undo.
     ~CommitIntent();
 
     CommitIntent(const CommitIntent&) = delete;
     CommitIntent& operator=(const CommitIntent&) = delete;
+
+    // Waits until the record is durable, with the folder's names. Throws CFileException when
+    // it cannot be. REQUIRES: before the first commit.
+    void MakeDurable();
 
     // After every file was committed: makes the commits durable, then clears the record.
     void Settle();

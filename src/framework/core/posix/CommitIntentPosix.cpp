@@ -6,6 +6,7 @@
 
 struct CommitIntent::Record {
     std::shared_ptr<const LockedFolder> pFolder;  // whose lock file holds the record
+    std::string strFolder;                        // its path, for messages
 };
 
 // One file renamed or linked into place is whole by itself; anything more needs the record.
@@ -25,13 +26,19 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
         (entries.size() == 1 && entries.front().kind == IntentEntry::Kind::kRewrite);
     if (!bNeeded) return;
     const std::string record = EncodeIntentRecord(entries);
-    auto pRecord = std::make_unique<Record>(Record{pFirst->pLock});
+    auto pRecord = std::make_unique<Record>(Record{pFirst->pLock, pFirst->strFolder});
     if (!pRecord->pFolder->WriteRecord(record)) {
         const int error = errno;
         pRecord->pFolder->ClearRecord();
         throw CFileException(CString(pFirst->strFolder), error);
     }
     m_pRecord = std::move(pRecord);
+}
+
+void CommitIntent::MakeDurable() {
+    if (m_pRecord && !m_pRecord->pFolder->SyncRecord()) {
+        throw CFileException(CString(m_pRecord->strFolder), errno);
+    }
 }
 
 CommitIntent::~CommitIntent() {

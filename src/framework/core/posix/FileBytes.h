@@ -20,6 +20,10 @@ bool Append(int fd, std::string_view bytes, size_t* pnWritten = nullptr);
 // Sets the file's length.
 bool Truncate(int fd, off_t nLength);
 
+// Starts what was written on its way to the disk, without waiting: a later Sync of this and
+// other files then waits for writes already under way, together.
+void StartSync(int fd);
+
 // Makes what was written durable; true where the file cannot be synced (a device, /proc).
 bool Sync(int fd);
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,8 @@ bool Append(int fd, std::string_view bytes, size_t* pnWritten) {
 bool Truncate(int fd, off_t nLength) {
     return WithWriteSignalsHeld([&] { return ftruncate(fd, nLength); }) == 0;
 }
+
+void StartSync(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 bool Sync(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
 

@@ -144,10 +144,15 @@ bool LockedFolder::Take(const CString& strFolder) {
 }
 
 bool LockedFolder::WriteRecord(std::string_view record) const {
-    return FileBytes::WriteAt(m_nLock, record, 0) &&
-           FileBytes::Truncate(m_nLock, static_cast<off_t>(record.size())) &&
-           FileBytes::Sync(m_nLock) && SyncFolder();
+    if (!FileBytes::WriteAt(m_nLock, record, 0) ||
+        !FileBytes::Truncate(m_nLock, static_cast<off_t>(record.size()))) {
+        return false;
+    }
+    FileBytes::StartSync(m_nLock);
+    return true;
 }
+
+bool LockedFolder::SyncRecord() const { return FileBytes::Sync(m_nLock) && SyncFolder(); }
 
 void LockedFolder::ClearRecord() const { FileBytes::Truncate(m_nLock, 0); }
 

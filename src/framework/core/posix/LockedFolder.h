@@ -29,9 +29,11 @@ public:
     // trusting only records of its own user, will act on them.
     bool TakesRecords() const { return m_bOwnRecords; }
 
-    // Replaces the record and makes it durable with the folder's names; false, errno set, when
-    // it cannot.
+    // Replaces the record and starts it on its way to the disk; false, errno set, when it
+    // cannot.
     bool WriteRecord(std::string_view record) const;
+    // Makes the record durable with the folder's names; false, errno set, when it cannot.
+    bool SyncRecord() const;
     // Empties the record (not made durable: a record that comes back finds its files done).
     void ClearRecord() const;
     // Makes the folder's names durable where the system lets the folder be opened for it.

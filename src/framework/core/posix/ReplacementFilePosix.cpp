@@ -77,6 +77,7 @@ void TemporaryName::RemoveFrom(int nFolder) {
 
 ReplacementFile::State::~State() {
     DiscardTemporary();
+    if (nKept >= 0) ::close(nKept);
     kept.RemoveFrom(nFolder);
     if (nTarget >= 0) ::close(nTarget);
     if (nFolder >= 0) ::close(nFolder);
@@ -240,17 +241,14 @@ void ReplacementFile::State::NameTemporary() {
     }
 }
 
-// A durable copy of the old bytes, from which the next run can put them back should this one
-// be killed while it rewrites the file. Only where the commit is recorded.
+// A copy of the old bytes, from which the next run can put them back should this one be
+// killed while it rewrites the file; on its way to the disk, durable with MakeDurable. Only
+// where the commit is recorded.
 void ReplacementFile::State::KeepOldBytes() {
-    if (!pLock || !pLock->TakesRecords() || !kept.strName.empty()) return;
-    const int fd = CreateNamed(0600, kept);
-    const bool bKept = FileBytes::WriteAt(fd, strOldBytes, 0) && FileBytes::Sync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (bKept) return;
-    kept.RemoveFrom(nFolder);
-    Fail(error);
+    if (!pLock || !pLock->TakesRecords() || nKept >= 0) return;
+    nKept = CreateNamed(0600, kept);
+    if (!FileBytes::WriteAt(nKept, strOldBytes, 0)) Fail(errno);
+    FileBytes::StartSync(nKept);
 }
 
 void ReplacementFile::State::CommitNewFile() {
@@ -368,7 +366,7 @@ bool ReplacementFile::State::PrepareRecord(IntentEntry& entry) {
             entry.nNewId = InodeOf(nTemporary);
             return true;
         case Road::kInPlace:
-            if (kept.strName.empty()) return false;
+            if (nKept < 0) return false;
             entry.kind = IntentEntry::Kind::kRewrite;
             entry.strKept = kept.strName;
             entry.nOldId = existing.st_ino;
@@ -402,18 +400,14 @@ void ReplacementFile::Write(std::string_view bytes) {
 
 void ReplacementFile::Finish() {
     State& s = *m_pState;
-    switch (s.road) {
-        case Road::kNewFile:
-            if (!FileBytes::Sync(s.nTemporary)) s.Fail(errno);
-            break;
-        case Road::kRename:
-            if (!FileBytes::Sync(s.nTemporary)) s.Fail(errno);
-            break;
-        case Road::kInPlace:
-            s.KeepOldBytes();
-            break;
-        case Road::kStream:
-            break;
+    if (s.road == Road::kInPlace) s.KeepOldBytes();
+    if (s.nTemporary >= 0) FileBytes::StartSync(s.nTemporary);
+}
+
+void ReplacementFile::MakeDurable() {
+    State& s = *m_pState;
+    for (const int fd : {s.nTemporary, s.nKept}) {
+        if (fd >= 0 && !FileBytes::Sync(fd)) s.Fail(errno);
     }
 }
 

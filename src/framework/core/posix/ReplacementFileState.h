@@ -48,6 +48,7 @@ struct ReplacementFile::State {
                                 // changed; kStream: how many new bytes went
     TemporaryName kept;         // the old content: kInPlace, from Finish, its copy (where the
                                 // folder takes one); kRename, after Commit, the old file
+    int nKept = -1;             // kInPlace: that copy, open until the commit is done
     std::string strSecondName;  // kRename: the old file's second name, where no exchange is made
     bool bChanged = false;
 

@@ -64,6 +64,8 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
     m_pRecord = std::move(pRecord);
 }
 
+void CommitIntent::MakeDurable() {}  // flushed as it was made
+
 CommitIntent::~CommitIntent() {
     if (m_pRecord) DeleteFileW(m_pRecord->file.c_str());
 }

@@ -311,6 +311,9 @@ void ReplacementFile::Finish() {
     if (s.road == Road::kInPlace) s.KeepOldBytes();
 }
 
+// Finish() flushed everything already: Windows has no way to start a flush and wait later.
+void ReplacementFile::MakeDurable() {}
+
 void ReplacementFile::Commit() {
     State& s = *m_pState;
     switch (s.road) {
