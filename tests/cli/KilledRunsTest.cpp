@@ -51,7 +51,7 @@ TEST(KilledRunsTest, TheNextRunFindsEveryPairWhole) {
         fs::create_directory(dir.File(kBases[i]));
         const std::string strOut = dir.File(kBases[i]) + "/Shape";
         RunGen(Args(strOut, i));
-        texts[i] = {ReadFileBytes(strOut + ".h"), ReadFileBytes(strOut + ".cpp")};
+        texts[i] = ReadPair(strOut);
     }
     ASSERT_NE(texts[0], texts[1]);
     const int nMicroseconds = RunMicroseconds(dir);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr unsigned kSeed = 21;
 
-PairTexts Read(const std::string& strOut) {
-    return {ReadFileBytes(strOut + ".h"), ReadFileBytes(strOut + ".cpp")};
-}
-
 void Write(const std::string& strOut, const PairTexts& texts) {
     WriteFileBytes(strOut + ".h", texts.strH);
     WriteFileBytes(strOut + ".cpp", texts.strCpp);
@@ -36,6 +32,10 @@ bool RemoveLeftovers(const fs::path& folder) {
 
 }  // namespace
 
+PairTexts ReadPair(const std::string& strOut) {
+    return {ReadFileBytes(strOut + ".h"), ReadFileBytes(strOut + ".cpp")};
+}
+
 KilledPairsTally StopRunsAtRandom(
     const std::function<void(const std::string& strOut, int nTexts, int nDelay)>& stopRun,
     const std::function<void(const std::string& strOut)>& nextRun, const PairTexts (&texts)[2],
@@ -54,7 +54,7 @@ KilledPairsTally StopRunsAtRandom(
     for (int nRun = 0; nRun < nRuns; ++nRun) {
         stopRun(strOut, 1 - nHeld, moment(random));
         nextRun(strOut);
-        const PairTexts now = Read(strOut);
+        const PairTexts now = ReadPair(strOut);
         const bool bLinksAgree =
             !bHardLinked || (ReadFileBytes(work.File("other.h")) == now.strH &&
                              ReadFileBytes(work.File("other.cpp")) == now.strCpp);

@@ -11,6 +11,9 @@ struct PairTexts {
     bool operator==(const PairTexts&) const = default;
 };
 
+// What OUT.h and OUT.cpp hold.
+PairTexts ReadPair(const std::string& strOut);
+
 struct KilledPairsTally {
     int nOld = 0;    // the run was stopped before it replaced the pair, or was undone
     int nNew = 0;    // it replaced the pair, or the next run finished it

@@ -23,7 +23,7 @@ constexpr long kCountedCalls[] = {
 void RunChild(const std::function<void()>& work, int nSignal) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    if (nSignal != 0) signal(nSignal, SIG_DFL);  // a shell ignores SIGQUIT in a background job
+    StopIgnoring(nSignal);
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
     raise(SIGSTOP);  // the tracer sets its options, then counting begins
     work();
@@ -42,6 +42,13 @@ bool EntersCountedCall(pid_t pid) {
 }
 
 }  // namespace
+
+void StopIgnoring(int nSignal) {
+    struct sigaction current {};
+    if (sigaction(nSignal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+        signal(nSignal, SIG_DFL);
+    }
+}
 
 SystemCallStop RunTraced(const std::function<void()>& work, int nStopAt, int nSignal) {
     SystemCallStop result;

@@ -16,3 +16,7 @@ struct SystemCallStop {
 };
 
 SystemCallStop RunTraced(const std::function<void()>& work, int nStopAt = 0, int nSignal = 0);
+
+// Gives the signal its default action where it is ignored, as a shell has SIGINT and SIGQUIT
+// ignored in what it starts in the background; a handler stays.
+void StopIgnoring(int nSignal);

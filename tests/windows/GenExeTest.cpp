@@ -191,7 +191,7 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
         fs::create_directory(m_dir.File(kBases[i]));
         const std::string strOut = m_dir.File(kBases[i]) + "\\Shape";
         RunGenExe(args(strOut, i));
-        texts[i] = {ReadFileBytes(strOut + ".h"), ReadFileBytes(strOut + ".cpp")};
+        texts[i] = ReadPair(strOut);
     }
     ASSERT_NE(texts[0], texts[1]);
     const auto start = std::chrono::steady_clock::now();

@@ -117,6 +117,11 @@ void Undo(IntentFolder& folder, const IntentEntry& entry) {
 
 }  // namespace
 
+bool NeedsRecord(const std::vector<IntentEntry>& entries) {
+    return entries.size() > 1 ||
+           (entries.size() == 1 && entries.front().kind == IntentEntry::Kind::kRewrite);
+}
+
 // Built with plain appends: a stream would take a failed allocation for a failed write and
 // give a cut record.
 std::string EncodeIntentRecord(const std::vector<IntentEntry>& entries) {

@@ -35,6 +35,10 @@ struct IntentEntry {
     std::uint64_t nNewFingerprint = 0;  // kRewrite: IntentFingerprint of the new bytes
 };
 
+// Whether a commit of the entries' files needs a record: a kill can split two, or cut one
+// rewrite in place; one file renamed or linked into place is whole by itself.
+bool NeedsRecord(const std::vector<IntentEntry>& entries);
+
 std::string EncodeIntentRecord(const std::vector<IntentEntry>& entries);
 
 // The entries of a complete record; nullopt for an empty, cut or damaged one, or one naming

@@ -377,6 +377,7 @@ TEST(AtomicFileWriterTest, EndingSignalsLeaveNoTemporaryFile) {
         if (pid == 0) {
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default action dumps one
+            StopIgnoring(nSignal);
             ReplacementFile::AllowUnnamedTemporaries(false);
             AtomicFileWriter writer{CString(target)};
             writer.Write(kNew);

@@ -9,7 +9,6 @@ struct CommitIntent::Record {
     std::string strFolder;                        // its path, for messages
 };
 
-// One file renamed or linked into place is whole by itself; anything more needs the record.
 CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
     std::vector<IntentEntry> entries;
     const ReplacementFile::State* pFirst = nullptr;
@@ -21,10 +20,7 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
         pFirst = pFirst ? pFirst : &state;
         entries.push_back(entry);
     }
-    const bool bNeeded =
-        entries.size() > 1 ||
-        (entries.size() == 1 && entries.front().kind == IntentEntry::Kind::kRewrite);
-    if (!bNeeded) return;
+    if (!NeedsRecord(entries)) return;
     const std::string record = EncodeIntentRecord(entries);
     auto pRecord = std::make_unique<Record>(Record{pFirst->pLock, pFirst->strFolder});
     if (!pRecord->pFolder->WriteRecord(record)) {

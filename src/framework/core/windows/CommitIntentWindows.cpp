@@ -29,7 +29,6 @@ struct CommitIntent::Record {
     fs::path file;
 };
 
-// One file replaced or moved into place is whole by itself; anything more needs the record.
 CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
     std::vector<IntentEntry> entries;
     fs::path folder;
@@ -42,10 +41,7 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
         folder = own;
         entries.push_back(entry);
     }
-    const bool bNeeded =
-        entries.size() > 1 ||
-        (entries.size() == 1 && entries.front().kind == IntentEntry::Kind::kRewrite);
-    if (!bNeeded) return;
+    if (!NeedsRecord(entries)) return;
     const std::string record = EncodeIntentRecord(entries);
     auto pRecord = std::make_unique<Record>(Record{IntentRecordPath(folder)});
     const HANDLE hFile = CreateFileW(pRecord->file.c_str(), GENERIC_WRITE, 0, nullptr,

@@ -1,9 +1,10 @@
+#include "framework/core/posix/IntentFolderPosix.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/core/posix/FileBytes.h"
-#include "framework/core/posix/IntentFolderPosix.h"
 
 namespace {
 
