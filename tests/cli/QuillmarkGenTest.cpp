@@ -207,6 +207,18 @@ TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
     }
 }
 
+// Printed texts beyond a file size limit are a write error, not the end of the program.
+TEST_F(QuillmarkGenTest, OutputBeyondTheFileSizeLimitIsAWriteError) {
+    const std::string strOut = m_dir.File("printed.txt");
+    WriteFileBytes(strOut, "");
+    GenSetup setup;
+    setup.strStdoutFile = strOut;
+    setup.nFileSizeLimit = 100;
+    const GenResult result = RunExample({"--dry-run"}, setup);
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.strErr, "quillmark-gen: write error: File too large\n");
+}
+
 // A name or key may hold what a terminal takes as a command (here: set the window title,
 // clear the screen, the 8-bit control sequence introducer); messages show it escaped.
 TEST_F(QuillmarkGenTest, ControlCharactersInMessagesAreEscaped) {

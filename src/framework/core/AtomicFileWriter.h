@@ -12,13 +12,19 @@ class ReplacementFile;
 //
 // Links are followed to the file they name. A regular file is replaced by a temporary file,
 // made durable and renamed over it, where that keeps what the file is: one name (no other
-// hard link), a folder the user may write, the same owner, group and permissions. Otherwise it
-// is rewritten in place, its old bytes kept so that a failed write puts them back. A
-// character device, or a FIFO that a program reads, is written in place; any other kind of
-// file (a folder, a socket, a block device, a FIFO nobody reads) is refused, and so is a file
-// the user may not write. A new file gets 0666 less the umask. Temporary files have short
-// names of their own, or none where the file system allows, and are removed when the program
-// is interrupted, terminated or hung up.
+// hard link), a folder the user may write, the same owner, group, permissions, extended
+// attributes and ACL. Otherwise it is rewritten in place, its old bytes kept so that a failed
+// write puts them back, and checked to hold the new bytes afterwards. A character device, or
+// a FIFO that a program reads, is written in place; any other kind of file (a folder, a
+// socket, a block device, a FIFO nobody reads) is refused, and so is a file the user may not
+// write or that nobody may (read-only, even for the superuser). A file size limit fails the
+// write rather than ending the program. A new file gets 0666 less the umask. Temporary files
+// have short names of their own, or none where the file system allows, and are removed when
+// the program is interrupted, terminated, hung up or quit.
+//
+// The target's folder is locked (FolderLock) from the constructor until the commit is done,
+// and a commit that a kill could leave split is recorded (CommitIntent), so that the next run
+// on the folder undoes or finishes it.
 //
 // Every failure throws CFileException with the target's path as given and the reason.
 class AtomicFileWriter {
