@@ -97,7 +97,11 @@ void ReplacementFile::State::OpenFolder(const std::string& strResolved) {
     nFolder = ::open(strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (nFolder < 0) Fail(errno);
     if (strName.empty()) Fail(EISDIR);  // a path ending in a slash names a folder
-    pLock = LockFolder(nFolder, CString(strFolder));
+    try {
+        pLock = LockFolder(nFolder, CString(strFolder));
+    } catch (const CFileException& e) {
+        Fail(e.GetReason().GetString());  // the target could not be written, for that reason
+    }
 }
 
 void ReplacementFile::State::Prepare() {

@@ -129,7 +129,13 @@ void ReplacementFile::State::Prepare() {
     nTemporaryId = IdOf(hTemporary);
 }
 
-void ReplacementFile::State::LockFolder() { lock.emplace(CString(Platform::Utf8FromPath(target))); }
+void ReplacementFile::State::LockFolder() {
+    try {
+        lock.emplace(CString(Platform::Utf8FromPath(target)));
+    } catch (const CFileException& e) {
+        Fail(e.GetReason().GetString());  // the target could not be written, for that reason
+    }
+}
 
 void ReplacementFile::State::PrepareExisting() {
     switch (GetFileType(hTarget)) {
