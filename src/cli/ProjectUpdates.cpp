@@ -128,6 +128,16 @@ void CommitChanged(const std::vector<ProjectFile>& files) {
     }
 }
 
+// The project's folder, locked; one that another run holds past the wait's limit refuses the
+// project.
+FolderLock LockProjectFolder(const std::string& strPath) {
+    try {
+        return FolderLock(CString(strPath));
+    } catch (const CFileException& e) {
+        Refuse(strPath, e.GetReason().str());
+    }
+}
+
 }  // namespace
 
 void ProjectUpdates::Add(const std::string& strProject, const CString& strHPath,
@@ -153,7 +163,7 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
             }
             // Runs on one project take turns from reading it to replacing it, so that
             // neither writes over the items the other added.
-            const FolderLock lock(CString(project.strPath));
+            const FolderLock lock = LockProjectFolder(project.strPath);
             std::vector<ProjectFile> files = {
                 Spliced(project.strPath, project.items, AddProjectItems)};
             const std::string strFilters = project.strPath + kFiltersExtension;
