@@ -1,7 +1,7 @@
 // Adds a class to a project or filters file made of arbitrary bytes. Either the text is
-// refused, or the new text holds every old byte in order, parses as XML, names both files
-// (when the old one named neither in any spelling), and takes nothing more when the class is
-// added again.
+// refused, or the new text holds every old byte in order, parses as XML in the encoding it was
+// spliced in, names both files (when the old one could name neither in any spelling or by a
+// wildcard), and takes nothing more when the class is added again.
 #include <cstddef>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -12,6 +12,7 @@
 
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
+#include "framework/core/TextEncoding.h"
 
 namespace {
 
@@ -26,9 +27,26 @@ bool HoldsInOrder(std::string_view whole, std::string_view part) {
     return nPos == part.size();
 }
 
-bool MentionsShape(std::string_view text) {
-    for (size_t i = 0; i + 5 <= text.size(); ++i) {
-        std::string word(text.substr(i, 5));
+// The encoding a text is spliced in: UTF-16 after its byte order mark, else UTF-8.
+pugi::xml_encoding EncodingOf(std::string_view text) {
+    if (text.starts_with("\xFF\xFE")) return pugi::encoding_utf16_le;
+    if (text.starts_with("\xFE\xFF")) return pugi::encoding_utf16_be;
+    return pugi::encoding_utf8;
+}
+
+// Whether the text, read as it is spliced, may name the files already: it holds "shape" in
+// any letter case, or a wildcard.
+bool MayNameShape(std::string_view text) {
+    const pugi::xml_encoding encoding = EncodingOf(text);
+    std::string utf8(text);
+    if (encoding != pugi::encoding_utf8) {
+        utf8 = TextEncoding::Utf8FromUtf16(text, encoding == pugi::encoding_utf16_le
+                                                     ? TextEncoding::ByteOrder::kLittleEndian
+                                                     : TextEncoding::ByteOrder::kBigEndian);
+    }
+    if (utf8.find_first_of("*?") != std::string::npos) return true;
+    for (size_t i = 0; i + 5 <= utf8.size(); ++i) {
+        std::string word = utf8.substr(i, 5);
         for (char& ch : word) ch = static_cast<char>(ch | 0x20);
         if (word == "shape") return true;
     }
@@ -36,7 +54,7 @@ bool MentionsShape(std::string_view text) {
 }
 
 bool Parses(const std::string& text, pugi::xml_document& document) {
-    return document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    return document.load_buffer(text.data(), text.size(), pugi::parse_default, EncodingOf(text));
 }
 
 bool NamesBoth(const pugi::xml_document& document) {
@@ -58,7 +76,7 @@ void Check(std::string_view text,
     }
     pugi::xml_document document;
     if (!HoldsInOrder(added, text) || !Parses(added, document)) __builtin_trap();
-    if (!MentionsShape(text) && !NamesBoth(document)) __builtin_trap();
+    if (!MayNameShape(text) && !NamesBoth(document)) __builtin_trap();
     if (add(added, kItems) != added) __builtin_trap();
 }
 

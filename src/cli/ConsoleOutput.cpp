@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/core/EscapeControlCharacters.h"
+#include "framework/core/Platform.h"
 
 namespace ConsoleOutput {
 
@@ -17,10 +18,7 @@ namespace {
 }  // namespace
 
 void Print(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        FailWriting(errno);
-    }
+    if (!Platform::WriteStandardStream(stdout, text)) FailWriting(errno);
 }
 
 void CloseStandardOutput() {
@@ -32,9 +30,7 @@ void CloseStandardOutput() {
 }
 
 void PrintMessage(std::string_view text) {
-    const std::string escaped = EscapeControlCharacters(text, LineBreaks::kKept);
-    std::fwrite(escaped.data(), 1, escaped.size(), stderr);
-    std::fflush(stderr);
+    Platform::WriteStandardStream(stderr, EscapeControlCharacters(text, LineBreaks::kKept));
 }
 
 }  // namespace ConsoleOutput

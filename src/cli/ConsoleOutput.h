@@ -8,7 +8,8 @@
 // texts, diffs, descriptions, the usage): every write is checked, and so is the close, since
 // a full disk must not pass for a complete text. Standard error carries messages for a
 // person, with the control characters a name or key may hold shown escaped, so that they
-// cannot act on the terminal.
+// cannot act on the terminal. A Windows console gets both as text it can show
+// (Platform::WriteStandardStream); a file or a pipe gets the bytes.
 namespace ConsoleOutput {
 
 // Standard output could not take a text; what() is "write error: <reason>".

@@ -7,7 +7,8 @@
 
 // How the keys of a class description file map onto the fields of the class model, in the
 // order of the fields. One of pText, pFlag and pCode is set; a code is written as its number
-// or as one of its names.
+// or as one of its names. A derived field is one every run sets itself: it is read, as files
+// written before may hold it, and not written.
 template <typename Record>
 struct DescriptionField {
     const char* pszKey;
@@ -16,6 +17,7 @@ struct DescriptionField {
     int Record::*pCode = nullptr;
     std::span<const char* const> codeNames = {};  // the names of codes 0, 1, ...
     bool bNamesInAnyCase = false;
+    bool bDerived = false;
 };
 
 inline constexpr std::array<const char*, 4> kMfcKindNames = {"None", "DYNAMIC", "DYNCREATE",
@@ -32,9 +34,10 @@ inline constexpr DescriptionField<ClassSpec> kSpecFields[] = {
     {.pszKey = "fileName", .pText = &ClassSpec::m_strFileName},
     {.pszKey = "implFunctions", .pFlag = &ClassSpec::m_bImplFunctions},
     {.pszKey = "baseClassName", .pText = &ClassSpec::m_strBaseClassName},
-    {.pszKey = "privateData", .pFlag = &ClassSpec::m_bPrivateData},
-    {.pszKey = "protectedData", .pFlag = &ClassSpec::m_bProtectedData},
-    {.pszKey = "publicData", .pFlag = &ClassSpec::m_bPublicData},
+    // The data sections follow the members (GetProtectionFlags).
+    {.pszKey = "privateData", .pFlag = &ClassSpec::m_bPrivateData, .bDerived = true},
+    {.pszKey = "protectedData", .pFlag = &ClassSpec::m_bProtectedData, .bDerived = true},
+    {.pszKey = "publicData", .pFlag = &ClassSpec::m_bPublicData, .bDerived = true},
     {.pszKey = "publicFunctions", .pFlag = &ClassSpec::m_bPublicFunctions},
     {.pszKey = "virtualDestructor", .pFlag = &ClassSpec::m_bVirtualDestructor},
     {.pszKey = "virtualImplFunctions", .pFlag = &ClassSpec::m_bVirtualImplFunctions},

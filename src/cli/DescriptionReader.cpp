@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/DescriptionFields.h"
+#include "cli/DescriptionText.h"
 #include "framework/core/Ascii.h"
 
 using json = nlohmann::ordered_json;
@@ -92,8 +93,8 @@ json Parse(std::string_view jsonText) {
 
 }  // namespace
 
-DescriptionReader::DescriptionReader(std::string_view jsonText) {
-    const json document = Parse(jsonText);
+DescriptionReader::DescriptionReader(std::string_view bytes) {
+    const json document = Parse(DescriptionUtf8(bytes));
     if (!document.is_object()) Fail("description", "expected an object");
     for (const auto& [key, item] : document.items()) {
         if (key == "spec") {

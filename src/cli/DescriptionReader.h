@@ -15,13 +15,14 @@ public:
 };
 
 // Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...],
-// "project": "..."}, every key optional, a missing one keeping the model's default. Texts are UTF-8
-// and go into the description as their bytes.
+// "project": "..."}, every key optional, a missing one keeping the model's default. The file is
+// UTF-8, or what DescriptionUtf8 makes UTF-8; its texts go into the description as their bytes.
 class DescriptionReader {
 public:
-    // Parses jsonText. Throws DescriptionError for text that is no JSON, an unknown key, a
-    // value of the wrong type, a code out of range and a text holding a NUL character.
-    explicit DescriptionReader(std::string_view jsonText);
+    // Parses the file's bytes. Throws DescriptionError for bytes that are no text
+    // (DescriptionUtf8), text that is no JSON, an unknown key, a value of the wrong type, a
+    // code out of range and a text holding a NUL character.
+    explicit DescriptionReader(std::string_view bytes);
 
     const ClassDescription& GetDescription() const { return m_description; }
 

@@ -13,6 +13,7 @@ template <typename Record, size_t N>
 json RecordToJson(const Record& record, const DescriptionField<Record> (&fields)[N]) {
     json object = json::object();
     for (const auto& field : fields) {
+        if (field.bDerived) continue;
         if (field.pText) object[field.pszKey] = (record.*field.pText).str();
         if (field.pFlag) object[field.pszKey] = record.*field.pFlag != FALSE;
         if (field.pCode) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "cli/ConsoleOutput.h"
@@ -13,16 +14,18 @@
 
 namespace {
 
-// Every CR LF becomes LF.
-void ToLf(CString& strText) {
-    std::string text = strText.str();
-    size_t write = 0;
-    for (size_t read = 0; read < text.size(); ++read) {
-        if (!(text[read] == '\r' && read + 1 < text.size() && text[read + 1] == '\n')) {
-            text[write++] = text[read];
+// Every line end, LF or CR LF, becomes eol; a CR alone ends no line and stays.
+void SetLineEnds(CString& strText, std::string_view eol) {
+    std::string text;
+    text.reserve(strText.view().size());
+    for (const char ch : strText.view()) {
+        if (ch == '\n') {
+            if (text.ends_with('\r')) text.pop_back();
+            text += eol;
+        } else {
+            text += ch;
         }
     }
-    text.resize(write);
     strText = CString(std::move(text));
 }
 
@@ -56,7 +59,10 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
     preview.bAsks = !options.bDryRun || options.bYes || options.bNo;
     preview.bShowsBeforeQuestions = options.bDiff;
     preview.bWrites = !options.bDryRun;
-    if (options.LfLineEnds()) preview.convert = ToLf;
+    if (!options.strLineEnds.empty()) {
+        const std::string_view eol = options.strLineEnds == "lf" ? "\n" : "\r\n";
+        preview.convert = [eol](CString& strText) { SetLineEnds(strText, eol); };
+    }
     preview.show = PrintText;
     if (options.bDiff) {
         preview.show = [&options](const CString& strPath, const CString& strText) {

@@ -5,7 +5,7 @@
 
 class CQuillmarkFileInfo;
 
-// quillmark-gen's run for --dry-run, --diff and --line-ends lf: the generation run (Generate)
+// quillmark-gen's run for --dry-run, --diff and --line-ends: the generation run (Generate)
 // with both texts converted and, with --dry-run, printed instead of written. With --diff both
 // texts are built before the first question, to be compared with the existing files (diffs on
 // standard output before each question). With --dry-run and neither --yes nor --no nothing is

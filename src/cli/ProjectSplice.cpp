@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "cli/ItemPaths.h"
 #include "cli/ProjectFileError.h"
-#include "framework/core/Ascii.h"
+#include "framework/core/TextEncoding.h"
 
 namespace {
 
@@ -87,45 +89,6 @@ std::string LineEndOf(std::string_view text) {
 
 // ---- Names of files.
 
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-
-// MSBuild's %XX escapes undone.
-std::string Unescape(std::string_view value) {
-    std::string result;
-    for (size_t i = 0; i < value.size(); ++i) {
-        const bool bEscape = value[i] == '%' && i + 2 < value.size() &&
-                             HexDigit(value[i + 1]) >= 0 && HexDigit(value[i + 2]) >= 0;
-        if (bEscape) {
-            result += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
-            i += 2;
-        } else {
-            result += value[i];
-        }
-    }
-    return result;
-}
-
-// What makes two item paths name the same file: letter case, "/" against "\" and a leading
-// ".\" do not count.
-std::string FileKey(std::string_view path) {
-    std::string key;
-    for (const char ch : path) {
-        key += ch == '/' ? '\\' : AsciiLower(ch);
-    }
-    while (key.starts_with(".\\")) key.erase(0, 2);
-    return key;
-}
-
-std::string FolderKey(const std::string& fileKey) {
-    const size_t nSlash = fileKey.rfind('\\');
-    return nSlash == std::string::npos ? std::string() : fileKey.substr(0, nSlash);
-}
-
 // Text for XML content and double-quoted attribute values.
 std::string EscapeXml(std::string_view text) {
     std::string result;
@@ -188,20 +151,33 @@ void ForEachItem(const pugi::xml_node& parent,
     }
 }
 
-// Those of the new items' files that items of the document name already; an Include may list
-// several, separated by ";". Only the new files are kept, as a project may hold thousands.
+bool TakenByAny(const std::vector<std::string>& patterns, const std::string& fileKey) {
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& pattern) {
+        return WildcardMatches(pattern, fileKey);
+    });
+}
+
+// Those of the new items' files (key to kind) that items of the document name already: by
+// name in an item of any kind, or by a wildcard of an item of their kind that its Exclude does
+// not take back. Only the new files are kept, as a project may hold thousands.
 std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const ProjectItem> items) {
-    std::set<std::string> wanted;
-    for (const ProjectItem& item : items) wanted.insert(FileKey(item.strInclude));
+    std::map<std::string, std::string_view> wanted;
+    for (const ProjectItem& item : items) wanted.emplace(FileKey(item.strInclude), item.pszKind);
     std::set<std::string> named;
     ForEachItem(root, [&](const pugi::xml_node& item) {
-        const std::string_view include = item.attribute("Include").value();
-        size_t nStart = 0;
-        while (nStart <= include.size()) {
-            const size_t nEnd = std::min(include.find(';', nStart), include.size());
-            std::string key = FileKey(Unescape(include.substr(nStart, nEnd - nStart)));
-            if (wanted.contains(key)) named.insert(std::move(key));
-            nStart = nEnd + 1;
+        std::optional<std::vector<std::string>> excluded;  // read for a wildcard only
+        for (std::string& key : ListedKeys(item.attribute("Include").value())) {
+            if (!IsWildcard(key)) {
+                if (wanted.contains(key)) named.insert(std::move(key));
+                continue;
+            }
+            if (!excluded) excluded = ListedKeys(item.attribute("Exclude").value());
+            for (const auto& [file, kind] : wanted) {
+                if (IsNamed(item, kind) && WildcardMatches(key, file) &&
+                    !TakenByAny(*excluded, file)) {
+                    named.insert(file);
+                }
+            }
         }
     });
     return named;
@@ -231,8 +207,28 @@ private:
     std::vector<std::pair<std::string, int>> m_counts;
 };
 
+// The filter whose Extensions list the file's extension, as Visual Studio files a new file;
+// empty for none.
+std::string FilterForExtension(const pugi::xml_node& root, const std::string& fileKey) {
+    const size_t nDot = fileKey.rfind('.');
+    if (nDot == std::string::npos || fileKey.find('\\', nDot) != std::string::npos) return {};
+    const std::string extension = fileKey.substr(nDot + 1);
+    std::string filter;
+    ForEachItem(root, [&](const pugi::xml_node& item) {
+        if (!filter.empty() || !IsNamed(item, "Filter")) return;
+        const std::vector<std::string> extensions = ListedKeys(item.child_value("Extensions"));
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+            filter = item.attribute("Include").value();
+        }
+    });
+    return filter;
+}
+
+// The filter most items of the kind in the item's folder use, else the one most of the
+// project's items of the kind use, else the one for the item's extension.
 std::string ChooseFilter(const pugi::xml_node& root, const ProjectItem& item) {
-    const std::string folder = FolderKey(FileKey(item.strInclude));
+    const std::string fileKey = FileKey(item.strInclude);
+    const std::string folder = FolderKey(fileKey);
     FilterTally inFolder;
     FilterTally inProject;
     ForEachItem(root, [&](const pugi::xml_node& existing) {
@@ -243,7 +239,9 @@ std::string ChooseFilter(const pugi::xml_node& root, const ProjectItem& item) {
             inFolder.Count(filter);
         }
     });
-    return inFolder.Empty() ? inProject.Winner() : inFolder.Winner();
+    if (!inFolder.Empty()) return inFolder.Winner();
+    if (!inProject.Empty()) return inProject.Winner();
+    return FilterForExtension(root, fileKey);
 }
 
 // A line to insert: its depth below the item group (-1 the group's own tags, 0 an item, 1 an
@@ -278,11 +276,13 @@ public:
                                    std::to_string(result.offset));
         }
         m_root = m_document.document_element();
+        // MSBuild 15 and later take a Project without the namespace too.
+        const pugi::xml_attribute ns = m_root.attribute("xmlns");
         if (!IsNamed(m_root, "Project") ||
-            m_root.attribute("xmlns").value() != std::string_view(kMsBuildNamespace)) {
+            (ns && ns.value() != std::string_view(kMsBuildNamespace))) {
             throw ProjectFileError(
                 "not an MSBuild project: the root is not a Project element in the MSBuild "
-                "namespace");
+                "namespace or in none");
         }
         m_indents = DocumentIndents();
     }
@@ -364,12 +364,26 @@ private:
         return text;
     }
 
-    // The lines after the element: on the next line when only spaces follow it on its own.
+    // Past the blanks and the comments that follow nPos on its line.
+    size_t RestOfLine(size_t nPos) const {
+        for (;;) {
+            while (nPos < m_text.size() && (m_text[nPos] == ' ' || m_text[nPos] == '\t')) ++nPos;
+            if (!m_text.substr(nPos).starts_with("<!--")) return nPos;
+            const size_t nClose = m_text.find("-->", nPos);
+            if (nClose == std::string_view::npos ||
+                m_text.substr(nPos, nClose - nPos).find('\n') != std::string_view::npos) {
+                return nPos;  // a comment over several lines is not the line's own
+            }
+            nPos = nClose + 3;
+        }
+    }
+
+    // The lines after the element: on the next line when only blanks and comments follow it on
+    // its own, so that a comment stays with the line it was written on.
     Insertion After(const pugi::xml_node& node, const std::vector<Line>& lines,
                     const Indents& indents) const {
         const size_t nEnd = ElementEnd(m_text, StartOf(node));
-        size_t nPos = nEnd;
-        while (nPos < m_text.size() && (m_text[nPos] == ' ' || m_text[nPos] == '\t')) ++nPos;
+        const size_t nPos = RestOfLine(nEnd);
         if (m_text.substr(nPos).starts_with("\r\n"))
             return {nPos + 2, Rendered(lines, indents, false)};
         if (m_text.substr(nPos).starts_with("\n"))
@@ -438,12 +452,34 @@ private:
     Indents m_indents;
 };
 
+// Splices the UTF-8 form of a text that a byte order mark says is UTF-16 and gives the result
+// back in UTF-16 of the same byte order, so that the file keeps its encoding and every other
+// byte. UTF-16 with a surrogate out of its pair, or an item's name that is no UTF-8, cannot
+// make the way back exactly, and is refused.
+std::string InItsEncoding(std::string_view text,
+                          const std::function<std::string(std::string_view)>& splice) {
+    using TextEncoding::ByteOrder;
+    static constexpr std::pair<std::string_view, ByteOrder> kMarks[] = {
+        {"\xFF\xFE", ByteOrder::kLittleEndian}, {"\xFE\xFF", ByteOrder::kBigEndian}};
+    for (const auto& [mark, order] : kMarks) {
+        if (!text.starts_with(mark)) continue;
+        const std::optional<std::string> utf8 = TextEncoding::ExactUtf8FromUtf16(text, order);
+        if (!utf8) throw ProjectFileError("not XML: the UTF-16 text holds a broken character");
+        std::optional<std::string> spliced = TextEncoding::Utf16FromUtf8(splice(*utf8), order);
+        if (!spliced) throw ProjectFileError("a new item's name is no UTF-8, which UTF-16 needs");
+        return std::move(*spliced);
+    }
+    return splice(text);
+}
+
 }  // namespace
 
 std::string AddProjectItems(std::string_view text, std::span<const ProjectItem> items) {
-    return ProjectText(text).WithItems(items, false);
+    return InItsEncoding(
+        text, [&](std::string_view utf8) { return ProjectText(utf8).WithItems(items, false); });
 }
 
 std::string AddFilterItems(std::string_view text, std::span<const ProjectItem> items) {
-    return ProjectText(text).WithItems(items, true);
+    return InItsEncoding(
+        text, [&](std::string_view utf8) { return ProjectText(utf8).WithItems(items, true); });
 }

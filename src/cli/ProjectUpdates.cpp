@@ -24,21 +24,23 @@ namespace {
 constexpr std::string_view kProjectExtension = ".vcxproj";
 constexpr const char* kFiltersExtension = ".filters";
 
-fs::path AbsolutePath(const std::string& strPath) {
-    const fs::path given = Platform::PathFromUtf8(strPath);
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(given, ec);
-    return (ec ? given : absolute).lexically_normal();
-}
-
 // The file's path relative to the folder, with backslashes; absolute when it has none (another
-// drive).
+// drive). Both are taken with their links followed, so that a folder reached through a link
+// gives the same path as the folder itself.
 std::string IncludePath(const CString& strFile, const fs::path& folder) {
-    const fs::path file = AbsolutePath(strFile.str());
-    const fs::path relative = file.lexically_relative(folder);
+    const fs::path file = Platform::RealPath(strFile.view());
+    const fs::path relative = Platform::RelativePath(file, folder);
     std::string include = Platform::Utf8FromPath(relative.empty() ? file : relative);
     std::replace(include.begin(), include.end(), '/', '\\');
     return include;
+}
+
+// The filters file of a project: beside the file the project's path names, which for a link
+// is the file it leads to.
+std::string FiltersPath(const std::string& strProject, const fs::path& real) {
+    std::error_code ec;
+    const bool bLink = fs::is_symlink(Platform::SystemPath(strProject), ec);
+    return (bLink ? Platform::Utf8FromPath(real) : strProject) + kFiltersExtension;
 }
 
 bool HasProjectExtension(const std::string& strPath) {
@@ -63,7 +65,7 @@ public:
 // read-only one, as the IDE and version control systems keep a project that is not to change.
 std::string ReadProjectFile(const std::string& strPath) {
     std::error_code ec;
-    const fs::file_status status = fs::status(Platform::PathFromUtf8(strPath), ec);
+    const fs::file_status status = fs::status(Platform::SystemPath(strPath), ec);
     if (ec) Refuse(strPath, "cannot be read: " + ec.message());
     if (!fs::is_regular_file(status)) Refuse(strPath, "not a regular file");
     constexpr fs::perms kWritable =
@@ -78,7 +80,7 @@ std::string ReadProjectFile(const std::string& strPath) {
 
 bool Exists(const std::string& strPath) {
     std::error_code ec;
-    return fs::status(Platform::PathFromUtf8(strPath), ec).type() != fs::file_type::not_found;
+    return fs::status(Platform::SystemPath(strPath), ec).type() != fs::file_type::not_found;
 }
 
 struct ProjectFile {
@@ -128,13 +130,13 @@ void CommitChanged(const std::vector<ProjectFile>& files) {
     }
 }
 
-// The project's folder, locked; one that another run holds past the wait's limit refuses the
-// project.
-FolderLock LockProjectFolder(const std::string& strPath) {
+// The folder of the project at strReal (its links followed), locked; one that another run
+// holds past the wait's limit refuses the project, named as given.
+FolderLock LockProjectFolder(const std::string& strReal, const std::string& strGiven) {
     try {
-        return FolderLock(CString(strPath));
+        return FolderLock(CString(strReal));
     } catch (const CFileException& e) {
-        Refuse(strPath, e.GetReason().str());
+        Refuse(strGiven, e.GetReason().str());
     }
 }
 
@@ -142,12 +144,12 @@ FolderLock LockProjectFolder(const std::string& strPath) {
 
 void ProjectUpdates::Add(const std::string& strProject, const CString& strHPath,
                          const CString& strCppPath) {
-    const fs::path project = AbsolutePath(strProject);
-    const std::string strKey = Platform::Utf8FromPath(project);
+    const fs::path real = Platform::RealPath(strProject);
+    const std::string strReal = Platform::Utf8FromPath(real);
     auto it = std::find_if(m_projects.begin(), m_projects.end(),
-                           [&](const Project& p) { return p.strKey == strKey; });
-    if (it == m_projects.end()) it = m_projects.insert(m_projects.end(), {strProject, strKey, {}});
-    const fs::path folder = project.parent_path();
+                           [&](const Project& p) { return p.strReal == strReal; });
+    if (it == m_projects.end()) it = m_projects.insert(m_projects.end(), {strProject, strReal, {}});
+    const fs::path folder = real.parent_path();
     it->items.push_back({"ClInclude", IncludePath(strHPath, folder)});
     it->items.push_back({"ClCompile", IncludePath(strCppPath, folder)});
 }
@@ -163,10 +165,11 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
             }
             // Runs on one project take turns from reading it to replacing it, so that
             // neither writes over the items the other added.
-            const FolderLock lock = LockProjectFolder(project.strPath);
+            const FolderLock lock = LockProjectFolder(project.strReal, project.strPath);
             std::vector<ProjectFile> files = {
                 Spliced(project.strPath, project.items, AddProjectItems)};
-            const std::string strFilters = project.strPath + kFiltersExtension;
+            const std::string strFilters =
+                FiltersPath(project.strPath, Platform::PathFromUtf8(project.strReal));
             if (Exists(strFilters))
                 files.push_back(Spliced(strFilters, project.items, AddFilterItems));
             for (const ProjectFile& file : files) {

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "cli/ConsoleOutput.h"
+#include "cli/DescriptionCheck.h"
 #include "cli/DescriptionReader.h"
 #include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
 #include "cli/PreviewRun.h"
 #include "cli/ProjectUpdates.h"
+#include "cli/TemplateFiles.h"
 #include "cli/TerminalMessageBoxService.h"
-#include "document/CQuillmarkDoc.h"
 #include "document/CQuillmarkFileInfo.h"
-#include "document/DefaultTemplates.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
@@ -40,12 +40,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A template document that cannot be read has had its message shown by the document code.
-class TemplatesError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The usage line shows the repeatable description as "[DESCRIPTION]...".
 class GenFormatter : public CLI::Formatter {
 public:
@@ -65,14 +59,26 @@ void AddOptions(CLI::App& app, GenOptions& options) {
     app.add_option("-o,--file", options.fileName,
                    "output path without extension, over the description's");
     app.add_option("-t,--templates", options.strTemplates,
-                   "template document whose two header templates to use");
+                   "template document whose two header templates to use")
+        ->type_name("DOC");
+    app.add_option("--h-template", options.strHTemplate,
+                   "file whose text, as it is, is the .h template, over the default or -t's")
+        ->type_name("FILE");
+    app.add_option("--cpp-template", options.strCppTemplate,
+                   "file whose text, as it is, is the .cpp template, over the default or -t's")
+        ->type_name("FILE");
+    app.add_option("--write-templates", options.strWriteTemplates,
+                   "write the template document of the templates in effect, and nothing else")
+        ->type_name("DOC");
     CLI::Option* yes = app.add_flag("-y,--yes", options.bYes, "answer Yes to every Replace it?");
     app.add_flag("-n,--no", options.bNo, "answer No to every Replace it?")->excludes(yes);
     app.add_flag("--dry-run", options.bDryRun,
                  "write nothing; print the two texts, each after a line ==> PATH <==");
     app.add_flag("--diff", options.bDiff,
                  "print a unified diff before each Replace it?; with --dry-run, the diffs only");
-    app.add_option("--line-ends", options.strLineEnds, "line ends of the generated files")
+    app.add_option("--line-ends", options.strLineEnds,
+                   "make every line end of both files LF or CR LF; without it they stay as "
+                   "composed")
         ->check(CLI::IsMember({"lf", "crlf"}));
     app.add_flag("--print-description", options.bPrintDescription,
                  "print the effective description as JSON and write nothing");
@@ -115,7 +121,28 @@ struct RunInput {
     std::optional<std::string> project;
 };
 
+// The names and the project of the command line over the description's. Without a
+// description's hasBaseClass, which no options dialog set, the flag follows the base class
+// name of the run.
+void ApplyOptions(const GenOptions& options, bool bHasBaseClassFlag, RunInput& input) {
+    ClassDescription& desc = input.desc;
+    if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
+    if (options.baseClassName) desc.m_spec.m_strBaseClassName = CString(*options.baseClassName);
+    if (options.fileName) desc.m_spec.m_strFileName = CString(*options.fileName);
+    if (!bHasBaseClassFlag) {
+        desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
+    }
+    if (options.project) input.project = options.project;
+}
+
+// A fault of the description at strPath, its name first; of the options alone without one.
+[[noreturn]] void FailDescription(const std::string& strPath, const std::exception& e) {
+    if (strPath.empty()) throw UsageError(e.what());
+    throw UsageError(DescriptionName(strPath) + ": " + e.what());
+}
+
 // The description of one run: the file's (none for names alone), with the options' names.
+// Unless it is only to be printed, it is refused where the dialogs would refuse it.
 RunInput LoadDescription(const std::string& strPath, const GenOptions& options) {
     RunInput input;
     ClassDescription& desc = input.desc;
@@ -127,32 +154,22 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
             bHasBaseClassFlag = reader.HasBaseClassFlag();
             input.project = reader.GetProject();
         } catch (const DescriptionError& e) {
-            throw UsageError(DescriptionName(strPath) + ": " + e.what());
+            FailDescription(strPath, e);
         } catch (const UsageError& e) {
-            throw UsageError(DescriptionName(strPath) + ": " + e.what());
+            FailDescription(strPath, e);
         }
     }
-    if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
-    if (options.baseClassName) desc.m_spec.m_strBaseClassName = CString(*options.baseClassName);
-    if (options.fileName) desc.m_spec.m_strFileName = CString(*options.fileName);
-    // There is no options dialog to set it, so it follows the base class name of the run.
-    if (!bHasBaseClassFlag) {
-        desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
+    ApplyOptions(options, bHasBaseClassFlag, input);
+    if (!options.bPrintDescription) {
+        DescriptionPlaces places;
+        if (options.fileName || strPath.empty()) places.strFileName = "-o";
+        try {
+            CheckDescription(desc, places);
+        } catch (const DescriptionError& e) {
+            FailDescription(strPath, e);
+        }
     }
-    if (options.project) input.project = options.project;
     return input;
-}
-
-CQuillmarkFileInfo LoadTemplates(const GenOptions& options) {
-    if (options.strTemplates.empty()) {
-        CQuillmarkFileInfo templates;
-        templates.m_strHFileHeader = CString(DefaultTemplates::kHFileHeader);
-        templates.m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
-        return templates;
-    }
-    CQuillmarkDoc doc;
-    if (!doc.OnOpenStream(CString(options.strTemplates))) throw TemplatesError("not opened");
-    return doc.m_fileInfo;
 }
 
 TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
@@ -190,6 +207,25 @@ int RunOne(const std::string& strPath, const GenOptions& options,
 }
 
 void RefuseCombinations(const GenOptions& options) {
+    const bool bRunOptions = !options.descriptions.empty() || options.NamesAny() ||
+                             options.bPrintDescription || options.Previews() || options.project;
+    if (options.WritesTemplatesOnly() && bRunOptions) {
+        throw UsageError(
+            "--write-templates writes the template document and nothing else: give "
+            "no description and no option of a run with it");
+    }
+    if (options.strWriteTemplates == kStandardInput) {
+        throw UsageError("--write-templates: - is no file; name the template document to write");
+    }
+    const std::string* inputs[] = {&options.strTemplates, &options.strHTemplate,
+                                   &options.strCppTemplate};
+    const auto nFromStandardInput =
+        std::count(options.descriptions.begin(), options.descriptions.end(), kStandardInput) +
+        std::count_if(std::begin(inputs), std::end(inputs),
+                      [](const std::string* pInput) { return *pInput == kStandardInput; });
+    if (nFromStandardInput > 1) {
+        throw UsageError("standard input can be read once: give - for one input only");
+    }
     if (options.descriptions.size() > 1 && options.NamesAny()) {
         throw UsageError("-c, -b and -o name one class: give one description with them");
     }
@@ -214,7 +250,7 @@ int ParseAndRun(int argc, char** argv) {
         ConsoleOutput::Print(out.str());
         return status == 0 ? QuillmarkGen::kSucceeded : QuillmarkGen::kUsageError;
     }
-    if (options.descriptions.empty() && !options.NamesAny()) {
+    if (options.descriptions.empty() && !options.NamesAny() && !options.WritesTemplatesOnly()) {
         ConsoleOutput::PrintMessage(app.help());
         return QuillmarkGen::kUsageError;
     }
@@ -222,7 +258,12 @@ int ParseAndRun(int argc, char** argv) {
     TerminalMessageBoxService messageBoxes(AnswerOf(options));
     try {
         RefuseCombinations(options);
-        const CQuillmarkFileInfo templates = LoadTemplates(options);
+        const CQuillmarkFileInfo templates = TemplatesInEffect(options);
+        if (options.WritesTemplatesOnly()) {
+            return WriteTemplateDocument(CString(options.strWriteTemplates), templates)
+                       ? QuillmarkGen::kSucceeded
+                       : QuillmarkGen::kRunFailed;
+        }
         ProjectUpdates projects;
         int status = QuillmarkGen::kSucceeded;
         if (options.descriptions.empty()) status = RunOne("", options, templates, projects);
@@ -235,7 +276,8 @@ int ParseAndRun(int argc, char** argv) {
     } catch (const UsageError& e) {
         ReportError(e);
         return QuillmarkGen::kUsageError;
-    } catch (const TemplatesError&) {
+    } catch (const TemplatesError& e) {
+        if (*e.what() != '\0') ReportError(e);
         return QuillmarkGen::kUsageError;
     } catch (const std::bad_alloc&) {
         AfxMessageBox(IDS_NO_MEMORY);

@@ -21,6 +21,8 @@ public:
     void SetHeading(const std::string& strHeading) { m_strHeading = strHeading; }
 
     int Show(const CString& strText, UINT nType) override;
+    // The text, then the system's account on a line of its own.
+    void ShowFailure(const CString& strText, const CString& strDetail) override;
     void Beep() override {}
 
 private:

@@ -2,17 +2,14 @@
 #include "generation/Generate.h"
 
 #include <cassert>
-#include <filesystem>
 #include <functional>
 #include <new>
-#include <system_error>
 #include <utility>
 
 #include "framework/core/CFileException.h"
 #include "framework/core/CPartialReplaceException.h"
 #include "framework/core/FolderLock.h"
 #include "framework/core/MessageBoxService.h"
-#include "framework/core/Platform.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 #include "model/ClassDescription.h"
@@ -26,21 +23,6 @@ struct Output {
     CString strPath;
     CGenFile text{};
 };
-
-// Whether anything exists at the path, a dangling link too.
-bool PathExists(const CString& strPath) {
-    std::error_code ec;
-    return std::filesystem::exists(
-        std::filesystem::symlink_status(Platform::PathFromUtf8(strPath.view()), ec));
-}
-
-// TRUE unless something exists at the path and "Replace it?" is not answered Yes.
-BOOL MayReplace(const CString& strPath) {
-    if (!PathExists(strPath)) return TRUE;
-    CString strQuestion;
-    strQuestion.LoadString(IDS_FILE_EXISTS);
-    return AfxMessageBox(ShownInMessage(strPath) + strQuestion, MB_YESNO) == IDYES;
-}
 
 // The header first, as the files are asked about; a text composed already is shown before its
 // question. FALSE at the first answer that is not Yes.
@@ -72,7 +54,9 @@ void Finish(const RunPreview& preview, Output (&outputs)[2]) {
 }
 
 // Runs the steps that touch files; a file failure shows "I/O Error" and lack of memory "No
-// Memory", once, and gives FALSE. When a file could not be put back, the message names it.
+// Memory", once, and gives FALSE. When a file could not be put back, the message names it. A
+// file failure's account, "PATH: reason" as the system gave it, goes with the message for a
+// service that shows it (AfxReportFailure).
 BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
     try {
         return steps();
@@ -81,9 +65,9 @@ BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
         CString strNotPutBack;
         strIoError.LoadString(IDS_IO_ERROR);
         strNotPutBack.LoadString(IDS_NOT_PUT_BACK);
-        AfxMessageBox(strIoError + "\n" + ShownInMessage(e.GetChangedPaths()) + strNotPutBack);
-    } catch (const CFileException&) {
-        AfxMessageBox(IDS_IO_ERROR);
+        AfxReportFailure(strIoError + "\n" + ShownInMessage(e.GetChangedPaths()) + strNotPutBack, e.what());
+    } catch (const CFileException& e) {
+        AfxReportFailure(IDS_IO_ERROR, e.what());
     } catch (const std::bad_alloc&) {
         AfxMessageBox(IDS_NO_MEMORY);
     }

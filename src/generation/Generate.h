@@ -14,7 +14,8 @@ class ClassDescription;
 //     that another run wrote meanwhile is asked about;
 //  3. asks before it replaces an existing .h, then an existing .cpp;
 //  4. composes both texts;
-//  5. writes both files or, on any failure ("I/O Error", "No Memory"), neither.
+//  5. writes both files or, on any failure ("I/O Error", "No Memory"), neither; a file's
+//     failure comes with its path and the system's reason (AfxReportFailure).
 // A preview changes steps 3 to 5 as it says. TRUE when both files were written, or, by a
 // preview that writes nothing, shown.
 BOOL Generate(ClassDescription& desc, const CString& strHFileHeader,

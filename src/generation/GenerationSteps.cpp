@@ -1,9 +1,13 @@
 #include "generation/GenerationSteps.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
 #include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
@@ -87,6 +91,24 @@ CString ShownInMessage(const CString& strText) {
 CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
+
+namespace {
+
+// Whether anything exists at the path, a dangling link too.
+bool PathExists(const CString& strPath) {
+    std::error_code ec;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(Platform::SystemPath(strPath.view()), ec));
+}
+
+}  // namespace
+
+BOOL MayReplace(const CString& strPath) {
+    if (!PathExists(strPath)) return TRUE;
+    CString strQuestion;
+    strQuestion.LoadString(IDS_FILE_EXISTS);
+    return AfxMessageBox(ShownInMessage(strPath) + strQuestion, MB_YESNO) == IDYES;
+}
 
 void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
                   const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {

@@ -20,6 +20,10 @@ CString ShownInMessage(const CString& strText);
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
 CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
 
+// TRUE unless something exists at the path (a dangling link too) and "Replace it?" is not
+// answered Yes: the run's question, also asked before the program writes another file.
+BOOL MayReplace(const CString& strPath);
+
 // The banner and the templates with their placeholders filled in, followed by the
 // compositions, into the texts of the two files.
 void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,

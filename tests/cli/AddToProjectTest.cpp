@@ -134,6 +134,36 @@ TEST_F(AddToProjectTest, PathsAreRelativeToTheProjectsFolder) {
     EXPECT_FALSE(fs::exists(File("build/App.vcxproj.filters")));
 }
 
+// A project kept elsewhere and linked into the sources, or a folder reached through a link:
+// the items are relative to the real file's folder, and its filters are the real ones.
+TEST_F(AddToProjectTest, LinksAreFollowedToTheRealProject) {
+    fs::create_directory(m_dir.path() / "shared");
+    fs::rename(File("App.vcxproj"), File("shared/App.vcxproj"));
+    fs::rename(File("App.vcxproj.filters"), File("shared/App.vcxproj.filters"));
+    fs::create_directory_symlink("shared", m_dir.path() / "linked");
+    fs::create_symlink("shared/App.vcxproj", File("App.vcxproj"));
+
+    const GenResult throughFile = RunShape({"--add-to-project", "App.vcxproj"});
+    EXPECT_EQ(throughFile.nStatus, 0) << throughFile.strErr;
+    const std::string project = ReadFileBytes(File("shared/App.vcxproj"));
+    EXPECT_NE(project.find("<ClInclude Include=\"..\\src\\Shape.h\" />"), std::string::npos)
+        << project;
+    EXPECT_NE(ReadFileBytes(File("shared/App.vcxproj.filters")).find("..\\src\\Shape.cpp"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(File("App.vcxproj.filters")));
+    EXPECT_TRUE(fs::is_symlink(File("App.vcxproj")));
+
+    const GenResult throughFolder = RunGen(
+        {"-y", "-c", "CCircle", "-o", "shared/Circle", "--add-to-project", "linked/App.vcxproj"},
+        m_setup);
+    EXPECT_EQ(throughFolder.nStatus, 0) << throughFolder.strErr;
+    const std::string filters = ReadFileBytes(File("shared/App.vcxproj.filters"));
+    EXPECT_NE(filters.find("<ClInclude Include=\"Circle.h\">"), std::string::npos) << filters;
+    EXPECT_NE(
+        ReadFileBytes(File("shared/App.vcxproj")).find("<ClCompile Include=\"Circle.cpp\" />"),
+        std::string::npos);
+}
+
 TEST_F(AddToProjectTest, TheDescriptionNamesTheProjectAndTheOptionOverridesIt) {
     WriteFileBytes(
         File("Shape.json"),
@@ -224,10 +254,10 @@ TEST_F(AddToProjectTest, ARefusedProjectLeavesEveryProjectFileAsItWas) {
          "App.vcproj: not a Visual Studio C++ project; only .vcxproj project files are supported"},
         {"no XML", "App.vcxproj", "App.cpp App.h\n", kFilters, RLIM_INFINITY, false,
          "App.vcxproj: not XML: No document element found at byte 14"},
-        {"no MSBuild", "App.vcxproj", "<Project><ItemGroup/></Project>\n", kFilters, RLIM_INFINITY,
-         false,
+        {"no MSBuild", "App.vcxproj", "<Project xmlns=\"urn:x\"><ItemGroup/></Project>\n", kFilters,
+         RLIM_INFINITY, false,
          "App.vcxproj: not an MSBuild project: the root is not a Project element in the MSBuild "
-         "namespace"},
+         "namespace or in none"},
         {"broken filters", "App.vcxproj", kProject, "<Project>\r\n", RLIM_INFINITY, false,
          "App.vcxproj.filters: not XML: Start-end tags mismatch at byte 10"},
         {"a project that cannot be written", "App.vcxproj", largeProject, kFilters, 32 * 1024,

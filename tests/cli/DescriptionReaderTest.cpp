@@ -2,6 +2,8 @@
 
 #include "cli/DescriptionReader.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 TEST(DescriptionReaderTest, EmptyObjectKeepsEveryDefault) {
@@ -146,6 +148,60 @@ TEST(DescriptionReaderTest, RefusesWithThePlaceOfTheFault) {
 
 TEST(DescriptionReaderTest, RefusesBytesThatAreNoUtf8) {
     EXPECT_THROW(DescriptionReader("{\"spec\": {\"className\": \"C\xC4\"}}"), DescriptionError);
+}
+
+// The JSON text as UTF-16 bytes after a byte order mark.
+std::string Utf16(std::string_view text, bool bBigEndian) {
+    std::string bytes = bBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char ch : text) {
+        bytes += bBigEndian ? '\0' : ch;
+        bytes += bBigEndian ? ch : '\0';
+    }
+    return bytes;
+}
+
+// What Windows editors and shells write: PowerShell 5.1's ">" and Notepad's "Unicode" are
+// UTF-16 with a byte order mark; some tools end a text file with Ctrl+Z.
+TEST(DescriptionReaderTest, ReadsWhatWindowsToolsWrite) {
+    const std::string json = R"({"spec": {"className": "CShape", "fileName": "Caf)"
+                             "\\u00e9\"}}\r\n";
+    const std::string forms[] = {
+        Utf16(json, false),
+        Utf16(json, true),
+        Utf16(json + "\x1A", false),
+        json + "\x1A",
+        "\xEF\xBB\xBF" + json + "\x1A\x1A",
+    };
+    for (const std::string& bytes : forms) {
+        const DescriptionReader reader(bytes);
+        EXPECT_EQ(reader.GetDescription().m_spec.m_strClassName, "CShape");
+        EXPECT_EQ(reader.GetDescription().m_spec.m_strFileName.str(), "Caf\xC3\xA9");
+    }
+}
+
+TEST(DescriptionReaderTest, TextThatIsNoUnicodeIsRefusedWithWhereAndWhatToDo) {
+    const struct {
+        std::string bytes;
+        const char* pszMessage;
+    } cases[] = {
+        {"{\"spec\": {\r\n  \"className\": \"Caf\xE9\"}}",  // Windows-1252
+         "not UTF-8: byte 0xE9 at line 2, column 20 is no UTF-8; save the description as UTF-8"},
+        {"\xFF\xFE{\0\x00\xD8}\0"s,  // a high surrogate alone
+         "not UTF-16 after its byte order mark; save the description as UTF-8"},
+        {"\xFE\xFF\0{\0"s, "not UTF-16 after its byte order mark; save the description as UTF-8"},
+        {"{} \x1A {}",
+         "not valid JSON: parse error at line 1, column 4: syntax error while "
+         "parsing value - invalid literal; last read: '{} <U+001A>'; expected end of "
+         "input"},  // a Ctrl+Z that does not end the file
+    };
+    for (const auto& c : cases) {
+        try {
+            DescriptionReader reader(c.bytes);
+            ADD_FAILURE() << "accepted " << c.pszMessage;
+        } catch (const DescriptionError& e) {
+            EXPECT_STREQ(e.what(), c.pszMessage);
+        }
+    }
 }
 
 }  // namespace

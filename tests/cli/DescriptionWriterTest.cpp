@@ -27,7 +27,10 @@ TEST(DescriptionWriterTest, ReadingTheOutputBackGivesTheSameDescription) {
 TEST(DescriptionWriterTest, WritesEveryKeyWithCodesByName) {
     const auto json =
         nlohmann::json::parse(DescriptionToJson(DescriptionReader(kFull).GetDescription()));
-    EXPECT_EQ(json["spec"].size(), 14u);
+    EXPECT_EQ(json["spec"].size(), 11u);
+    for (const char* pszDerived : {"privateData", "protectedData", "publicData"}) {
+        EXPECT_FALSE(json["spec"].contains(pszDerived)) << pszDerived << " follows the members";
+    }
     EXPECT_EQ(json["options"].size(), 14u);
     EXPECT_EQ(json["options"]["mfcKind"], "SERIAL");
     EXPECT_EQ(json["spec"]["publicFunctions"], true);  // a default, filled in

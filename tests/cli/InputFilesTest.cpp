@@ -78,12 +78,17 @@ TEST_F(InputFilesTest, DamagedTemplateDocumentIsRefused) {
     const struct {
         const char* pszName;
         std::string strBytes;
+        std::string strWhat;  // after the path, on the message's second line
     } cases[] = {
-        {"only the first text", "\x05hello"s},
-        {"second text cut short", "\x01H\x09//"s},
-        {"prefix announces 256 MB", "\x01H\xFF\xFF\xFF\x00\x00\x00\x10//"s},
-        {"16-bit text cut short", "\x01H\xFF\xFE\xFF\x03/\x00/\x00"s},
-        {"a lone escape byte", "\xFF"s},
+        {"only the first text", "\x05hello"s,
+         "the file ends inside the length of text 2 (at byte 6)"},
+        {"second text cut short", "\x01H\x09//"s,
+         "text 2 (at byte 2) announces 9 bytes, and the file ends after 2 of them"},
+        {"prefix announces 256 MB", "\x01H\xFF\xFF\xFF\x00\x00\x00\x10//"s,
+         "text 2 (at byte 2) announces 268435456 bytes, and the file ends after 2 of them"},
+        {"16-bit text cut short", "\x01H\xFF\xFE\xFF\x03/\x00/\x00"s,
+         "text 2 (at byte 2) announces 6 bytes, and the file ends after 4 of them"},
+        {"a lone escape byte", "\xFF"s, "the file ends inside the length of text 1 (at byte 0)"},
     };
     WriteOldFiles(m_dir);
     for (const auto& c : cases) {
@@ -91,7 +96,7 @@ TEST_F(InputFilesTest, DamagedTemplateDocumentIsRefused) {
         WriteFileBytes(Input(), c.strBytes);
         const GenResult result = RunExample({"-t", Input()});
         EXPECT_EQ(result.nStatus, 2);
-        EXPECT_EQ(result.strErr, "Unexpected file format.\n");
+        EXPECT_EQ(result.strErr, "Unexpected file format.\n" + Input() + ": " + c.strWhat + "\n");
     }
     ExpectOldFilesOnly(m_dir, 1);
 }
@@ -246,14 +251,22 @@ TEST_F(InputFilesTest, EndlessStreamIsRefusedAtItsLimit) {
     EXPECT_NE(ReadFileBytes(m_dir.File("Next.h")).find("class CNext"), std::string::npos);
 }
 
-// No folder is made on the way: the run stops at the first file it cannot create.
+// No folder is made on the way: the run stops at the first file it cannot create, and says
+// which and why.
 TEST_F(InputFilesTest, OutputFoldersThatDoNotExist) {
     WriteFileBytes(m_dir.File("plain"), "keep\n");
-    for (const char* pszOutput : {"missing/Shape", "missing/deeper/Shape", "plain/Shape"}) {
-        SCOPED_TRACE(pszOutput);
-        const GenResult result = RunGen({"-c", "CShape", "-o", m_dir.File(pszOutput)});
+    const struct {
+        const char* pszOutput;
+        const char* pszReason;  // the system's, on the line after the message
+    } cases[] = {{"missing/Shape", "No such file or directory"},
+                 {"missing/deeper/Shape", "No such file or directory"},
+                 {"plain/Shape", "Not a directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszOutput);
+        const GenResult result = RunGen({"-c", "CShape", "-o", m_dir.File(c.pszOutput)});
         EXPECT_EQ(result.nStatus, 1);
-        EXPECT_EQ(result.strErr, "I/O Error\n");
+        EXPECT_EQ(result.strErr,
+                  "I/O Error\n" + m_dir.File(c.pszOutput) + ".cpp: " + c.pszReason + "\n");
     }
     EXPECT_EQ(ReadFileBytes(m_dir.File("plain")), "keep\n");
     EXPECT_EQ(EntriesIn(m_dir.path()), 1u);

@@ -6,6 +6,7 @@
 
 #include "GenProcess.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,45 @@ TEST_F(PreviewOptionsTest, LineEnds) {
     EXPECT_EQ(ReadFileBytes(H()), Golden("Shape.h"));
 
     EXPECT_EQ(RunExample({"--line-ends", "cr"}).nStatus, 2);
+}
+
+// Templates typed on Linux hold LF lines, the built-in pieces CR LF: an explicit --line-ends
+// makes every line end the one asked for; without it the bytes stay as composed. A CR alone
+// ends no line and stays.
+TEST_F(PreviewOptionsTest, AnExplicitLineEndIsEveryLinesEnd) {
+    const std::string strH = "// <ClassName>\n// by hand\r\n";
+    const std::string strCpp = "// lone\rCR\n";
+    const std::string doc = m_dir.File("lf.qmk");
+    WriteFileBytes(doc, TemplateDocumentBytes(strH, strCpp));
+    const struct {
+        std::vector<std::string> lineEnds;
+        std::string strHeaderLines;
+        const char* pszAbsent;  // a line end found nowhere in the texts; none to look for
+    } cases[] = {
+        {{}, "// CShape\n// by hand\r\n", nullptr},
+        {{"--line-ends", "crlf"}, "// CShape\r\n// by hand\r\n", "\n"},
+        {{"--line-ends", "lf"}, "// CShape\n// by hand\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"-t", doc, "--dry-run"};
+        args.insert(args.end(), c.lineEnds.begin(), c.lineEnds.end());
+        const GenResult result = RunExample(args);
+        ASSERT_EQ(result.nStatus, 0) << result.strErr;
+        std::string texts = result.strOut;
+        for (const std::string& heading : {"==> " + H() + " <==\n", "==> " + Cpp() + " <==\n"}) {
+            ASSERT_NE(texts.find(heading), std::string::npos);
+            texts.erase(texts.find(heading), heading.size());
+        }
+        EXPECT_NE(texts.find(c.strHeaderLines), std::string::npos) << texts;
+        EXPECT_NE(texts.find("// lone\rCR"), std::string::npos);
+        if (c.pszAbsent && std::string_view(c.pszAbsent) == "\n") {
+            for (size_t i = texts.find('\n'); i != std::string::npos; i = texts.find('\n', i + 1)) {
+                EXPECT_EQ(texts[i - 1], '\r') << "a line ending in LF alone, at " << i;
+            }
+        } else if (c.pszAbsent) {
+            EXPECT_EQ(texts.find(c.pszAbsent), std::string::npos) << texts;
+        }
+    }
 }
 
 TEST_F(PreviewOptionsTest, BatchRunsEachDescriptionInOrder) {

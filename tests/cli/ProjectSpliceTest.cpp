@@ -9,6 +9,9 @@
 
 #include "cli/ProjectFileError.h"
 #include "cli/ProjectSplice.h"
+#include "framework/core/TextEncoding.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -176,6 +179,46 @@ constexpr const char* kEmptyFilters = R"(<?xml version="1.0" encoding="utf-8"?>
 </Project>
 )";
 
+// Visual Studio's empty project's filters as it writes them: the filters with the extensions
+// they take, no files.
+constexpr const char* kExtensionFilters = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project ToolsVersion="4.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup>
+    <Filter Include="Source Files">
+      <UniqueIdentifier>{4FC737F1-C7A5-4376-A066-2A32D752A2FF}</UniqueIdentifier>
+      <Extensions>cpp;c;cc;cxx;c++;cppm;ixx;def;odl;idl;hpj;bat;asm;asmx</Extensions>
+    </Filter>
+    <Filter Include="Header Files">
+      <UniqueIdentifier>{93995380-89BD-4b04-88EB-625FBE52EBFB}</UniqueIdentifier>
+      <Extensions>h;hh;hpp;hxx;h++;hm;inl;inc;ipp;xsd</Extensions>
+    </Filter>
+    <Filter Include="Resource Files">
+      <UniqueIdentifier>{67DA6AB6-F800-4c08-8B7A-83BB121AAD01}</UniqueIdentifier>
+      <Extensions>rc;ico;cur;bmp;dlg;rc2;rct;bin;rgs;gif;jpg;jpeg;jpe;resx;tiff;tif;png;wav;mfcribbon-ms</Extensions>
+    </Filter>
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="main.cpp">
+      <Filter>Source Files</Filter>
+    </ClCompile>
+  </ItemGroup>
+</Project>
+)";
+
+// Edited by hand: comments after the items on their lines, and no MSBuild namespace, which
+// MSBuild 15 and later take.
+constexpr const char* kCommentedProject = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build">
+  <ItemGroup>
+    <ClInclude Include="Draw.h" /> <!-- the document -->
+  </ItemGroup>
+  <ItemGroup>
+    <ClCompile Include="Draw.cpp" /><!-- the document --> <!-- and its view -->
+  </ItemGroup>
+  <Import Project="$(VCTargetsPath)\Microsoft.Cpp.targets" />
+</Project>
+)";
+
 std::vector<ProjectItem> ClassItems(const std::string& strStem) {
     return {{"ClInclude", strStem + ".h"}, {"ClCompile", strStem + ".cpp"}};
 }
@@ -321,6 +364,24 @@ const SpliceCase kCases[] = {
      {{"  </ItemGroup>",
        {"  <ItemGroup>", "    <ClInclude Include=\"Shape.h\" />", "  </ItemGroup>", "  <ItemGroup>",
         "    <ClCompile Include=\"Shape.cpp\" />", "  </ItemGroup>"}}}},
+    {"no header yet: the filter whose extensions take it",
+     kExtensionFilters,
+     true,
+     ClassItems("Shape"),
+     {{"    </ClCompile>",
+       {"    <ClCompile Include=\"Shape.cpp\">", "      <Filter>Source Files</Filter>",
+        "    </ClCompile>"}},
+      {"  </ItemGroup>",
+       {"  <ItemGroup>", "    <ClInclude Include=\"Shape.h\">",
+        "      <Filter>Header Files</Filter>", "    </ClInclude>", "  </ItemGroup>"}}}},
+    {"comments after the items, no namespace",
+     kCommentedProject,
+     false,
+     ClassItems("Shape"),
+     {{"    <ClInclude Include=\"Draw.h\" /> <!-- the document -->",
+       {"    <ClInclude Include=\"Shape.h\" />"}},
+      {"    <ClCompile Include=\"Draw.cpp\" /><!-- the document --> <!-- and its view -->",
+       {"    <ClCompile Include=\"Shape.cpp\" />"}}}},
 };
 
 TEST(ProjectSpliceTest, InsertsOnlyTheNewLinesKeepsTheFileAndAddsNothingTheSecondTime) {
@@ -359,9 +420,72 @@ TEST(ProjectSpliceTest, AnItemNamingTheSameFileCountsAsThere) {
     EXPECT_EQ(AddProjectItems(listed, {{{"ClInclude", "sub/b.h"}}}), listed);
 }
 
+// Items that name the new files otherwise than by their paths.
+TEST(ProjectSpliceTest, PropertiesAndWildcardsNameTheFilesToo) {
+    const struct {
+        const char* pszItems;
+        std::vector<std::string> added;
+    } cases[] = {
+        {R"(<ClInclude Include="$(ProjectDir)Shape.h" />
+    <ClCompile Include="$(MSBuildThisFileDirectory)src\Shape.cpp" />)",
+         {}},
+        {R"(<ClCompile Include="$(msbuildprojectdirectory)/src/Shape.cpp;Draw.cpp" />)",
+         {"Shape.h"}},
+        {R"(<ClCompile Include="src\*.cpp" />
+    <ClInclude Include="**\S?ape.*" />)",
+         {}},
+        {R"(<ClCompile Include="**\*.cpp" Exclude="src\Sh*.cpp" />
+    <ClInclude Include="src\*\*.h" />)",
+         {"Shape.h", "src\\Shape.cpp"}},
+        {R"(<None Include="**\*" />)", {"Shape.h", "src\\Shape.cpp"}},        // another kind's
+        {R"(<ClCompile Include="*.cpp" />)", {"Shape.h", "src\\Shape.cpp"}},  // another folder
+        {R"(<ClCompile Include="$(SolutionDir)src\Shape.cpp" />)", {"Shape.h", "src\\Shape.cpp"}},
+    };
+    const std::vector<ProjectItem> items = {{"ClInclude", "Shape.h"},
+                                            {"ClCompile", "src\\Shape.cpp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszItems);
+        const std::string project =
+            "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+            "  <ItemGroup>\n    " +
+            std::string(c.pszItems) + "\n  </ItemGroup>\n</Project>\n";
+        const std::string added = AddProjectItems(project, items);
+        std::vector<std::string> names;
+        for (const ProjectItem& item : items) {
+            if (added.find("Include=\"" + item.strInclude + "\"") != std::string::npos) {
+                names.push_back(item.strInclude);
+            }
+        }
+        EXPECT_EQ(names, c.added) << added;
+    }
+}
+
+// The UTF-16 bytes of UTF-8 text, in either byte order, after the byte order mark.
+std::string Utf16(const std::string& utf8, bool bBigEndian) {
+    const auto order =
+        bBigEndian ? TextEncoding::ByteOrder::kBigEndian : TextEncoding::ByteOrder::kLittleEndian;
+    return *TextEncoding::Utf16FromUtf8("\xEF\xBB\xBF" + utf8, order);
+}
+
+// A file saved as UTF-16 (older Visual Studio, other tools) is written back in UTF-16: the
+// same lines added, every other byte as it was.
+TEST(ProjectSpliceTest, Utf16FilesStayUtf16) {
+    for (const SpliceCase& c : kCases) {
+        for (const bool bBigEndian : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszName) + (bBigEndian ? ", UTF-16BE" : ", UTF-16LE"));
+            std::string text = WithCrLf(c.pszText);
+            const size_t nEncoding = text.find("encoding=\"utf-8\"");
+            if (nEncoding != std::string::npos) text.replace(nEncoding + 10, 5, "utf-16");
+            const std::string newText = Spliced(c, Utf16(text, bBigEndian));
+            EXPECT_EQ(newText, Utf16(Spliced(c, text), bBigEndian));
+            EXPECT_EQ(Spliced(c, newText), newText);
+        }
+    }
+}
+
 TEST(ProjectSpliceTest, RefusesWhatIsNoMsBuildProject) {
     const struct {
-        const char* pszText;
+        std::string text;
         const char* pszReason;
     } cases[] = {
         {"", "not XML: No document element found at byte 0"},
@@ -373,12 +497,14 @@ TEST(ProjectSpliceTest, RefusesWhatIsNoMsBuildProject) {
          "Version=\"9.00\">\n"
          "</VisualStudioProject>\n",
          "not an MSBuild project"},
-        {"<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n", "not an MSBuild project"},
+        {"<Project xmlns=\"http://www.w3.org/1999/xhtml\">\n</Project>\n",
+         "not an MSBuild project"},
+        {"\xFF\xFE<\0P\0\x00\xD8>\0"s, "not XML: the UTF-16 text holds a broken character"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszText);
+        SCOPED_TRACE(c.text);
         try {
-            AddProjectItems(c.pszText, ClassItems("Shape"));
+            AddProjectItems(c.text, ClassItems("Shape"));
             ADD_FAILURE() << "accepted";
         } catch (const ProjectFileError& e) {
             EXPECT_TRUE(std::string(e.what()).starts_with(c.pszReason)) << e.what();

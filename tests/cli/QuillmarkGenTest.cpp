@@ -7,6 +7,7 @@
 #include "GenProcess.h"
 #include "support/OldFiles.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
@@ -240,6 +241,12 @@ TEST_F(QuillmarkGenTest, ControlCharactersInMessagesAreEscaped) {
                                    "\" isn't definitly valid class name.\nThink again!\n");
     }
 
+    // A path in the line that gives the reason of a failure stays on that line.
+    const GenResult path = RunGen({"-y", "-c", "CShape", "-o", m_dir.File("missing/Sh\nape")});
+    EXPECT_EQ(path.nStatus, 1);
+    EXPECT_EQ(path.strErr, "I/O Error\n" + m_dir.File("missing/Sh\\x0aape.cpp") +
+                               ": No such file or directory\n");
+
     GenSetup setup;
     setup.strStdin = R"({"spec": {"\u001b[2J\u009b\r": 1}})";
     const GenResult key = RunGen({"-"}, setup);
@@ -262,6 +269,9 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
          "quillmark-gen: standard input: spec.className: the text holds a NUL character\n"},
         {R"({"options": {"debugNew": "no"}})",
          "quillmark-gen: standard input: options.debugNew: expected true or false\n"},
+        {"{\"members\": [{\"name\": \"m_strCaf\xE9\"}]}",  // Windows-1252, no byte shown
+         "quillmark-gen: standard input: not UTF-8: byte 0xE9 at line 1, column 32 is no UTF-8; "
+         "save the description as UTF-8\n"},
     };
     for (const auto& c : cases) {
         GenSetup setup;
@@ -277,14 +287,87 @@ TEST_F(QuillmarkGenTest, DescriptionErrorsNameTheKeyAndTouchNothing) {
     ExpectOldFilesOnly(m_dir);
 }
 
-// A template document: each template as a one-byte length and its bytes.
-std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
-    return static_cast<char>(strH.size()) + strH + static_cast<char>(strCpp.size()) + strCpp;
+// Windows PowerShell 5.1's "Get-Content Shape.json | Out-File" and ">" write UTF-16LE with a
+// byte order mark, CR LF line ends and no Ctrl+Z; older tools add one.
+TEST_F(QuillmarkGenTest, DescriptionSavedAsUtf16ByPowerShell) {
+    const std::string json = ReadFileBytes(TestDataPath("members/Shape.json"));
+    std::string utf16 = "\xFF\xFE";
+    for (const char ch : json + "\x1A") {
+        if (ch == '\n') utf16 += std::string("\r\0", 2);
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    const std::string strDescription = m_dir.File("Shape.json");
+    WriteFileBytes(strDescription, utf16);
+    const GenResult result = RunGen({"-o", Out(), strDescription});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
+}
+
+// What the dialogs would never let through is refused before any question: the existing files
+// are not asked about, and stay as they were.
+TEST_F(QuillmarkGenTest, RefusedWhereTheDialogsRefuse) {
+    WriteOldFiles(m_dir);
+    const std::string strBase = R"({"spec": {"className": "CShape", "baseClassName": "CObject"},)";
+    const struct {
+        std::vector<std::string> args;
+        std::string strStdin;
+        std::string strErr;
+    } cases[] = {
+        {{"-c", "CShape"},
+         "",
+         "quillmark-gen: -o: no file name: the files would be \".h\" and \".cpp\"\n"},
+        {{"-c", "CShape", "-o", m_dir.File("")},
+         "",
+         "quillmark-gen: -o: \"" + m_dir.File("") + "\" names a folder, not a file: the files " +
+             "would be \"" + m_dir.File(".h") + "\" and \"" + m_dir.File(".cpp") + "\"\n"},
+        {{"-"},
+         R"({"spec": {"className": "CShape"}})",
+         "quillmark-gen: standard input: spec.fileName: no file name: the files would be "
+         "\".h\" and \".cpp\"\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("options": {"mfcKind": "SERIAL"}})",
+         "quillmark-gen: standard input: options.schema: empty, and SERIAL needs one (a number "
+         "or a name)\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("members": [{"name": "m_n", "type": "int"}, {"type": "int"}]})",
+         "quillmark-gen: standard input: members[1].name: empty: a member needs a name\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("members": [{"name": "m_n"}]})",
+         "quillmark-gen: standard input: members[0].type: empty: a member needs a type\n"},
+        {{"-o", Out(), "-"},
+         strBase +
+             R"("members": [{"name": "m_n", "type": "int"}, {"name": "m_n", "type": "long"}]})",
+         "quillmark-gen: standard input: members[1].name: \"m_n\" is the name of members[0] too: "
+         "This class has already the member\nwith the same name.\nThink again!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strErr);
+        for (const char* pszPreview : {"--yes", "--dry-run"}) {
+            std::vector<std::string> args = c.args;
+            args.push_back(pszPreview);
+            GenSetup setup;
+            setup.strStdin = c.strStdin;
+            const GenResult result = RunGen(args, setup);
+            EXPECT_EQ(result.nStatus, 2);
+            EXPECT_EQ(result.strErr, c.strErr);
+            EXPECT_EQ(result.strOut, "");
+            ExpectOldFilesOnly(m_dir);
+        }
+    }
+}
+
+// Printing a description writes no class: a partial one is printed as it stands.
+TEST_F(QuillmarkGenTest, PrintingTheDescriptionChecksNothing) {
+    const GenResult result = RunGen({"-c", "CShape", "--print-description"});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_NE(result.strOut.find("\"fileName\": \"\""), std::string::npos) << result.strOut;
 }
 
 TEST_F(QuillmarkGenTest, TemplatesFromADocument) {
     const std::string doc = m_dir.File("house.qmk");
-    WriteFileBytes(doc, TemplateDocument("// <ClassName> in <FileName>.h\r\n", "// <Today>"));
+    WriteFileBytes(doc, TemplateDocumentBytes("// <ClassName> in <FileName>.h\r\n", "// <Today>"));
     const GenResult result = RunExample({"-t", doc});
     EXPECT_EQ(result.nStatus, 0) << result.strErr;
     const std::string banner =
@@ -302,7 +385,9 @@ TEST_F(QuillmarkGenTest, UnreadableTemplateDocumentGivesItsMessage) {
                    "abc");
     const GenResult result = RunExample({"-t", truncated});
     EXPECT_EQ(result.nStatus, 2);
-    EXPECT_EQ(result.strErr, "Unexpected file format.\n");
+    EXPECT_EQ(result.strErr, "Unexpected file format.\n" + truncated +
+                                 ": text 1 (at byte 0) announces 10 bytes, and the file ends "
+                                 "after 3 of them\n");
 
     const GenResult missing = RunExample({"-t", m_dir.File("missing.qmk")});
     EXPECT_EQ(missing.nStatus, 2);
@@ -334,8 +419,36 @@ TEST_F(QuillmarkGenTest, WriteBeyondTheFileSizeLimit) {
     setup.nFileSizeLimit = TestData("worked/Shape.h").size();
     const GenResult result = RunExample({"--yes"}, setup);
     EXPECT_EQ(result.nStatus, 1);
-    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n");
+    EXPECT_EQ(result.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n" + Cpp() +
+                                 ": File too large\n");
     ExpectOldFilesOnly(m_dir);
+}
+
+// The message of a failed write is the run's, then the file and the system's reason; the other
+// file stays as it was.
+TEST_F(QuillmarkGenTest, FailedWritesSayWhereAndWhy) {
+    WriteOldFiles(m_dir);
+    fs::remove(H());
+    fs::create_symlink("/dev/full", H());  // a full disk
+    const GenResult full = RunExample({"--yes"});
+    EXPECT_EQ(full.nStatus, 1);
+    EXPECT_EQ(full.strErr, H() + kReplaceTail + Cpp() + kReplaceTail + "I/O Error\n" + H() +
+                               ": No space left on device\n");
+    EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
+
+    fs::remove(H());
+    ASSERT_EQ(chmod(Cpp().c_str(), 0444), 0);
+    GenSetup setup;
+    setup.bEnforcePermissions = true;
+    if (RunShell("test -w '" + Cpp() + "'", setup).nStatus == 0) {
+        GTEST_SKIP() << "permissions cannot be enforced here";
+    }
+    const GenResult readOnly = RunExample({"--yes"}, setup);
+    EXPECT_EQ(readOnly.nStatus, 1);
+    EXPECT_EQ(readOnly.strErr,
+              Cpp() + kReplaceTail + "I/O Error\n" + Cpp() + ": Permission denied\n");
+    EXPECT_FALSE(fs::exists(H()));
+    EXPECT_EQ(ReadFileBytes(Cpp()), "old implementation\n");
 }
 
 }  // namespace

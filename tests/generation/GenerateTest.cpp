@@ -291,6 +291,11 @@ protected:
         ASSERT_EQ(m_boxes.Texts().size(), 3u);
         EXPECT_EQ(m_boxes.Texts()[2].str(), "I/O Error");
         EXPECT_EQ(m_boxes.Messages()[2].nType, MB_OK);
+        // For a service that shows it (the terminal's): which file, and the system's reason.
+        const std::string strDetail = m_boxes.Details()[2].str();
+        EXPECT_TRUE(strDetail.starts_with(H() + ": ") || strDetail.starts_with(Cpp() + ": "))
+            << strDetail;
+        EXPECT_GT(strDetail.size(), std::max(H().size(), Cpp().size()) + 2) << "a reason";
     }
 };
 

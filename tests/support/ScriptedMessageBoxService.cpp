@@ -14,7 +14,7 @@ ScriptedMessageBoxService::~ScriptedMessageBoxService() {
 }
 
 int ScriptedMessageBoxService::Show(const CString& strText, UINT nType) {
-    m_shown.push_back({strText, nType});
+    m_shown.push_back({strText, nType, {}});
     if (m_answerer) return m_answerer(m_shown.back());
     if (nType == MB_OK) return IDOK;
     if (m_answers.empty()) {
@@ -24,6 +24,17 @@ int ScriptedMessageBoxService::Show(const CString& strText, UINT nType) {
     const int answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+void ScriptedMessageBoxService::ShowFailure(const CString& strText, const CString& strDetail) {
+    Show(strText, MB_OK);
+    m_shown.back().strDetail = strDetail;
+}
+
+std::vector<CString> ScriptedMessageBoxService::Details() const {
+    std::vector<CString> details;
+    for (const auto& shown : m_shown) details.push_back(shown.strDetail);
+    return details;
 }
 
 std::vector<CString> ScriptedMessageBoxService::Texts() const {

@@ -16,6 +16,7 @@ public:
     struct Shown {
         CString strText;
         UINT nType;
+        CString strDetail;  // a failure's account from the system (ShowFailure), or empty
     };
 
     ScriptedMessageBoxService();
@@ -29,10 +30,12 @@ public:
     void SetAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
 
     int Show(const CString& strText, UINT nType) override;
+    void ShowFailure(const CString& strText, const CString& strDetail) override;
     void Beep() override { ++m_nBeeps; }
 
     const std::vector<Shown>& Messages() const { return m_shown; }
     std::vector<CString> Texts() const;
+    std::vector<CString> Details() const;
     int Beeps() const { return m_nBeeps; }
     size_t PendingAnswers() const { return m_answers.size(); }
 

@@ -67,7 +67,7 @@ std::string ReadToEnd(HANDLE hRead) {
 
 }  // namespace
 
-GenExeResult RunGenExe(const std::vector<std::string>& args) {
+GenExeResult RunGenExe(const std::vector<std::string>& args, const std::string& strWorkDir) {
     Pipe in(true), out(false), err(false);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -77,9 +77,10 @@ GenExeResult RunGenExe(const std::vector<std::string>& args) {
     startup.hStdError = err.hWrite;
     const std::wstring program = Platform::PathFromUtf8(QUILLMARK_GEN_PATH).wstring();
     std::wstring line = CommandLine(program, args);
+    const std::wstring workDir = Platform::PathFromUtf8(strWorkDir).wstring();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        workDir.empty() ? nullptr : workDir.c_str(), &startup, &process)) {
         throw std::runtime_error("quillmark-gen.exe did not start");
     }
     // The child holds its ends now; closing ours lets the reads end with its output.

@@ -1,8 +1,11 @@
 // quillmark-gen.exe under Wine, where Windows differs from Linux: files replaced over existing
 // ones, the read-only attribute, template documents read byte for byte, Unicode paths,
-// standard output that carries the texts unchanged, descriptions named by /path.
+// standard output that carries the texts unchanged, descriptions named by /path, device names,
+// "\\?\" paths, "/?", paths of another letter case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "support/OldFiles.h"
 #include "support/ReproducibleClock.h"
 #include "support/TempDir.h"
+#include "support/TemplateDocumentBytes.h"
 #include "support/TestData.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
@@ -34,23 +38,6 @@ std::string Console(const std::string& strLfText) {
 
 std::string Question(const std::string& strPath) {
     return Console(strPath + "\nThis file exist.\nReplace it?\n");
-}
-
-// A template document: each template after its length prefix (one byte, or 0xFF and 16 bits).
-std::string TemplateDocument(const std::string& strH, const std::string& strCpp) {
-    std::string doc;
-    for (const std::string* pText : {&strH, &strCpp}) {
-        const size_t nLength = pText->size();
-        if (nLength < 0xFF) {
-            doc += static_cast<char>(nLength);
-        } else {
-            doc += '\xFF';
-            doc += static_cast<char>(nLength & 0xFF);
-            doc += static_cast<char>(nLength >> 8);
-        }
-        doc += *pText;
-    }
-    return doc;
 }
 
 // Text a C run time in text mode would change: CR LF pairs, lone CRs, and a Ctrl+Z, which
@@ -113,9 +100,26 @@ TEST_F(GenExeTest, ReadOnlyFileIsRefusedAndBothFilesKept) {
 
     const GenExeResult result = RunExample({"--yes"});
     EXPECT_EQ(result.nExitCode, 1u);
-    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) + Console("I/O Error\n"));
+    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) +
+                                 Console("I/O Error\n" + Cpp() + ": " +
+                                         Platform::ErrorText(ERROR_ACCESS_DENIED) + "\n"));
     ExpectOldFilesOnly(m_dir);
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+}
+
+// A target another program holds open, sharing it with nobody, as editors and compilers may.
+TEST_F(GenExeTest, FileHeldOpenIsRefusedWithTheSystemsReason) {
+    WriteOldFiles(m_dir);
+    const HANDLE hHeld = CreateFileW(Platform::PathFromUtf8(H()).c_str(), GENERIC_READ, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    const GenExeResult result = RunExample({"--yes"});
+    CloseHandle(hHeld);
+    EXPECT_EQ(result.nExitCode, 1u);
+    EXPECT_EQ(result.strErr, Question(H()) + Question(Cpp()) +
+                                 Console("I/O Error\n" + H() + ": " +
+                                         Platform::ErrorText(ERROR_SHARING_VIOLATION) + "\n"));
+    ExpectOldFilesOnly(m_dir);
 }
 
 TEST_F(GenExeTest, TemplateDocumentFullOfCrLfIsReadByteForByte) {
@@ -123,7 +127,7 @@ TEST_F(GenExeTest, TemplateDocumentFullOfCrLfIsReadByteForByte) {
     const std::string strCpp = CrLfTemplate("implementation") + CrLfTemplate("more");
     ASSERT_GT(strCpp.size(), 0xFFu) << "a two-byte length prefix, as the faulty reading broke";
     const std::string doc = m_dir.File("house.qmk");
-    WriteFileBytes(doc, TemplateDocument(strH, strCpp));
+    WriteFileBytes(doc, TemplateDocumentBytes(strH, strCpp));
 
     const GenExeResult result = RunExample({"-t", doc});
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
@@ -173,6 +177,82 @@ TEST_F(GenExeTest, DescriptionNamedBySlashPathIsAFile) {
     EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
     EXPECT_EQ(ReadFileBytes(H()), TestData("members/Shape.h"));
     EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
+}
+
+// A device name is no file name: nothing is asked or written, and no device is opened.
+TEST_F(GenExeTest, DeviceNamesAreRefused) {
+    for (const char* pszName : {"NUL", "AUX", "COM1", "con", "con.h", "Lpt2."}) {
+        const std::string strOut = m_dir.File(pszName);
+        const GenExeResult result = RunGenExe({"-y", "-c", "CShape", "-o", strOut});
+        EXPECT_EQ(result.nExitCode, 2u) << pszName;
+        EXPECT_EQ(result.strErr, Console("quillmark-gen: -o: \"" + strOut + "\" gives \"" + strOut +
+                                         ".h\", a name Windows reserves for a device\n"));
+    }
+    EXPECT_EQ(EntriesIn(m_dir.path()), 0u);
+}
+
+// Given in the long form, and too long for the plain one: folders in folders past MAX_PATH,
+// made and read back in the long form, which the test's plain helpers cannot take.
+TEST_F(GenExeTest, LongFormAndLongPathsAreWritten) {
+    const GenExeResult result =
+        RunGenExe({"-c", "CShape", "-b", "CObject", "-o", "\\\\?\\" + Out()});
+    EXPECT_EQ(result.nExitCode, 0u) << result.strErr;
+    EXPECT_EQ(ReadFileBytes(H()), TestData("worked/Shape.h"));
+    EXPECT_EQ(ReadFileBytes(Cpp()), TestData("worked/Shape.cpp"));
+
+    std::vector<std::string> folders = {Platform::Utf8FromPath(m_dir.path())};
+    while (folders.back().size() < MAX_PATH) {
+        folders.push_back(folders.back() + "\\" + std::string(60, 'd'));
+        ASSERT_TRUE(CreateDirectoryW(Platform::SystemPath(folders.back()).c_str(), nullptr));
+    }
+    const std::string strLong = folders.back() + "\\Shape";
+    const GenExeResult longPath = RunGenExe({"-c", "CShape", "-b", "CObject", "-o", strLong});
+    EXPECT_EQ(longPath.nExitCode, 0u) << longPath.strErr;
+    for (const char* pszExtension : {".h", ".cpp"}) {
+        const fs::path file = Platform::SystemPath(strLong + pszExtension);
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  TestData(std::string("worked/Shape") + pszExtension));
+        in.close();
+        DeleteFileW(file.c_str());
+    }
+    for (size_t i = folders.size() - 1; i > 0; --i) {
+        RemoveDirectoryW(Platform::SystemPath(folders[i]).c_str());
+    }
+}
+
+TEST_F(GenExeTest, SlashQuestionMarkIsTheHelp) {
+    const GenExeResult help = RunGenExe({"--help"});
+    const GenExeResult slash = RunGenExe({"/?"});
+    EXPECT_EQ(slash.nExitCode, 0u) << slash.strErr;
+    EXPECT_NE(help.strOut.find("Usage: quillmark-gen"), std::string::npos);
+    EXPECT_EQ(slash.strOut, help.strOut);
+}
+
+// The project named in another letter case than the folder the run starts in, and a second
+// run from the project's folder in yet another: both give the same item, which goes in once.
+TEST_F(GenExeTest, ProjectPathsKnowNoLetterCase) {
+    fs::create_directory(m_dir.path() / "pj");
+    const std::string strProject = m_dir.File("pj\\Draw.vcxproj");
+    WriteFileBytes(strProject,
+                   "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+                   "  <ItemGroup>\r\n    <ClInclude Include=\"Draw.h\" />\r\n  </ItemGroup>\r\n"
+                   "</Project>\r\n");
+    std::string strOtherCase = strProject;
+    std::transform(strOtherCase.begin(), strOtherCase.end(), strOtherCase.begin(), ::toupper);
+    const GenExeResult first =
+        RunGenExe({"-c", "CShape", "-o", "pj\\Shape", "--add-to-project", strOtherCase},
+                  Platform::Utf8FromPath(m_dir.path()));
+    EXPECT_EQ(first.nExitCode, 0u) << first.strErr;
+    const GenExeResult second = RunGenExe(
+        {"-y", "-c", "CShape", "-o", "Shape", "--add-to-project", strProject}, m_dir.File("PJ"));
+    EXPECT_EQ(second.nExitCode, 0u) << second.strErr;
+    EXPECT_EQ(ReadFileBytes(strProject),
+              "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+              "  <ItemGroup>\r\n    <ClInclude Include=\"Draw.h\" />\r\n"
+              "    <ClInclude Include=\"Shape.h\" />\r\n  </ItemGroup>\r\n"
+              "  <ItemGroup>\r\n    <ClCompile Include=\"Shape.cpp\" />\r\n  </ItemGroup>\r\n"
+              "</Project>\r\n");
 }
 
 }  // namespace

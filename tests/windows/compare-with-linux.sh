@@ -25,7 +25,14 @@ def prefixed(text):
     return (bytes([n]) if n < 255 else b"\xff" + n.to_bytes(2, "little")) + text
 open(sys.argv[1], "wb").write(prefixed(header) + prefixed(source))
 PYTHON
+# Templates kept as text files: LF lines, as an editor on Linux leaves them.
+printf '// <ClassName> in <FileName>.h\n// kept in the repository\n' >"$work/header.txt"
+printf '// <FileName>.cpp, <Today>\n#include "stdafx.h"\n' >"$work/source.txt"
 cp "$data/members/Shape.json" "$work/members.json"
+# The same description as Windows PowerShell 5.1 saves it: UTF-16LE after a byte order mark.
+python3 -c 'import sys; t = open(sys.argv[1], encoding="utf-8").read()
+open(sys.argv[2], "wb").write("\ufeff".encode("utf-16-le") + t.encode("utf-16-le"))' \
+  "$work/members.json" "$work/utf16.json"
 cp "$data/road/Shape.json" "$work/road.json"
 # A batch: descriptions that name their own files, one in a folder, one after a class name
 # that is refused.
@@ -47,14 +54,14 @@ compare() {
   cases=$((cases + 1))
   for system in linux windows; do
     mkdir -p "$work/$name/$system"
-    cp -r "$work"/*.qmk "$work"/*.json "$work/old" "$work/$name/$system/"
+    cp -r "$work"/*.qmk "$work"/*.json "$work"/*.txt "$work/old" "$work/$name/$system/"
     mkdir "$work/$name/$system/out"
   done
   (cd "$work/$name/linux" && "$linux_gen" "$@" >stdout 2>/dev/null) || echo "exit $?" >"$work/$name/linux/status"
   (cd "$work/$name/windows" && "$run_under_wine" "$windows_gen" "$@" >stdout 2>/dev/null) ||
     echo "exit $?" >"$work/$name/windows/status"
   if diff -r "$work/$name/linux" "$work/$name/windows" >"$work/$name.diff"; then
-    echo "same: $name:" $(cd "$work/$name/linux" && find . -type f ! -name '*.json' ! -name '*.qmk' | sort)
+    echo "same: $name:" $(cd "$work/$name/linux" && find . -type f ! -name '*.json' ! -name '*.qmk' ! -name '*.txt' | sort)
   else
     echo "DIFFERENT: $name"
     head -40 "$work/$name.diff"
@@ -75,6 +82,10 @@ compare diff -c CShape -b CObject -o old/Shape --dry-run --diff
 compare replace -c CShape -b CObject -o old/Shape --yes --diff
 compare description -c CShape -b CObject --print-description
 compare bad-name -c 2D -o Shape
+compare utf16 -o Shape utf16.json
+compare template-files -c CShape -b CObject -o Shape --h-template header.txt --cpp-template source.txt
+compare crlf -c CShape -b CObject -o Shape --h-template header.txt --line-ends crlf
+compare write-templates --write-templates out/house.qmk -t house.qmk --cpp-template source.txt
 
 echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -17,10 +17,11 @@ class ReplacementFile;
 // write puts them back, and checked to hold the new bytes afterwards. A character device, or
 // a FIFO that a program reads, is written in place; any other kind of file (a folder, a
 // socket, a block device, a FIFO nobody reads) is refused, and so is a file the user may not
-// write or that nobody may (read-only, even for the superuser). A file size limit fails the
-// write rather than ending the program. A new file gets 0666 less the umask. Temporary files
-// have short names of their own, or none where the file system allows, and are removed when
-// the program is interrupted, terminated, hung up or quit.
+// write or that nobody may (read-only, even for the superuser) and, on Windows, a name kept
+// for a device (NUL, COM1, con.h ...). A file size limit fails the write rather than ending
+// the program. A new file gets 0666 less the umask. Temporary files have short names of their
+// own, or none where the file system allows, and are removed when the program is interrupted,
+// terminated, hung up or quit.
 //
 // The target's folder is locked (FolderLock) from the constructor until the commit is done,
 // and a commit that a kill could leave split is recorded (CommitIntent), so that the next run

@@ -9,56 +9,14 @@
 #include "framework/core/CArchiveException.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CMemoryException.h"
+#include "framework/core/TextEncoding.h"
 
 using namespace ArchiveFormat;
 
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16LE bytes to UTF-8. A surrogate without its partner cannot be encoded; it becomes
-// U+FFFD, as every other decoder does, rather than failing the whole document.
-std::string Utf16LeToUtf8(const std::string& bytes) {
-    const size_t nUnits = bytes.size() / 2;
-    auto unitAt = [&bytes](size_t i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    };
-    std::string out;
-    out.reserve(nUnits);
-    for (size_t i = 0; i < nUnits; ++i) {
-        const char16_t unit = unitAt(i);
-        if (IsHighSurrogate(unit) && i + 1 < nUnits && IsLowSurrogate(unitAt(i + 1))) {
-            const char16_t low = unitAt(++i);
-            AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, kReplacementCharacter);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
+[[noreturn]] void FailEndOfFile(const std::string& strReason) {
+    throw CArchiveException(CArchiveException::endOfFile, strReason);
 }
 
 void CheckFitsCString(std::uint64_t nBytes) {
@@ -80,17 +38,25 @@ CArchive& CArchive::operator<<(const CString& str) {
 
 CArchive& CArchive::operator>>(CString& str) {
     assert(IsLoading());
+    const std::string strText = "text " + std::to_string(++m_nTextsLoaded) + " (at byte " +
+                                std::to_string(m_pFile->GetPosition()) + ")";
     bool bWide = false;
-    const std::uint64_t nLength = ReadLength(&bWide);
-    const std::uint64_t nBytes = bWide ? 2 * nLength : nLength;
+    const std::optional<std::uint32_t> length = ReadLength(&bWide);
+    if (!length) FailEndOfFile("the file ends inside the length of " + strText);
+    const std::uint64_t nBytes = bWide ? 2 * std::uint64_t{*length} : *length;
     // Before any allocation: a prefix may be damaged and announce gigabytes.
-    if (nBytes > Remaining()) throw CArchiveException(CArchiveException::endOfFile);
+    const std::uint64_t nRemaining = Remaining();
+    const std::string strCutShort =
+        strText + " announces " + std::to_string(nBytes) + " bytes, and the file ends after ";
+    if (nBytes > nRemaining) FailEndOfFile(strCutShort + std::to_string(nRemaining) + " of them");
     CheckFitsCString(nBytes);
 
     std::string bytes(nBytes, '\0');
-    ReadExact(bytes.data(), nBytes);
+    // The file may also have shrunk since it was opened.
+    if (!ReadExact(bytes.data(), nBytes)) FailEndOfFile(strCutShort + "fewer of them");
     if (bWide) {
-        bytes = Utf16LeToUtf8(bytes);
+        // An unpaired surrogate becomes U+FFFD rather than failing the whole document.
+        bytes = TextEncoding::Utf8FromUtf16(bytes, TextEncoding::ByteOrder::kLittleEndian);
         CheckFitsCString(bytes.size());
     }
     str = CString(std::move(bytes));
@@ -118,41 +84,35 @@ void CArchive::WriteLength(std::uint32_t nLength) {
 }
 
 // pbWide null: the writer's three forms only, as in the second prefix of a 16-bit text.
-std::uint32_t CArchive::ReadLength(bool* pbWide) {
-    const std::uint8_t first = ReadByte();
-    if (first < kByteEscape) return first;
-    const std::uint16_t word = ReadWord();
-    if (pbWide && word == kWideMarker) {
+// Nothing when the file ends inside the prefix.
+std::optional<std::uint32_t> CArchive::ReadLength(bool* pbWide) {
+    std::uint32_t nFirst = 0;
+    if (!ReadNumber(1, nFirst)) return std::nullopt;
+    if (nFirst < kByteEscape) return nFirst;
+    std::uint32_t nWord = 0;
+    if (!ReadNumber(2, nWord)) return std::nullopt;
+    if (pbWide && nWord == kWideMarker) {
         *pbWide = true;
         return ReadLength(nullptr);
     }
-    return word == kWordEscape ? ReadDword() : word;
+    if (nWord != kWordEscape) return nWord;
+    std::uint32_t nDword = 0;
+    if (!ReadNumber(4, nDword)) return std::nullopt;
+    return nDword;
 }
 
-std::uint8_t CArchive::ReadByte() {
-    unsigned char byte = 0;
-    ReadExact(&byte, 1);
-    return byte;
-}
-
-std::uint16_t CArchive::ReadWord() {
-    unsigned char bytes[2] = {};
-    ReadExact(bytes, sizeof bytes);
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t CArchive::ReadDword() {
+// A little-endian number of nBytes bytes; false at the end of the file.
+bool CArchive::ReadNumber(int nBytes, std::uint32_t& nValue) {
     unsigned char bytes[4] = {};
-    ReadExact(bytes, sizeof bytes);
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    if (!ReadExact(bytes, static_cast<std::uint64_t>(nBytes))) return false;
+    nValue = 0;
+    for (int i = nBytes - 1; i >= 0; --i) nValue = nValue << 8 | bytes[i];
+    return true;
 }
 
-void CArchive::ReadExact(void* pBuffer, std::uint64_t nCount) {
-    // The file may also have shrunk since it was opened: a short read is the same end of file.
-    if (nCount > Remaining() || m_pFile->Read(pBuffer, nCount) != nCount) {
-        throw CArchiveException(CArchiveException::endOfFile);
-    }
+// The file may also have shrunk since it was opened: a short read is the same end of file.
+bool CArchive::ReadExact(void* pBuffer, std::uint64_t nCount) {
+    return nCount <= Remaining() && m_pFile->Read(pBuffer, nCount) == nCount;
 }
 
 std::uint64_t CArchive::Remaining() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "framework/core/CString.h"
 
@@ -11,9 +12,10 @@ class CFile;
 // Stores texts into a file being written, or loads them from a file being read, in the
 // length-prefixed form of ArchiveFormat.h.
 //
-// Loading throws CArchiveException(endOfFile) when the file ends before a text is complete. A
-// length prefix is checked against the bytes the file still holds before any memory is taken
-// for the text, so a damaged prefix costs nothing. A text too long for a CString (over 2 GB)
+// Loading throws CArchiveException(endOfFile) when the file ends before a text is complete,
+// naming the text by its number and its offset. A length prefix is checked against the bytes
+// the file still holds before any memory is taken for the text, so a damaged prefix costs
+// nothing. A text too long for a CString (over 2 GB)
 // throws CMemoryException. Read errors throw CFileException; so do write errors when storing.
 class CArchive {
 public:
@@ -39,13 +41,12 @@ public:
 private:
     void WriteLength(std::uint32_t nLength);
 
-    std::uint32_t ReadLength(bool* pbWide);
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDword();
-    void ReadExact(void* pBuffer, std::uint64_t nCount);
+    std::optional<std::uint32_t> ReadLength(bool* pbWide);
+    bool ReadNumber(int nBytes, std::uint32_t& nValue);
+    bool ReadExact(void* pBuffer, std::uint64_t nCount);
     std::uint64_t Remaining() const;
 
     CFile* m_pFile = nullptr;
     AtomicFileWriter* m_pWriter = nullptr;
+    int m_nTextsLoaded = 0;
 };

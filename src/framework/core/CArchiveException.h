@@ -1,16 +1,18 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 // An archive could not be read as its format says. The one cause is a file that ends before
 // what it announces: a text cut short, or a length prefix that promises more bytes than the
-// file still holds.
+// file still holds. what() says which text and where, such as "text 2 (at byte 12) announces
+// 40 bytes, and the file ends after 3 of them".
 class CArchiveException : public std::runtime_error {
 public:
     enum Cause { endOfFile };
 
-    explicit CArchiveException(Cause cause)
-        : std::runtime_error("unexpected end of archive"), m_cause(cause) {}
+    CArchiveException(Cause cause, const std::string& strReason)
+        : std::runtime_error(strReason), m_cause(cause) {}
 
     Cause GetCause() const { return m_cause; }
 

@@ -35,8 +35,8 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
     try {
         operation();
         return true;
-    } catch (const CArchiveException&) {
-        AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT);
+    } catch (const CArchiveException& e) {
+        AfxReportFailure(AFX_IDP_FAILED_INVALID_FORMAT, strPath + ": " + e.what());
     } catch (const CFileException& e) {
         ReportFileError(pszVerb, e);
     } catch (const std::bad_alloc&) {

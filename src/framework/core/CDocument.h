@@ -16,7 +16,8 @@ inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
 // overriding Serialize.
 //
 // File errors are reported here, through AfxMessageBox, and the operation returns FALSE:
-// - a file that ends early: string AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format.";
+// - a file that ends early: string AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format.",
+//   with "<path>: <what ends early>" as the failure's account (AfxReportFailure);
 // - a file that cannot be opened or read: "Cannot open \"<path>\": <reason>.";
 // - a file that cannot be written: "Cannot save \"<path>\": <reason>.";
 // - lack of memory: "Not enough memory to open \"<path>\"." (or "to save").

@@ -20,6 +20,10 @@ MessageBoxService* g_pCurrent = &g_fallback;
 
 }  // namespace
 
+void MessageBoxService::ShowFailure(const CString& strText, const CString&) {
+    Show(strText, MB_OK);
+}
+
 MessageBoxService& MessageBoxService::Current() { return *g_pCurrent; }
 
 MessageBoxService* MessageBoxService::Install(MessageBoxService* pService) {
@@ -36,6 +40,16 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType) {
     CString text;
     text.LoadString(nIDPrompt);
     return AfxMessageBox(text, nType);
+}
+
+void AfxReportFailure(const CString& strText, const CString& strDetail) {
+    MessageBoxService::Current().ShowFailure(strText, strDetail);
+}
+
+void AfxReportFailure(UINT nIDPrompt, const CString& strDetail) {
+    CString text;
+    text.LoadString(nIDPrompt);
+    AfxReportFailure(text, strDetail);
 }
 
 void MessageBeep() { MessageBoxService::Current().Beep(); }

@@ -24,6 +24,12 @@ public:
     // the button chosen: IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Show(const CString& strText, UINT nType) = 0;
 
+    // Shows strText with an OK button, as Show does, for a failure of which the system gave an
+    // account (strDetail, "PATH: reason"). The account goes where a service has room for it:
+    // the terminal's on a line of its own after the text; the desktop program's boxes show the
+    // text alone, as its messages stand.
+    virtual void ShowFailure(const CString& strText, const CString& strDetail);
+
     // The information beep.
     virtual void Beep() = 0;
 
@@ -40,6 +46,10 @@ int AfxMessageBox(const CString& strText, UINT nType = MB_OK);
 
 // Shows string nIDPrompt of the string table; an empty text when it has none.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK);
+
+// A failure's message box with the system's account of it (MessageBoxService::ShowFailure).
+void AfxReportFailure(const CString& strText, const CString& strDetail);
+void AfxReportFailure(UINT nIDPrompt, const CString& strDetail);
 
 // The information beep of the installed service.
 void MessageBeep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -16,11 +17,33 @@ namespace Platform {
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// A UTF-8 path in the form to hand to the system's calls. On Windows that is the absolute path
+// with "\\?\" before it when it is too long for the plain form (over 247 characters, with room
+// for a file name in a folder); a path given in the "\\?\" form is kept as it is. On Linux it
+// is PathFromUtf8.
+std::filesystem::path SystemPath(std::string_view utf8Path);
+
+// The absolute form of a UTF-8 path, with every link followed and "." and ".." resolved as far
+// as the path exists (on Windows, its names also take the letter case they have on the disk);
+// the rest is added as given, made normal.
+std::filesystem::path RealPath(std::string_view utf8Path);
+
+// path relative to folder, both absolute and normal, comparing their names as the system does:
+// on Windows without letter case. Empty when there is no relative path (another drive).
+std::filesystem::path RelativePath(const std::filesystem::path& path,
+                                   const std::filesystem::path& folder);
+
 // The system's text for one of its error numbers, in UTF-8, without a closing full stop.
 std::string ErrorText(int nOsError);
 
 // Whether an error number says that the entry, or a folder on its way, does not exist.
 bool IsNotFoundError(int nOsError);
+
+// Whether the last part of a UTF-8 path is a name the system keeps for a device, so that a
+// file cannot have it: on Windows CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (also with
+// a superscript 1, 2 or 3), in any letter case, with any extension and with trailing dots or
+// blanks ("nul", "Com1.h", "LPT2 .cpp", "AUX."); never on Linux.
+bool IsReservedFileName(std::string_view utf8Path);
 
 // The local time of a moment in the system's time zone (TZ on Linux, the zone Windows is set
 // to there). False when the moment cannot be shown.
@@ -32,6 +55,12 @@ std::filesystem::path SettingsFolder();
 
 // Standard input and output pass bytes unchanged; Windows would translate line ends.
 void UseBinaryStandardStreams();
+
+// Writes text to standard output or standard error (pStream) and flushes it; false when the
+// stream could not take it, errno saying why. A Windows console is given the UTF-8 text as
+// UTF-16, each line feed as CR LF, so that it shows every character whatever its code page;
+// anywhere else the bytes go as they are.
+bool WriteStandardStream(std::FILE* pStream, std::string_view text);
 
 // Whether standard input is a terminal (a console on Windows) that a person can answer at.
 bool IsStandardInputTerminal();

@@ -108,21 +108,28 @@ TEST_F(CArchiveTest, LoadsSixteenBitTextsAsUtf8) {
     }
 }
 
-TEST_F(CArchiveTest, FileThatEndsEarlyIsEndOfFile) {
+TEST_F(CArchiveTest, FileThatEndsEarlyIsEndOfFileAndSaysWhere) {
+    const std::string kInLength = "the file ends inside the length of text 1 (at byte 0)";
     const struct {
         const char* pszName;
         std::string strBytes;
+        std::string strReason;
     } cases[] = {
-        {"empty", ""},
-        {"text cut short", "\x05"s + "abc"},
-        {"escape only", "\xFF"},
-        {"16-bit length cut short", "\xFF\x10"},
-        {"32-bit length cut short", "\xFF\xFF\xFF\x01\x00"s},
-        {"4 GB announced in 20 bytes", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF" + std::string(13, 'x')},
-        {"billions of characters announced", "\xFF\xFE\xFF\xFF\xFF\xFF" + std::string(14, 'x')},
-        {"wide marker in the count", "\xFF\xFE\xFF\xFF\xFE\xFF"s + "abcd"},
-        {"odd byte of a character", "\xFF\xFE\xFF\x02\x61\x00\x62"s},
-        {"count missing", "\xFF\xFE\xFF"},
+        {"empty", "", kInLength},
+        {"text cut short", "\x05"s + "abc",
+         "text 1 (at byte 0) announces 5 bytes, and the file ends after 3 of them"},
+        {"escape only", "\xFF", kInLength},
+        {"16-bit length cut short", "\xFF\x10", kInLength},
+        {"32-bit length cut short", "\xFF\xFF\xFF\x01\x00"s, kInLength},
+        {"4 GB announced in 20 bytes", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF" + std::string(13, 'x'),
+         "text 1 (at byte 0) announces 4294967295 bytes, and the file ends after 13 of them"},
+        {"billions of characters announced", "\xFF\xFE\xFF\xFF\xFF\xFF" + std::string(14, 'x'),
+         "text 1 (at byte 0) announces 4042322160 bytes, and the file ends after 10 of them"},
+        {"wide marker in the count", "\xFF\xFE\xFF\xFF\xFE\xFF"s + "abcd",
+         "text 1 (at byte 0) announces 131068 bytes, and the file ends after 4 of them"},
+        {"odd byte of a character", "\xFF\xFE\xFF\x02\x61\x00\x62"s,
+         "text 1 (at byte 0) announces 4 bytes, and the file ends after 3 of them"},
+        {"count missing", "\xFF\xFE\xFF", kInLength},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -131,7 +138,21 @@ TEST_F(CArchiveTest, FileThatEndsEarlyIsEndOfFile) {
             ADD_FAILURE() << "no exception";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.GetCause(), CArchiveException::endOfFile);
+            EXPECT_EQ(e.what(), c.strReason);
         }
+    }
+    // The second text, after the first's three bytes.
+    try {
+        Load(
+            "\x02"
+            "ab"
+            "\xFF\x00\x01"
+            "cd"s,
+            2);
+        ADD_FAILURE() << "no exception";
+    } catch (const CArchiveException& e) {
+        EXPECT_STREQ(e.what(),
+                     "text 2 (at byte 3) announces 256 bytes, and the file ends after 2 of them");
     }
 }
 

@@ -101,12 +101,14 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
     const struct {
         std::string strPath;
         std::string strMessage;
+        std::string strDetail;  // for a terminal
     } cases[] = {
-        {truncated, "Unexpected file format."},
-        {missing, "Cannot open \"" + missing + "\": " + kTextNotFound + "."},
+        {truncated, "Unexpected file format.",
+         truncated + ": text 1 (at byte 0) announces 9 bytes, and the file ends after 3 of them"},
+        {missing, "Cannot open \"" + missing + "\": " + kTextNotFound + ".", ""},
         {m_dir.path().string(),
-         "Cannot open \"" + m_dir.path().string() + "\": " + kTextIsFolder + "."},
-        {tooLong, "Cannot open \"" + tooLong + "\": over the limit of 1 GB."},
+         "Cannot open \"" + m_dir.path().string() + "\": " + kTextIsFolder + ".", ""},
+        {tooLong, "Cannot open \"" + tooLong + "\": over the limit of 1 GB.", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strPath);
@@ -115,6 +117,7 @@ TEST_F(CDocumentTest, FailedOpenReportsAndChangesNothing) {
         doc.SetModifiedFlag();
         EXPECT_FALSE(doc.OnOpenDocument(c.strPath.c_str()));
         EXPECT_EQ(messages.Texts(), std::vector<CString>{c.strMessage.c_str()});
+        EXPECT_EQ(messages.Details(), std::vector<CString>{c.strDetail.c_str()});
         EXPECT_TRUE(doc.GetPathName().IsEmpty());
         EXPECT_TRUE(doc.IsModified());
     }

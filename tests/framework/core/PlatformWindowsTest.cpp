@@ -1,10 +1,15 @@
 // What the Windows platform part decides: files read and replaced byte for byte through the
 // wide calls, hard links kept, a pair put back, the read-only attribute, the system's error
-// texts, the settings folder.
+// texts, the settings folder, device names, long and "\\?\" paths, paths compared without
+// letter case, text for the console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFile.h"
@@ -154,6 +159,118 @@ TEST(PlatformWindowsTest, SettingsLiveUnderAppData) {
     ScopedEnv appData("APPDATA", nullptr);
     _wputenv_s(L"APPDATA", Platform::PathFromUtf8(strAppData).c_str());
     EXPECT_EQ(Profile::DefaultPath(), strAppData + "\\quillmark\\quillmark.ini");
+}
+
+TEST(PlatformWindowsTest, ReservedDeviceNames) {
+    const struct {
+        const char* pszPath;
+        bool bReserved;
+    } cases[] = {
+        {"NUL", true},        {"nul.h", true},         {"C:\\src\\Aux.cpp", true},
+        {"out/COM1.h", true}, {"lpt9", true},          {"CON .h", true},
+        {"PRN...", true},     {"Com\xC2\xB9.h", true}, {"c:NUL", true},
+        {"NULL.h", false},    {"COM0", false},         {"COM10.h", false},
+        {"LPT", false},       {"aux1.h", false},       {"CONSOLE.h", false},
+        {"Shape.nul", false}, {"con\\Shape.h", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Platform::IsReservedFileName(c.pszPath), c.bReserved) << c.pszPath;
+    }
+}
+
+// A device name is no file: writing to it would go to a device (a serial port, say).
+TEST(PlatformWindowsTest, ReservedNamesAreNotWritten) {
+    TempDir dir;
+    for (const char* pszName : {"COM1.h", "nul", "Aux.cpp"}) {
+        try {
+            AtomicFileWriter writer{CString(dir.File(pszName))};
+            ADD_FAILURE() << pszName << " accepted";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.GetReason(), "a name Windows reserves for a device");
+        }
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 0u);
+}
+
+// A folder in the folder, named so that the path passes MAX_PATH: made and taken away in the
+// long form, which the plain calls of the test support cannot do.
+class LongPath {
+public:
+    explicit LongPath(const TempDir& dir) {
+        m_strFolder = Platform::Utf8FromPath(dir.path());
+        while (m_strFolder.size() < MAX_PATH + 40) {
+            m_strFolder += "\\" + std::string(60, 'd');
+            CreateDirectoryW(Platform::SystemPath(m_strFolder).c_str(), nullptr);
+            m_folders.push_back(m_strFolder);
+        }
+    }
+    ~LongPath() {
+        for (const char* pszName : {"Shape.h", "Shape.cpp"}) {
+            DeleteFileW(Platform::SystemPath(File(pszName)).c_str());
+        }
+        for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it) {
+            RemoveDirectoryW(Platform::SystemPath(*it).c_str());
+        }
+    }
+    std::string File(const std::string& strName) const { return m_strFolder + "\\" + strName; }
+
+private:
+    std::string m_strFolder;
+    std::vector<std::string> m_folders;
+};
+
+TEST(PlatformWindowsTest, PathsOverMaxPathAndInTheLongFormWork) {
+    TempDir dir;
+    const LongPath longPath(dir);
+    const std::string strLong = longPath.File("Shape.h");
+    ASSERT_GT(strLong.size(), static_cast<size_t>(MAX_PATH));
+    EXPECT_TRUE(Platform::SystemPath(strLong).wstring().starts_with(L"\\\\?\\"));
+    Replace(strLong, "first");
+    Replace(strLong, "second");
+    EXPECT_EQ(ReadWithCFile(strLong), "second");
+
+    const std::string strShort = dir.File("Shape.cpp");
+    EXPECT_EQ(Platform::SystemPath(strShort), Platform::PathFromUtf8(strShort));
+    const std::string strGiven = "\\\\?\\" + strShort;
+    Replace(strGiven, "given long");
+    EXPECT_EQ(ReadFileBytes(strShort), "given long");
+    EXPECT_EQ(Platform::RealPath(strGiven), Platform::PathFromUtf8(strShort));
+}
+
+TEST(PlatformWindowsTest, PathsAreComparedWithoutLetterCase) {
+    const struct {
+        const wchar_t* pszPath;
+        const wchar_t* pszFolder;
+        const wchar_t* pszRelative;
+    } cases[] = {
+        {L"C:\\Work\\PJ\\Shape.h", L"c:\\work\\pj", L"Shape.h"},
+        {L"c:\\work\\Shape.h", L"C:\\WORK\\pj", L"..\\Shape.h"},
+        {L"C:\\work\\src\\\u00c4.h", L"C:\\work\\SRC", L"\u00c4.h"},
+        {L"C:\\work", L"c:\\Work", L"."},
+        {L"D:\\work\\Shape.h", L"C:\\work", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Platform::RelativePath(c.pszPath, c.pszFolder), fs::path(c.pszRelative))
+            << fs::path(c.pszPath).string();
+    }
+
+    TempDir dir;
+    fs::create_directory(dir.path() / "Src");
+    std::string strLower = Platform::Utf8FromPath(dir.path() / "src" / "new.h");
+    std::transform(strLower.begin(), strLower.end(), strLower.begin(), ::tolower);
+    EXPECT_EQ(Platform::RealPath(strLower), dir.path() / "Src" / "new.h");
+}
+
+// The console is given UTF-16, so that it shows what no code page holds; anything else gets
+// the bytes. (The console itself is tested from a terminal: tests/windows/console-text.sh.)
+TEST(PlatformWindowsTest, StandardStreamsThatAreNoConsoleGetTheBytes) {
+    TempDir dir;
+    const std::string strPath = dir.File("out.txt");
+    FILE* pFile = _wfopen(Platform::PathFromUtf8(strPath).c_str(), L"wb");
+    ASSERT_TRUE(pFile);
+    EXPECT_TRUE(Platform::WriteStandardStream(pFile, "Caf\xC3\xA9\\\xC3\x84\n\xE9"));
+    fclose(pFile);
+    EXPECT_EQ(ReadFileBytes(strPath), "Caf\xC3\xA9\\\xC3\x84\n\xE9");
 }
 
 }  // namespace

@@ -8,9 +8,24 @@
 
 namespace fs = std::filesystem;
 
+fs::path Platform::SystemPath(std::string_view utf8Path) { return PathFromUtf8(utf8Path); }
+
+fs::path Platform::RealPath(std::string_view utf8Path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(PathFromUtf8(utf8Path), ec);
+    const fs::path real = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : real;
+}
+
+fs::path Platform::RelativePath(const fs::path& path, const fs::path& folder) {
+    return path.lexically_relative(folder);
+}
+
 std::string Platform::ErrorText(int nOsError) { return std::strerror(nOsError); }
 
 bool Platform::IsNotFoundError(int nOsError) { return nOsError == ENOENT; }
+
+bool Platform::IsReservedFileName(std::string_view) { return false; }  // devices live in /dev
 
 bool Platform::LocalTime(std::time_t time, std::tm& local) {
     tzset();  // localtime_r need not look at TZ by itself
@@ -25,5 +40,10 @@ fs::path Platform::SettingsFolder() {
 }
 
 void Platform::UseBinaryStandardStreams() {}  // Linux never translates them
+
+bool Platform::WriteStandardStream(std::FILE* pStream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), pStream) == text.size() &&
+           std::fflush(pStream) == 0;
+}
 
 bool Platform::IsStandardInputTerminal() { return isatty(STDIN_FILENO) != 0; }

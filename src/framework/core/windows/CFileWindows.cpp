@@ -37,7 +37,7 @@ void CFile::OpenFile(Accept accept) {
     // A folder is refused by the call itself, with ERROR_ACCESS_DENIED.
     const HANDLE hFile =
         bStandardInput ? DuplicateStandardInput()
-                       : CreateFileW(Platform::PathFromUtf8(m_strPath.view()).c_str(), GENERIC_READ,
+                       : CreateFileW(Platform::SystemPath(m_strPath.view()).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) Fail(LastError());

@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "framework/core/FolderLock.h"
 #include "framework/core/FolderLockWait.h"
@@ -80,21 +79,11 @@ std::optional<std::wstring> Key(const fs::path& folder) {
            std::to_wstring(info.nFileIndexHigh) + L":" + std::to_wstring(info.nFileIndexLow);
 }
 
-// A path as a person reads it: without the "\\?\" of a final path.
-CString Shown(const fs::path& folder) {
-    std::wstring text = folder.wstring();
-    if (text.starts_with(L"\\\\?\\")) text.erase(0, 4);
-    return CString(Platform::Utf8FromPath(text));
-}
-
 }  // namespace
 
 FolderLock::FolderLock(const CString& strPathInFolder) {
-    fs::path folder = Platform::PathFromUtf8(strPathInFolder.view()).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code ec;
-    const fs::path absolute = fs::weakly_canonical(folder, ec);
-    const fs::path lockFile = (ec ? folder : absolute) / kLockName;
+    const fs::path folder = Platform::RealPath(strPathInFolder.view()).parent_path();
+    const fs::path lockFile = Platform::SystemPath(Platform::Utf8FromPath(folder / kLockName));
     const std::optional<std::wstring> key = Key(lockFile.parent_path());
     if (!key) return;  // no folder there: nothing to lock, and the writing says what is wrong
     std::weak_ptr<const HeldLock>& held = g_held[*key];
@@ -104,7 +93,7 @@ FolderLock::FolderLock(const CString& strPathInFolder) {
     }
     HANDLE hFile = INVALID_HANDLE_VALUE;
     bool bLockable = true;
-    WaitForFolderLock(Shown(folder), [&] {
+    WaitForFolderLock(CString(Platform::Utf8FromPath(folder)), [&] {
         const Attempt attempt = TryLock(lockFile, hFile);
         bLockable = attempt != Attempt::kNotLockable;
         return attempt != Attempt::kBusy;

@@ -1,3 +1,4 @@
+#include "framework/core/Ascii.h"
 #include "framework/core/Platform.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
@@ -5,8 +6,11 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -22,6 +26,16 @@ std::string Utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
+// Bytes that are no UTF-8 become U+FFFD, as the text is only to be shown.
+std::wstring WideFromUtf8(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int nBytes = static_cast<int>(utf8.size());
+    const int nWide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nBytes, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(nWide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nBytes, wide.data(), nWide);
+    return wide;
+}
+
 // The system's texts end in a full stop and a line break; the program's messages add their own.
 std::wstring_view WithoutEnding(std::wstring_view text) {
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
@@ -29,6 +43,82 @@ std::wstring_view WithoutEnding(std::wstring_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// "COM" or "LPT" with a port number: 1 to 9, or a superscript 1, 2 or 3 in UTF-8.
+bool IsNumberedPort(std::string_view name) {
+    if (name.size() < 4) return false;
+    const std::string_view prefix = name.substr(0, 3);
+    if (!EqualsIgnoringAsciiCase(prefix, "COM") && !EqualsIgnoringAsciiCase(prefix, "LPT"))
+        return false;
+    const std::string_view number = name.substr(3);
+    return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
+constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
+constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
+constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+constexpr std::wstring_view kUncPrefix = L"\\\\";
+// The longest path the plain form takes for every call: a folder's limit, MAX_PATH less room
+// for an 8.3 file name.
+constexpr size_t kLongestPlainPath = MAX_PATH - 13;
+
+// The system's absolute form: "/" made "\", "." and ".." resolved; a "\\?\" or "\\.\" path
+// stays as it is.
+std::wstring FullPath(const std::wstring& path) {
+    if (path.starts_with(kLongPrefix) || path.starts_with(kDevicePrefix)) return path;
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n =
+            GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (n == 0) return path;
+        if (n < full.size()) {
+            full.resize(n);
+            return full;
+        }
+        full.resize(n);
+    }
+}
+
+std::wstring LongForm(const std::wstring& full) {
+    if (full.size() <= kLongestPlainPath || full.starts_with(kLongPrefix) ||
+        full.starts_with(kDevicePrefix)) {
+        return full;
+    }
+    if (full.starts_with(kUncPrefix)) return std::wstring(kLongUncPrefix) + full.substr(2);
+    return std::wstring(kLongPrefix) + full;
+}
+
+std::wstring PlainForm(const std::wstring& path) {
+    if (path.starts_with(kLongUncPrefix)) {
+        return std::wstring(kUncPrefix) + path.substr(kLongUncPrefix.size());
+    }
+    if (path.starts_with(kLongPrefix)) return path.substr(kLongPrefix.size());
+    return path;
+}
+
+// The path of an existing file or folder as the system has it, links followed; nothing for one
+// that cannot be opened.
+std::optional<std::wstring> FinalPath(const std::wstring& full) {
+    const HANDLE hFile = CreateFileW(LongForm(full).c_str(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(hFile, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (n >= final.size()) {
+        final.resize(n);
+        n = GetFinalPathNameByHandleW(hFile, final.data(), static_cast<DWORD>(final.size()), 0);
+    }
+    CloseHandle(hFile);
+    if (n == 0 || n >= final.size()) return std::nullopt;
+    final.resize(n);
+    return PlainForm(final);
+}
+
+bool SameName(const fs::path& a, const fs::path& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
@@ -44,6 +134,39 @@ int DayOfYear(const SYSTEMTIME& time) {
 
 }  // namespace
 
+fs::path Platform::SystemPath(std::string_view utf8Path) {
+    return LongForm(FullPath(PathFromUtf8(utf8Path).wstring()));
+}
+
+// The deepest part of the path that exists, as the system has it, and the rest as given.
+fs::path Platform::RealPath(std::string_view utf8Path) {
+    const fs::path full = PlainForm(FullPath(PathFromUtf8(utf8Path).wstring()));
+    fs::path existing = full;
+    fs::path rest;
+    while (existing.has_relative_path()) {
+        if (const std::optional<std::wstring> final = FinalPath(existing.wstring())) {
+            return rest.empty() ? fs::path(*final) : (fs::path(*final) / rest).lexically_normal();
+        }
+        rest = rest.empty() ? existing.filename() : existing.filename() / rest;
+        existing = existing.parent_path();
+    }
+    return full;
+}
+
+fs::path Platform::RelativePath(const fs::path& path, const fs::path& folder) {
+    if (!SameName(path.root_name(), folder.root_name()) ||
+        path.has_root_directory() != folder.has_root_directory()) {
+        return {};
+    }
+    auto [p, f] = std::mismatch(path.begin(), path.end(), folder.begin(), folder.end(), SameName);
+    fs::path relative;
+    for (; f != folder.end(); ++f) {
+        if (!f->empty() && *f != ".") relative /= "..";
+    }
+    for (; p != path.end(); ++p) relative /= *p;
+    return relative.empty() ? fs::path(".") : relative;
+}
+
 std::string Platform::ErrorText(int nOsError) {
     wchar_t* pszText = nullptr;
     const DWORD nLength = FormatMessageW(
@@ -56,6 +179,19 @@ std::string Platform::ErrorText(int nOsError) {
 
 bool Platform::IsNotFoundError(int nOsError) {
     return nOsError == ERROR_FILE_NOT_FOUND || nOsError == ERROR_PATH_NOT_FOUND;
+}
+
+// Windows takes the device whatever follows the name's first dot, and drops the blanks the
+// name ends in; the last part starts after the last separator or drive colon.
+bool Platform::IsReservedFileName(std::string_view utf8Path) {
+    std::string_view name = utf8Path.substr(utf8Path.find_last_of("\\/:") + 1);
+    name = name.substr(0, name.find('.'));
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+    return IsNumberedPort(name) ||
+           std::any_of(std::begin(kDevices), std::end(kDevices), [&](std::string_view device) {
+               return EqualsIgnoringAsciiCase(name, device);
+           });
 }
 
 // The C run time reads TZ in its own form only and ignores the zone Windows is set to; the
@@ -93,6 +229,33 @@ fs::path Platform::SettingsFolder() {
 void Platform::UseBinaryStandardStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+// The console's own call: the C run time would pass the bytes through the console's code page.
+bool Platform::WriteStandardStream(std::FILE* pStream, std::string_view text) {
+    const auto hStream = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pStream)));
+    DWORD mode = 0;
+    if (!GetConsoleMode(hStream, &mode)) {
+        return std::fwrite(text.data(), 1, text.size(), pStream) == text.size() &&
+               std::fflush(pStream) == 0;
+    }
+    std::fflush(pStream);
+    std::wstring wide;
+    for (const wchar_t ch : WideFromUtf8(text)) {
+        if (ch == L'\n' && !wide.ends_with(L'\r')) wide += L'\r';
+        wide += ch;
+    }
+    for (std::wstring_view rest = wide; !rest.empty();) {
+        DWORD nWritten = 0;
+        if (!WriteConsoleW(hStream, rest.data(), static_cast<DWORD>(rest.size()), &nWritten,
+                           nullptr) ||
+            nWritten == 0) {
+            errno = EIO;
+            return false;
+        }
+        rest.remove_prefix(nWritten);
+    }
+    return true;
 }
 
 bool Platform::IsStandardInputTerminal() {

@@ -7,10 +7,12 @@
 // attributes and security and keeps the old file under a second name until the replacement is
 // final; a new file is moved to its name, writing through. A file with other hard links, or in
 // a folder that takes no temporary file, is rewritten in place with its old bytes kept. A
-// device or a pipe is written to. Temporary files are marked for deletion until the commit, so
-// that the system removes them however the program ends; everything of the program's own in a
-// folder is made with the folder locked (FolderLock), and a file rewritten in place keeps a
-// flushed copy of its old bytes for the record of its commit (CommitIntent).
+// device or a pipe is written to, but a name that Windows keeps for a device (NUL, COM1, ...)
+// is refused: it is no file the user can have meant. Temporary files are marked for deletion
+// until the commit, so that the system removes them however the program ends; everything of
+// the program's own in a folder is made with the folder locked (FolderLock), and a file
+// rewritten in place keeps a flushed copy of its old bytes for the record of its commit
+// (CommitIntent).
 
 #include <filesystem>
 #include <limits>
@@ -25,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kReservedName = "a name Windows reserves for a device";
 constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
 
 int LastError() { return static_cast<int>(GetLastError()); }
@@ -90,14 +93,6 @@ fs::path FinalPath(HANDLE hFile, const fs::path& given) {
     return given;
 }
 
-// Wine's ReplaceFileW takes absolute paths only; Windows takes both.
-fs::path AbsolutePath(const CString& strPath) {
-    std::error_code ec;
-    const fs::path given = Platform::PathFromUtf8(strPath.view());
-    const fs::path absolute = fs::absolute(given, ec);
-    return ec ? given : absolute;
-}
-
 }  // namespace
 
 std::uint64_t IdOf(HANDLE hFile) {
@@ -113,7 +108,9 @@ ReplacementFile::State::~State() {
 }
 
 void ReplacementFile::State::Prepare() {
-    const fs::path given = AbsolutePath(strPath);
+    if (Platform::IsReservedFileName(strPath.view())) Fail(kReservedName);
+    // Absolute, which Wine's ReplaceFileW needs, and in the long form where the path needs it.
+    const fs::path given = Platform::SystemPath(strPath.view());
     target = given;
     hTarget = CreateFileW(given.c_str(), GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -1,0 +1,71 @@
+#include "cli/DescriptionCheck.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "cli/DescriptionReader.h"
+#include "framework/core/Platform.h"
+#include "generation/GenerationSteps.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& strPlace, const std::string& strProblem) {
+    throw DescriptionError(strPlace + ": " + strProblem);
+}
+
+std::string Quoted(const CString& str) { return "\"" + str.str() + "\""; }
+
+void CheckFileName(const ClassSpec& spec, const std::string& strPlace) {
+    const CString strH = HeaderPath(spec);
+    const CString strCpp = ImplementationPath(spec);
+    const std::string strWouldBe =
+        ": the files would be " + Quoted(strH) + " and " + Quoted(strCpp);
+    if (spec.m_strFileName.IsEmpty()) Fail(strPlace, "no file name" + strWouldBe);
+    const std::string strLast =
+        Platform::Utf8FromPath(Platform::PathFromUtf8(spec.m_strFileName.view()).filename());
+    if (strLast.empty() || strLast == "." || strLast == "..") {
+        Fail(strPlace, Quoted(spec.m_strFileName) + " names a folder, not a file" + strWouldBe);
+    }
+    for (const CString& strPath : {strH, strCpp}) {
+        if (Platform::IsReservedFileName(strPath.view())) {
+            Fail(strPlace, Quoted(spec.m_strFileName) + " gives " + Quoted(strPath) +
+                               ", a name Windows reserves for a device");
+        }
+    }
+}
+
+void CheckSchema(const ClassDescription& desc) {
+    const ClassOptions& options = desc.m_options;
+    if (options.m_nMfcKind == kMfcSerial && options.m_strSchema.IsEmpty() &&
+        !desc.m_spec.m_strBaseClassName.IsEmpty()) {
+        Fail("options.schema", "empty, and SERIAL needs one (a number or a name)");
+    }
+}
+
+// In one pass, as a class may have many thousands of members.
+void CheckMembers(const CMembersList& members) {
+    CString strDuplicate;
+    strDuplicate.LoadString(IDS_DUPLICATE_NAME);
+    std::unordered_map<std::string_view, int> firstWithName;
+    for (int i = 0; i < members.GetSize(); ++i) {
+        const DataMember& member = members[i];
+        const std::string strPlace = "members[" + std::to_string(i) + "]";
+        if (member.m_strName.IsEmpty()) Fail(strPlace + ".name", "empty: a member needs a name");
+        if (member.m_strType.IsEmpty()) Fail(strPlace + ".type", "empty: a member needs a type");
+        const auto [it, bFirst] = firstWithName.emplace(member.m_strName.view(), i);
+        if (!bFirst) {
+            Fail(strPlace + ".name", Quoted(member.m_strName) + " is the name of members[" +
+                                         std::to_string(it->second) +
+                                         "] too: " + strDuplicate.str());
+        }
+    }
+}
+
+}  // namespace
+
+void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places) {
+    CheckFileName(desc.m_spec, places.strFileName);
+    CheckSchema(desc);
+    CheckMembers(desc.m_members);
+}
