@@ -2,7 +2,6 @@
 
 #include <simdjson.h>
 
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,11 +12,10 @@
 // Two parsers read a description, each handing its events to DescriptionEvents as it meets
 // them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times
 // faster and reads it first. nlohmann::json gives the exact messages about text that is no
-// JSON: whatever simdjson refuses, or cannot tell apart as nlohmann::json does (a number that
-// is written as an integer but does not read as one, a UTF-16 file), is read again from the
-// start by it, after the check of the text's encoding. simdjson's own limit on nesting (1,024)
-// keeps its recursive reading within the stack; deeper text goes to nlohmann::json, which
-// keeps its own stack.
+// JSON: whatever simdjson refuses (a number beyond a double's range too), and a UTF-16 file, is
+// read again from the start by it, after the check of the text's encoding. simdjson's own limit on
+// nesting (1,024) keeps its recursive reading within the stack; deeper text goes to nlohmann::json,
+// which keeps its own stack.
 
 using json = nlohmann::json;
 namespace ondemand = simdjson::ondemand;
@@ -131,16 +129,14 @@ bool WalkArray(ondemand::array array, DescriptionEvents& events) {
     return true;
 }
 
-// nlohmann::json reads a number without a fraction or an exponent as an integer, or else as a
-// double; simdjson tells "-0" and integers beyond 64 bits otherwise.
+// An integer as a code reads it; any other number, which is no code, as a number, the same for
+// both parsers. One beyond a double's range is nlohmann::json's to refuse.
 bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
     ondemand::number_type type{};
     if (value.get_number_type().get(type)) return false;
     if (type == ondemand::number_type::floating_point_number) {
         double number = 0;
-        if (value.get_double().get(number)) {
-            return false;
-        }
+        if (value.get_double().get(number)) return false;
         events.OnValue({.type = Type::kNumber});
         return true;
     }
