@@ -5,6 +5,7 @@
 
 #include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
+#include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Platform.h"
 #include "generation/Banner.h"
@@ -36,7 +37,7 @@ BOOL CheckClassName(const CString& strName) {
     if (IsClassName(strName)) return TRUE;
     CString strTail;
     strTail.LoadString(IDS_INVALID_NAME);
-    AfxMessageBox("\"" + strName + strTail);
+    AfxMessageBox("\"" + ShownInMessage(strName) + strTail);
     return FALSE;
 }
 
@@ -84,6 +85,10 @@ BOOL PrepareRun(ClassDescription& desc) {
     return CheckNames(desc.m_spec);
 }
 
+CString ShownInMessage(const CString& strText) {
+    return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
+}
+
 CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
@@ -103,7 +108,7 @@ BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;
     CString strQuestion;
     strQuestion.LoadString(IDS_FILE_EXISTS);
-    return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
+    return AfxMessageBox(ShownInMessage(strPath) + strQuestion, MB_YESNO) == IDYES;
 }
 
 void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,

@@ -14,6 +14,10 @@ class CGenFile;
 // check shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
+// A name or path from outside as a message shows it, on the message's line whatever it holds
+// (EscapeControlCharacters, line feeds too): it can neither forge lines nor reorder the text.
+CString ShownInMessage(const CString& strText);
+
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
 CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
 
