@@ -50,6 +50,22 @@ protected:
         return {};
     }
 
+    // The window list of the Window menu, as it shows when opened: per entry, whether it
+    // can show a check (an empty box when unchecked) and whether it does.
+    std::vector<std::pair<bool, bool>> WindowListChecks() {
+        std::vector<std::pair<bool, bool>> checks;
+        for (QAction* pAction : Window()->menuBar()->actions()) {
+            if (pAction->text() != QStringLiteral("&Window")) continue;
+            Q_EMIT pAction->menu()->aboutToShow();
+            for (const QAction* pItem : pAction->menu()->actions()) {
+                if (pItem->property("windowList").isValid() && !pItem->isSeparator()) {
+                    checks.emplace_back(pItem->isCheckable(), pItem->isChecked());
+                }
+            }
+        }
+        return checks;
+    }
+
     std::string MessagePane() { return Frame().m_wndStatusBar.GetPaneText(0).str(); }
 };
 
@@ -153,6 +169,22 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
                                                             "Recent File", "", "E&xit"}));
     EXPECT_EQ(MenuTexts("&Help"), (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
+}
+
+// A check mark beside the active window and nothing beside the others: an entry that can be
+// checked shows an empty box while it is not.
+TEST_F(MainFrameTest, TheWindowListMarksTheActiveWindowOnly) {
+    Start();
+    Command(ID_WINDOW_NEW);
+    Command(ID_WINDOW_NEW);
+    using Checks = std::vector<std::pair<bool, bool>>;
+    const std::pair<bool, bool> kMarked{true, true};
+    const std::pair<bool, bool> kPlain{false, false};
+    EXPECT_EQ(WindowListChecks(), (Checks{kPlain, kPlain, kMarked}));
+    PressKey(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(WindowListChecks(), (Checks{kMarked, kPlain, kPlain}));
+    Command(ID_FILE_CLOSE);
+    EXPECT_TRUE(WindowListChecks().empty());
 }
 
 TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {

@@ -121,7 +121,8 @@ void FrameMenus::FillWindowList(QMenu* pWindowMenu) {
         strText += ToQString(pChild->GetTitle()).replace(u'&', QStringLiteral("&&"));
         QAction* pAction = pWindowMenu->addAction(strText);
         pAction->setProperty("windowList", true);
-        pAction->setCheckable(true);
+        // Only the active window's entry is checkable: an unchecked one would show an empty box.
+        pAction->setCheckable(pChild == pActive);
         pAction->setChecked(pChild == pActive);
         QObject::connect(pAction, &QAction::triggered, pWindowMenu, [this, pChild] {
             const auto children = m_frame.GetChildren();
