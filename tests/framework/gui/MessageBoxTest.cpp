@@ -3,14 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <functional>
 
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/qt/QtMessageBoxService.h"
+#include "framework/gui/qt/QtText.h"
 
 namespace {
 
@@ -102,6 +105,45 @@ TEST(MessageBoxTest, AShortBoxIsWideEnoughForItsTitleAndItsButtonsArePlainText) 
         service.Show("x", nType);
     }
     QApplication::setStyle(strStyle);
+}
+
+// A text wider than a message box wraps, as the classic message box wraps it: between words,
+// and inside a word too long for a line (a path), so that every character shows, the box
+// stays on the screen, and the text keeps its characters.
+TEST(MessageBoxTest, ALongTextWrapsInsideTheBoxEvenWhereAWordIsLongerThanALine) {
+    const QString strLongName = QStringLiteral("/home/user/projects/") + QString(160, u'n') +
+                                QStringLiteral("/Quillmark-document");
+    const QString kTexts[] = {
+        QStringLiteral("Save changes to ") + strLongName + QStringLiteral("?"),
+        QStringLiteral("Save changes to this rather long document name ").repeated(8) +
+            QStringLiteral("?"),
+        strLongName + QStringLiteral("\nThe folder does not exist.\nCheck the path and try again."),
+        // characters of two 16-bit halves, and letters with combining accents
+        QString::fromUtf8("\xF0\x9F\x93\x84").repeated(60) +
+            QString::fromUtf8("e\xCC\x81").repeated(60),
+    };
+    QtMessageBoxService service;
+    for (const QString& strText : kTexts) {
+        SCOPED_TRACE(strText.toStdString());
+        WhenShown([&](QMessageBox& box) {
+            const auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(pLabel, nullptr);
+            const QRect room = pLabel->contentsRect();
+            const QRect drawn = pLabel->fontMetrics().boundingRect(
+                room, Qt::TextWordWrap | pLabel->alignment(), pLabel->text());
+            EXPECT_LE(drawn.width(), room.width());
+            EXPECT_LE(drawn.height(), room.height());
+            EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+            QString strShown = pLabel->text();
+            for (int i = 1; i < strShown.size(); ++i) {
+                if (strShown.at(i - 1) != QChar(0x200B)) continue;
+                EXPECT_FALSE(strShown.at(i).isLowSurrogate() || strShown.at(i).isMark()) << i;
+            }
+            EXPECT_EQ(strShown.remove(QChar(0x200B)), strText);
+            box.buttons().front()->click();
+        });
+        service.Show(ToCString(strText), MB_YESNOCANCEL);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,35 @@ void FitTitle(QMessageBox& box) {
                    pGrid->rowCount(), 0, 1, pGrid->columnCount());
 }
 
+// Where a line may break inside a word; it takes no room.
+constexpr QChar kBreakOpportunity(0x200B);  // zero width space
+
+// Words longer than this many characters (paths, mostly) may break anywhere, as the classic
+// message box breaks a word too long for a line; shorter ones wrap whole.
+constexpr int kLongWord = 30;
+
+QString WithLongWordsBreakable(const QString& strText) {
+    QString strResult;
+    strResult.reserve(strText.size());
+    int nWordStart = 0;
+    for (int i = 0; i <= strText.size(); ++i) {
+        if (i < strText.size() && !strText.at(i).isSpace()) continue;
+        const QStringView word = QStringView(strText).mid(nWordStart, i - nWordStart);
+        for (int j = 0; j < word.size(); ++j) {
+            // Never inside a character: not before the second half of a surrogate pair or a
+            // combining mark.
+            const QChar ch = word.at(j);
+            if (j > 0 && word.size() > kLongWord && !ch.isLowSurrogate() && !ch.isMark()) {
+                strResult += kBreakOpportunity;
+            }
+            strResult += ch;
+        }
+        if (i < strText.size()) strResult += strText.at(i);
+        nWordStart = i + 1;
+    }
+    return strResult;
+}
+
 QWidget* ActiveWindowWidget() {
     if (QWidget* pModal = QApplication::activeModalWidget()) return pModal;
     CWnd* pMain = CDialog::GetMainWnd();
@@ -73,8 +102,8 @@ int QtMessageBoxService::Show(const CString& strText, UINT nType) {
     CString strTitle;
     strTitle.LoadString(AFX_IDS_APP_TITLE);
 
-    QMessageBox box(set.icon, ToQString(strTitle), ToQString(strText), QMessageBox::NoButton,
-                    ActiveWindowWidget());
+    QMessageBox box(set.icon, ToQString(strTitle), WithLongWordsBreakable(ToQString(strText)),
+                    QMessageBox::NoButton, ActiveWindowWidget());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     ApplyDialogColors(&box);
