@@ -301,6 +301,48 @@ TEST_F(MainFrameTest, TileKeepsTheMinimisedWindowsInTheirRowAtTheBottom) {
     EXPECT_TRUE(pOnTop == icons[1] || icons[1]->isAncestorOf(pOnTop));
 }
 
+// The classic cascade: the windows that are not minimised, the active one last and on top, each
+// a caption's height further right and down than the one before, all of one size: the room
+// left after as many steps as a third of the height holds, so that the last window of a
+// cascade still fits; a longer cascade starts again at the top left. Minimised windows stay
+// in their row at the bottom.
+TEST_F(MainFrameTest, CascadeStepsByACaptionAndSizesTheWindowsSoThatTheLastOneFits) {
+    Start();
+    for (int i = 0; i < 11; ++i) Command(ID_WINDOW_NEW);
+    const std::vector<CMDIChildWnd*> children = Frame().GetChildren();
+    Command(ID_WINDOW_CASCADE);  // from maximised windows
+    QMdiSubWindow* pIcon = QtSubWindow(*children[4]);
+    pIcon->showMinimized();
+    children[2]->MDIActivate();
+    ASSERT_TRUE(pIcon->isMinimized());
+    Command(ID_WINDOW_CASCADE);
+    ProcessEvents();
+
+    const QMdiArea* pArea = QtMdiArea(Frame());
+    const QRect area = pArea->viewport()->rect();
+    const QRect icon = pIcon->geometry();
+    EXPECT_EQ(icon.bottom(), area.bottom());
+    std::vector<QMdiSubWindow*> cascade;
+    for (QMdiSubWindow* pWindow : pArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!pWindow->isMinimized()) cascade.push_back(pWindow);
+    }
+    ASSERT_EQ(cascade.size(), 11U);
+    EXPECT_EQ(cascade.back(), QtSubWindow(*children[2]));
+    const int nStep = cascade.front()->widget()->geometry().top();  // caption and frame
+    ASSERT_GT(nStep, 10);
+    const int nSteps = icon.top() / (3 * nStep);
+    ASSERT_GT(nSteps, 1);
+    ASSERT_LT(nSteps, 10);  // the cascade wraps
+    const QSize size(area.width() - nSteps * nStep, icon.top() - nSteps * nStep);
+    for (size_t i = 0; i < cascade.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int nOffset = static_cast<int>(i % static_cast<size_t>(nSteps + 1)) * nStep;
+        EXPECT_EQ(cascade[i]->geometry(), QRect(QPoint(nOffset, nOffset), size));
+        EXPECT_FALSE(cascade[i]->isMaximized());
+    }
+    EXPECT_EQ(Frame().MDIGetActive(), children[2]);
+}
+
 TEST_F(MainFrameTest, StatusBarShowsReadyOrThePromptUnderThePointer) {
     Start();
     EXPECT_EQ(MessagePane(), "Ready");

@@ -35,7 +35,31 @@ int ArrangeIconicWindows(QMdiArea& mdiArea) {
 
 }  // namespace
 
-void CMDIFrameWnd::OnWindowCascade() { m_pFrameNative->pMdiArea->cascadeSubWindows(); }
+// The classic cascade: the frames that are not minimised, from the bottom of the stack to the
+// active one on top, each a caption (title bar and frame) further right and down. All take one
+// size: the room above the minimised ones less as many steps as a third of its height holds,
+// so that the last frame of a cascade still fits; a longer cascade starts again at the top.
+void CMDIFrameWnd::OnWindowCascade() {
+    QMdiArea& mdiArea = *m_pFrameNative->pMdiArea;
+    const int nRoomHeight = ArrangeIconicWindows(mdiArea);
+    std::vector<QMdiSubWindow*> cascade;
+    for (QMdiSubWindow* pSubWindow : mdiArea.subWindowList(QMdiArea::StackingOrder)) {
+        if (pSubWindow->isVisible() && !pSubWindow->isMinimized()) cascade.push_back(pSubWindow);
+    }
+    if (cascade.empty()) return;
+    for (QMdiSubWindow* pSubWindow : cascade) {
+        if (pSubWindow->isMaximized()) pSubWindow->showNormal();
+    }
+    const int nStep = std::max(1, cascade.front()->widget()->geometry().top());
+    const int nSteps = nRoomHeight / (3 * nStep);
+    const QSize size(std::max(nStep, mdiArea.viewport()->width() - nSteps * nStep),
+                     std::max(nStep, nRoomHeight - nSteps * nStep));
+    for (size_t i = 0; i < cascade.size(); ++i) {
+        const int nOffset = static_cast<int>(i % static_cast<size_t>(nSteps + 1)) * nStep;
+        cascade[i]->setGeometry(QRect(QPoint(nOffset, nOffset), size));
+        cascade[i]->raise();
+    }
+}
 
 // The frames that are not minimised share the room above the row of minimised ones, in a grid
 // filled row by row in the order of the Window menu; the last row's frames share its width.
