@@ -14,6 +14,7 @@
 #include "framework/gui/GuardedCall.h"
 #include "framework/gui/qt/DialogControls.h"
 #include "framework/gui/qt/DialogUnits.h"
+#include "framework/gui/qt/MinimiseRefusal.h"
 #include "framework/gui/qt/QtNative.h"
 #include "framework/gui/qt/TransientOwner.h"
 
@@ -168,5 +169,6 @@ BOOL CDialog::BuildWindow(CWnd* pOwner) {
         EndDialog(nResult == QDialog::Accepted ? IDOK : IDCANCEL);
     });
     if (m_pTemplate) PlaceAtTemplatePosition(*pDialog, *m_pTemplate, WindowOf(GetOwner()));
+    RefuseMinimise(*pDialog);
     return TRUE;
 }

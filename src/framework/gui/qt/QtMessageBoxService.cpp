@@ -10,6 +10,7 @@
 
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/MinimiseRefusal.h"
 #include "framework/gui/qt/QtDialogColors.h"
 #include "framework/gui/qt/QtNative.h"
 #include "framework/gui/qt/QtText.h"
@@ -112,6 +113,7 @@ int QtMessageBoxService::Show(const CString& strText, UINT nType) {
         box.addButton(answer.button)->setIcon(QIcon());
     }
     FitTitle(box);
+    RefuseMinimise(box);
     box.setDefaultButton(set.answers.front().button);
     box.exec();
 
