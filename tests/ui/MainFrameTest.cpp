@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 
 #include "DocumentFiles.h"
 #include "ShellFixture.h"
+#include "document/CQuillmarkDoc.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Profile.h"
 #include "framework/gui/CMDIChildWnd.h"
@@ -185,6 +187,64 @@ TEST_F(MainFrameTest, TheWindowListMarksTheActiveWindowOnly) {
     EXPECT_EQ(WindowListChecks(), (Checks{kMarked, kPlain, kPlain}));
     Command(ID_FILE_CLOSE);
     EXPECT_TRUE(WindowListChecks().empty());
+}
+
+// F10 and Alt on its own open the menu bar at its first menu, from a template box too, which
+// gets no key; Alt with a letter or with another key is what it always was.
+TEST_F(MainFrameTest, F10AndALoneAltOpenTheMenuBar) {
+    Start();
+    QMenuBar* pMenuBar = Window()->menuBar();
+    const auto closeMenus = [&] {
+        while (QWidget* pPopup = QApplication::activePopupWidget()) pPopup->close();
+        pMenuBar->setActiveAction(nullptr);
+        ProcessEvents();
+    };
+    const struct {
+        const char* pszKeys;
+        std::function<void()> press;
+        const char* pszOpened;  // nullptr: no menu
+    } kRows[] = {
+        {"F10", [&] { PressKey(Qt::Key_F10); }, "&File"},
+        {"Alt", [&] { PressKey(Qt::Key_Alt, Qt::AltModifier); }, "&File"},
+        {"Alt+W", [&] { PressKey(Qt::Key_W, Qt::AltModifier); }, "&Window"},
+        {"Shift+F10", [&] { PressKey(Qt::Key_F10, Qt::ShiftModifier); }, nullptr},
+        {"Alt+Ctrl", [&] { PressKey(Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier); },
+         nullptr},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszKeys);
+        row.press();
+        ProcessEvents();
+        const QAction* pActive = pMenuBar->activeAction();
+        if (row.pszOpened) {
+            ASSERT_NE(pActive, nullptr);
+            EXPECT_EQ(pActive->text().toStdString(), row.pszOpened);
+        } else {
+            EXPECT_EQ(pActive, nullptr);
+        }
+        closeMenus();
+    }
+    EXPECT_FALSE(ActiveView().GetDocument()->IsModified());  // nothing typed
+}
+
+// Alt+- opens the active document window's system menu: the classic items with their keys,
+// and nothing else.
+TEST_F(MainFrameTest, AltMinusOpensTheDocumentWindowsClassicSystemMenu) {
+    Start();
+    Command(ID_WINDOW_NEW);
+    QMdiSubWindow* pActive = QtSubWindow(*ActiveChild());
+    PressKey(Qt::Key_Minus, Qt::AltModifier);
+    ProcessEvents();
+    QMenu* pMenu = pActive->systemMenu();
+    EXPECT_TRUE(pMenu->isVisible());
+    std::vector<std::string> texts;
+    for (const QAction* pItem : pMenu->actions()) texts.push_back(pItem->text().toStdString());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "",
+                                        "&Close\tCtrl+F4", "", "Nex&t\tCtrl+F6"}));
+    pMenu->close();
+    pMenu->actions().constLast()->trigger();  // Next
+    EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark1:1"));
 }
 
 TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {

@@ -83,11 +83,12 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    // The MDI keys (Ctrl+F4, Ctrl+F6 and the others), which the Qt backend gives the frame;
-    // the system's MDI client has its own.
+    // The MDI keys (Ctrl+F4, Ctrl+F6, Alt+- and the others), which the Qt backend gives the
+    // frame; the system's MDI client has its own.
     void OnCloseActiveChild();
     void OnNextChild();
     void OnPreviousChild();
+    void OnActiveChildSystemMenu();
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();

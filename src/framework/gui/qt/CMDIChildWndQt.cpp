@@ -29,6 +29,24 @@ private:
     CMDIChildWnd& m_frame;
 };
 
+// The classic document window's system menu: Restore, Move, Size, Minimize, Maximize, Close
+// Ctrl+F4 and Next Ctrl+F6, without Qt's "Stay on Top". The keys are the main frame's MDI
+// keys, only shown here: the system menu's own (Ctrl+W and Ctrl+F4 on Close, in every frame)
+// would make them ambiguous.
+void ClassicSystemMenu(QMdiSubWindow& subWindow, CMDIFrameWnd& mainFrame) {
+    QMenu* pMenu = subWindow.systemMenu();
+    for (QAction* pAction : pMenu->actions()) {
+        pAction->setShortcuts({});
+        if (pAction->isCheckable()) pMenu->removeAction(pAction);  // Stay on Top
+    }
+    QAction* pClose = pMenu->actions().constLast();
+    pClose->setText(pClose->text() + QStringLiteral("\tCtrl+F4"));
+    pMenu->addSeparator();
+    QAction* pNext = pMenu->addAction(QStringLiteral("Nex&t\tCtrl+F6"));
+    QObject::connect(pNext, &QAction::triggered, &subWindow,
+                     [&mainFrame] { QtMdiArea(mainFrame)->activateNextSubWindow(); });
+}
+
 }  // namespace
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -51,9 +69,7 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     QtAttach(*this, pSubWindow);
     if (!m_pView->Create(*this)) return FALSE;
     pSubWindow->setWindowIcon(mainFrame.GetFrameNative().documentIcon);
-    // The main frame's MDI keys close and switch document frames; the system menu's own keys
-    // (Ctrl+W and Ctrl+F4 on its Close item, in every frame) would make them ambiguous.
-    for (QAction* pAction : pSubWindow->systemMenu()->actions()) pAction->setShortcuts({});
+    ClassicSystemMenu(*pSubWindow, mainFrame);
     // Maximised or not, the main frame's title shows it.
     QObject::connect(pSubWindow, &QMdiSubWindow::windowStateChanged, pSubWindow,
                      [&mainFrame] { mainFrame.OnUpdateFrameTitle(); });

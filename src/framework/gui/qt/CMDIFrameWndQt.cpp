@@ -29,6 +29,7 @@
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/WindowPlacementRecord.h"
 #include "framework/gui/qt/FrameMenus.h"
+#include "framework/gui/qt/MenuBarKeys.h"
 #include "framework/gui/qt/QtFrameNative.h"
 #include "framework/gui/qt/QtText.h"
 #include "framework/gui/qt/ResourceImages.h"
@@ -120,6 +121,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
         ShowMenuBar(*m_pFrameNative->pMainWindow, m_pFrameNative->frameMenus);
     }
     m_pFrameNative->pMenus->AddKeys(FindAcceleratorTable(nIDResource));
+    new MenuBarKeys(*m_pFrameNative->pMainWindow);
     if (OnCreate() == -1) return FALSE;
     OnIdleUpdateCmdUI();
     return TRUE;
@@ -138,6 +140,7 @@ int CMDIFrameWnd::OnCreate() {
         {"Ctrl+Tab", &CMDIFrameWnd::OnNextChild},
         {"Ctrl+Shift+F6", &CMDIFrameWnd::OnPreviousChild},
         {"Ctrl+Shift+Tab", &CMDIFrameWnd::OnPreviousChild},
+        {"Alt+-", &CMDIFrameWnd::OnActiveChildSystemMenu},
     };
     for (const MDIKey& key : kKeys) {
         auto* pAction = new QAction(m_pFrameNative->pMainWindow);
@@ -158,6 +161,10 @@ void CMDIFrameWnd::OnCloseActiveChild() {
 void CMDIFrameWnd::OnNextChild() { m_pFrameNative->pMdiArea->activateNextSubWindow(); }
 
 void CMDIFrameWnd::OnPreviousChild() { m_pFrameNative->pMdiArea->activatePreviousSubWindow(); }
+
+void CMDIFrameWnd::OnActiveChildSystemMenu() {
+    if (CMDIChildWnd* pActive = MDIGetActive()) QtSubWindow(*pActive)->showSystemMenu();
+}
 
 void CMDIFrameWnd::SetDocumentMenu(UINT nIDResource) {
     m_pFrameNative->documentIcon = ResourceIcon(nIDResource);
