@@ -13,6 +13,11 @@ constexpr char kPrintFontFace[] = "DejaVu Sans Mono";
 
 bool IsContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
 
+size_t CharacterCount(std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char ch) { return !IsContinuationByte(ch); }));
+}
+
 // A line's characters, each as its UTF-8 bytes, with its tabs expanded to the next stop.
 std::vector<std::string_view> ExpandedCharacters(std::string_view line) {
     static constexpr std::string_view kBlank = " ";
@@ -59,9 +64,14 @@ int TemplatePrintout::Paginate(CDC& dc) {
     const int nColumns = std::max(1, static_cast<int>(dc.GetPageWidth() / metrics.dCharWidth));
     const size_t nLinesPerPage = static_cast<size_t>(
         std::max(1, static_cast<int>(dc.GetPageHeight() / metrics.dLineSpacing) - kHeadingLines));
+    m_nColumns = static_cast<size_t>(nColumns);
     m_pages.clear();
     for (const Line& line : LaidOutLines(nColumns)) {
-        if (m_pages.empty() || m_pages.back().lines.size() >= nLinesPerPage) m_pages.emplace_back();
+        // A label goes to the next page rather than end one, away from its text.
+        const size_t nRoom = line.bLabel && nLinesPerPage > 1 ? 2 : 1;
+        if (m_pages.empty() || m_pages.back().lines.size() + nRoom > nLinesPerPage) {
+            m_pages.emplace_back();
+        }
         m_pages.back().lines.push_back(line.strText);
         m_pages.back().labels.push_back(line.bLabel);
     }
@@ -92,9 +102,22 @@ std::vector<TemplatePrintout::Line> TemplatePrintout::LaidOutLines(int nColumns)
     return lines;
 }
 
+// A name too long for the line loses its beginning to "...", so that the end of the name and
+// the page count stay on the page.
 CString TemplatePrintout::PageHeading(int nPage) const {
-    return m_strFileName + " - Page " + CString(std::to_string(nPage)) + " of " +
-           CString(std::to_string(PageCount()));
+    const std::string strPage =
+        " - Page " + std::to_string(nPage) + " of " + std::to_string(PageCount());
+    const std::string_view name = m_strFileName.view();
+    const size_t nRoom = m_nColumns > strPage.size() ? m_nColumns - strPage.size() : 0;
+    if (CharacterCount(name) <= nRoom) return CString(std::string(name) + strPage);
+    static constexpr std::string_view kCut = "...";
+    std::string_view tail = name;
+    while (!tail.empty() && CharacterCount(tail) + kCut.size() > nRoom) {
+        tail.remove_prefix(1);
+        while (!tail.empty() && IsContinuationByte(tail.front())) tail.remove_prefix(1);
+    }
+    return CString((tail.empty() ? std::string() : std::string(kCut) + std::string(tail)) +
+                   strPage);
 }
 
 void TemplatePrintout::DrawPage(CDC& dc, int nPage) const {

@@ -6,9 +6,9 @@
 #include "framework/gui/CDC.h"
 
 // The printed pages of a document window: each header template under its label, in a
-// fixed-width font, every page headed by the document's file name and its page number. Long
-// lines wrap at the page's width; tabs stand every eight columns, as in the edit boxes.
-// Texts are UTF-8.
+// fixed-width font, every page headed by the document's file name and its page number (a name
+// too long for the line shortened at its beginning). Long lines wrap at the page's width; tabs
+// stand every eight columns, as in the edit boxes; a label never ends a page. Texts are UTF-8.
 class TemplatePrintout {
 public:
     struct Section {
@@ -47,4 +47,5 @@ private:
     CString m_strFileName;
     std::vector<Section> m_sections;
     std::vector<Page> m_pages;
+    size_t m_nColumns = 0;  // characters a line holds, from Paginate
 };

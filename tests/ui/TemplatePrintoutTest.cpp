@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,61 @@ TEST_F(TemplatePrintoutTest, APageIsDrawnInInkAndEmptyTemplatesStillGiveOnePage)
         for (int x = 0; x < m_page.width(); ++x) nInk += qGray(m_page.pixel(x, y)) < 128;
     }
     EXPECT_GT(nInk, 200) << "heading and labels are drawn";
+}
+
+// Whatever the length of the first template, the second template's label never ends a page:
+// it goes to the next page with its text, and no line is lost.
+TEST_F(TemplatePrintoutTest, ALabelNeverEndsAPage) {
+    const size_t nLinesPerPage = [&] {
+        TemplatePrintout full("d", {{"H-file Header:", Joined(LineList(200, "h"), "\r\n")}});
+        full.Paginate(m_dc);
+        return full.PageLines(1).size();
+    }();
+    ASSERT_GT(nLinesPerPage, 3u);
+    for (int nLines = 1; nLines <= static_cast<int>(2 * nLinesPerPage); ++nLines) {
+        SCOPED_TRACE(nLines);
+        TemplatePrintout printout("d", {{"H-file Header:", Joined(LineList(nLines, "h"), "\r\n")},
+                                        {"CPP-file Header:", "// cpp"}});
+        size_t nAll = 0;
+        for (int nPage = 1; nPage <= printout.Paginate(m_dc); ++nPage) {
+            const std::vector<CString>& lines = printout.PageLines(nPage);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_LE(lines.size(), nLinesPerPage);
+            EXPECT_NE(lines.back(), CString("CPP-file Header:")) << nPage;
+            nAll += lines.size();
+        }
+        EXPECT_EQ(nAll, static_cast<size_t>(nLines) + 4);  // two labels, a blank, "// cpp"
+    }
+}
+
+// A name too long for the heading loses its beginning, never the page count, and is cut
+// between characters.
+TEST_F(TemplatePrintoutTest, ALongNameIsShortenedSoThatThePageCountStays) {
+    m_dc.SelectFont(TemplatePrintout::PrintFont());
+    const auto nColumns =
+        static_cast<size_t>(m_dc.GetPageWidth() / m_dc.GetFontMetrics().dCharWidth);
+    const std::string strShort = "/home/me/Shape";
+    const std::string strLong =
+        "/home/me/" + std::string(40, 'd') + "/\xC3\xA9" + std::string(80, 'e') + "/Shape";
+    const struct {
+        std::string strName;
+        bool bShortened;
+    } kRows[] = {{strShort, false}, {strLong, true}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.strName);
+        TemplatePrintout printout(CString(row.strName), {{"H-file Header:", "// h"}});
+        printout.Paginate(m_dc);
+        const std::string strHeading = printout.PageHeading(1).str();
+        EXPECT_TRUE(strHeading.ends_with("/Shape - Page 1 of 1")) << strHeading;
+        const size_t nCharacters = static_cast<size_t>(std::count_if(
+            strHeading.begin(), strHeading.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+        EXPECT_LE(nCharacters, nColumns);
+        EXPECT_EQ(strHeading.starts_with("..."), row.bShortened);
+        if (row.bShortened) {
+            EXPECT_EQ(nCharacters, nColumns) << "as much of the name as fits";
+            EXPECT_FALSE(QString::fromStdString(strHeading).contains(QChar::ReplacementCharacter));
+        }
+    }
 }
 
 }  // namespace

@@ -217,6 +217,22 @@ QStringList PdfFontNames(const std::string& path) {
 
 }  // namespace
 
+// The pages keep the margins of a printed document, 20 mm on every side, not the few
+// millimetres the printer cannot reach.
+TEST_F(ViewTest, PrintingKeepsTheMarginsOfAPrintedDocument) {
+    Start();
+    QMarginsF margins;
+    ShownDialogHandler<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        margins = dialog.printer()->pageLayout().margins(QPageLayout::Millimeter);
+        dialog.reject();
+    });
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(preview.WasShown());
+    for (const qreal dMargin : {margins.left(), margins.top(), margins.right(), margins.bottom()}) {
+        EXPECT_NEAR(dMargin, 20.0, 0.5);
+    }
+}
+
 TEST_F(ViewTest, CtrlPPrintsTheTemplatesOnPagesThatThePreviewShowsToo) {
     std::string strLong;  // several pages long
     for (int i = 0; i < 300; ++i) strLong += "// line " + std::to_string(i) + "\r\n";
