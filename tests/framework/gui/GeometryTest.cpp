@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 #include <cmath>
 
@@ -77,12 +80,42 @@ TEST(GeometryTest, ALabelTooWideForItsRectangleFitsWithoutReachingTheNextControl
     const QWidget* pCombo = QtWidget(*dialog.GetDlgItem(IDC_PROTECTION));  // at 76,92
     EXPECT_LE(pLabel->geometry().right(), pCombo->geometry().left());
     // In DejaVu Sans the text needs more than the 70 units the label has in the template: the
-    // label widens into the room before the combo box, and takes a condensed cut when that
-    // is not enough.
+    // label widens into the room before the combo box, and pushes the combo box's left edge
+    // when that is not enough.
     const QFontMetrics dialogFont(QtWidget(dialog)->font());
     EXPECT_GT(dialogFont.horizontalAdvance(QStringLiteral("Member's Protection:")),
               DialogUnits(QtWidget(dialog)->font()).ToPixelsX(70) - 4);
     EXPECT_LE(pLabel->sizeHint().width(), pLabel->width());
+}
+
+// Every label, check box and radio button of every dialog shows its text whole in its
+// template's font, never a narrower cut; a combo box moved aside keeps its width and the
+// dialog's margin.
+TEST(GeometryTest, EveryTextShowsWholeInItsTemplatesFont) {
+    for (UINT nID : {IDD_ABOUTBOX, IDD_CREATE_CLASS, IDD_CLASS_OPTIONS, IDD_MEMBERS, IDD_MEMBER}) {
+        SCOPED_TRACE(nID);
+        const DialogTemplate& tmpl = *FindDialogTemplate(nID);
+        CDialog dialog(nID);
+        ASSERT_TRUE(dialog.Create(nID));
+        const QFont dialogFont = QtWidget(dialog)->font();
+        const Units units = Measure(dialogFont);
+        for (QWidget* pChild : QtWidget(dialog)->findChildren<QWidget*>()) {
+            const QString strText = pChild->property("text").toString();
+            const bool bLabel = qobject_cast<QLabel*>(pChild) || qobject_cast<QCheckBox*>(pChild) ||
+                                qobject_cast<QRadioButton*>(pChild);
+            if (!bLabel || strText.isEmpty()) continue;
+            SCOPED_TRACE(strText.toStdString());
+            EXPECT_EQ(pChild->font(), dialogFont);
+            EXPECT_LE(pChild->sizeHint().width(), pChild->width());
+        }
+        for (const DialogControl& control : tmpl.controls) {
+            if (control.kind != ControlKind::ComboBox) continue;
+            const QWidget* pCombo = QtWidget(*dialog.GetDlgItem(control.nID));
+            EXPECT_EQ(pCombo->width(), Expected(units, control).width());
+            EXPECT_LE(pCombo->geometry().right(),
+                      QtWidget(dialog)->width() - std::lround(4 * units.cx / 4));
+        }
+    }
 }
 
 TEST(GeometryTest, TheSerifTemplateFontIsLargerThanTheSansSerifOne) {

@@ -30,6 +30,10 @@
 namespace {
 
 constexpr int kListTabStopDialogUnits = 32;
+// Between a label widened to its text and the control it pushes aside, and the least room
+// between that control and the dialog's edge.
+constexpr int kLabelGapDialogUnits = 2;
+constexpr int kDialogMarginDialogUnits = 4;
 
 bool Has(const DialogControl& control, UINT nStyle) { return (control.nStyle & nStyle) != 0; }
 
@@ -221,38 +225,48 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     WidenClippedTexts();
 }
 
+// A text stays in the template's font: its control takes the room to its right, and when
+// that is not enough, the control beside it (a combo box after its label) moves right, as far
+// as the room on its own right (up to the next control, or the dialog's margin) allows.
 void DialogControls::WidenClippedTexts() {
     for (Item& item : m_items) {
         if (!WidensToItsText(item.pControl->kind)) continue;
         QWidget* pWidget = item.pWidget;
         const int templateWidth = pWidget->width();
-        if (pWidget->sizeHint().width() <= templateWidth) continue;
-        const int widest = std::max(templateWidth, RoomToTheRight(item));
-        pWidget->resize(widest, pWidget->height());
-        // Still too wide: a narrower cut of the same font, where the machine has one.
-        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
-            if (pWidget->sizeHint().width() <= pWidget->width()) break;
-            QFont font = pWidget->font();
-            font.setStretch(stretch);
-            pWidget->setFont(font);
+        const int needed = pWidget->sizeHint().width();
+        if (needed <= templateWidth) continue;
+        const int edge = m_units.ToPixelsX(m_rTemplate.cx);
+        Item* pNeighbour = NeighbourToTheRight(item);
+        int widest =
+            std::max(templateWidth, (pNeighbour ? pNeighbour->pWidget->x() : edge) - pWidget->x());
+        if (needed > widest && pNeighbour) {
+            QWidget* pBeside = pNeighbour->pWidget;
+            const Item* pFurther = NeighbourToTheRight(*pNeighbour);
+            const int room = (pFurther ? pFurther->pWidget->x()
+                                       : edge - m_units.ToPixelsX(kDialogMarginDialogUnits)) -
+                             (pBeside->geometry().right() + 1);
+            const int shift = std::clamp(needed + m_units.ToPixelsX(kLabelGapDialogUnits) - widest,
+                                         0, std::max(0, room));
+            pBeside->move(pBeside->x() + shift, pBeside->y());
+            widest += shift;
         }
-        pWidget->resize(std::clamp(pWidget->sizeHint().width(), templateWidth, widest),
-                        pWidget->height());
+        pWidget->resize(std::clamp(needed, templateWidth, widest), pWidget->height());
     }
 }
 
-int DialogControls::RoomToTheRight(const Item& item) const {
+DialogControls::Item* DialogControls::NeighbourToTheRight(const Item& item) {
     const QRect rect = item.pWidget->geometry();
-    int right = m_units.ToPixelsX(m_rTemplate.cx);
-    for (const Item& other : m_items) {
+    Item* pNearest = nullptr;
+    for (Item& other : m_items) {
         const QRect otherRect = other.pWidget->geometry();
         if (&other == &item || other.pControl->kind == ControlKind::GroupBox) continue;
         if (otherRect.left() >= rect.right() && otherRect.top() <= rect.bottom() &&
-            otherRect.bottom() >= rect.top()) {
-            right = std::min(right, otherRect.left());
+            otherRect.bottom() >= rect.top() &&
+            (!pNearest || otherRect.left() < pNearest->pWidget->x())) {
+            pNearest = &other;
         }
     }
-    return right - rect.left();
+    return pNearest;
 }
 
 void DialogControls::ConnectNotifications(size_t nIndex, CWnd* pWnd) {

@@ -51,9 +51,12 @@ private:
     void ConnectNotifications(size_t nIndex, CWnd* pWnd);
     // A text the template's width would clip gets the room up to the next control to its
     // right (or the dialog's edge): fonts differ in width, and a clipped label says nothing.
-    // A text that does not fit even so takes a condensed cut of the font.
+    // A text that does not fit even so moves that control to the right, as far as the room
+    // on its right allows; the text keeps the template's font.
     void WidenClippedTexts();
-    int RoomToTheRight(const Item& item) const;
+    // The nearest control to the right of item that shares some of its height; nullptr if
+    // none.
+    Item* NeighbourToTheRight(const Item& item);
     void LinkLabelsToBuddies();
     void SetTabOrder();
     // The control widgets that still exist, in tab order.
