@@ -262,9 +262,13 @@ TEST_F(GenExeTest, ProjectPathsKnowNoLetterCase) {
 // no pair is mixed and nothing of the program's own is left.
 TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
     constexpr int kRuns = 25;
+    // Pairs that differ in both files, so that a mixed pair shows: the base class is only in
+    // the header.
     const char* const kBases[] = {"CObject", "CWnd"};
-    const auto args = [&](const std::string& strOut, int nBase) {
-        return std::vector<std::string>{"-y", "-c", "CShape", "-b", kBases[nBase], "-o", strOut};
+    const char* const kLineEnds[] = {"crlf", "lf"};
+    const auto args = [&](const std::string& strOut, int nRun) {
+        return std::vector<std::string>{
+            "-y", "-c", "CShape", "-b", kBases[nRun], "--line-ends", kLineEnds[nRun], "-o", strOut};
     };
     PairTexts texts[2];
     for (int i = 0; i < 2; ++i) {
@@ -273,7 +277,8 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
         RunGenExe(args(strOut, i));
         texts[i] = ReadPair(strOut);
     }
-    ASSERT_NE(texts[0], texts[1]);
+    ASSERT_NE(texts[0].strH, texts[1].strH);
+    ASSERT_NE(texts[0].strCpp, texts[1].strCpp);
     const auto start = std::chrono::steady_clock::now();
     RunGenExe(args(m_dir.File("Shape"), 0));
     const int nRunMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -291,5 +296,7 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
                              texts, bHardLinked, kRuns, nRunMs, strKind);
         EXPECT_EQ(tally.nMixed, 0);
         EXPECT_EQ(tally.nStray, 0);
+        EXPECT_GT(tally.nOld, 0) << "no run was ended before the commit";
+        EXPECT_GT(tally.nNew, 0) << "no run was ended after the commit";
     }
 }
