@@ -5,8 +5,8 @@
 #include "model/ClassSpec.h"
 
 // Everything the user says about the class to generate. Copying copies the class spec, then the
-// options, then the members (new records). The generation run and its texts are in
-// src/generation.
+// options, then the members (new records); moving takes the records. The generation run and its
+// texts are in src/generation.
 class ClassDescription {
 public:
     ClassSpec m_spec;
