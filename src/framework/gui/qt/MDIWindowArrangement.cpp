@@ -33,6 +33,15 @@ int ArrangeIconicWindows(QMdiArea& mdiArea) {
     return nTop;
 }
 
+// The frames shown and not minimised, in order.
+std::vector<QMdiSubWindow*> OpenFrames(const QMdiArea& mdiArea, QMdiArea::WindowOrder order) {
+    std::vector<QMdiSubWindow*> frames;
+    for (QMdiSubWindow* pSubWindow : mdiArea.subWindowList(order)) {
+        if (pSubWindow->isVisible() && !pSubWindow->isMinimized()) frames.push_back(pSubWindow);
+    }
+    return frames;
+}
+
 }  // namespace
 
 // The classic cascade: the frames that are not minimised, from the bottom of the stack to the
@@ -42,10 +51,7 @@ int ArrangeIconicWindows(QMdiArea& mdiArea) {
 void CMDIFrameWnd::OnWindowCascade() {
     QMdiArea& mdiArea = *m_pFrameNative->pMdiArea;
     const int nRoomHeight = ArrangeIconicWindows(mdiArea);
-    std::vector<QMdiSubWindow*> cascade;
-    for (QMdiSubWindow* pSubWindow : mdiArea.subWindowList(QMdiArea::StackingOrder)) {
-        if (pSubWindow->isVisible() && !pSubWindow->isMinimized()) cascade.push_back(pSubWindow);
-    }
+    const std::vector<QMdiSubWindow*> cascade = OpenFrames(mdiArea, QMdiArea::StackingOrder);
     if (cascade.empty()) return;
     for (QMdiSubWindow* pSubWindow : cascade) {
         if (pSubWindow->isMaximized()) pSubWindow->showNormal();
@@ -66,10 +72,7 @@ void CMDIFrameWnd::OnWindowCascade() {
 void CMDIFrameWnd::OnWindowTile() {
     QMdiArea& mdiArea = *m_pFrameNative->pMdiArea;
     const int nRoomHeight = ArrangeIconicWindows(mdiArea);
-    std::vector<QMdiSubWindow*> tiles;
-    for (QMdiSubWindow* pSubWindow : mdiArea.subWindowList(QMdiArea::CreationOrder)) {
-        if (pSubWindow->isVisible() && !pSubWindow->isMinimized()) tiles.push_back(pSubWindow);
-    }
+    const std::vector<QMdiSubWindow*> tiles = OpenFrames(mdiArea, QMdiArea::CreationOrder);
     if (tiles.empty()) return;
     const int nTiles = static_cast<int>(tiles.size());
     const int nColumns = static_cast<int>(std::ceil(std::sqrt(nTiles)));
