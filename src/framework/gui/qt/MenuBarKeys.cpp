@@ -10,7 +10,7 @@ MenuBarKeys::MenuBarKeys(QMainWindow& mainWindow) : QObject(&mainWindow), m_main
     qApp->installEventFilter(this);
 }
 
-bool MenuBarKeys::eventFilter(QObject* pObject, QEvent* pEvent) {
+bool MenuBarKeys::eventFilter(QObject* /*pWatched*/, QEvent* pEvent) {
     // An event may pass here once for every widget it goes up through: each step below gives
     // the same result the second time.
     switch (pEvent->type()) {
