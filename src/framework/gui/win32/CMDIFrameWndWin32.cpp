@@ -126,7 +126,6 @@ void AddControlBar(const CMDIFrameWnd& frame, UINT nID, HWND hBar, std::function
     native.controlBars[nID] = hBar;
     native.idleWork.push_back(std::move(idleWork));
     if (layoutWork) native.layoutWork.push_back(std::move(layoutWork));
-    RecalcLayout(frame);
 }
 
 void RecalcLayout(const CMDIFrameWnd& frame) {
@@ -201,6 +200,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
                frame.pMenus->TranslateKey(msg);
     });
     if (OnCreate() == -1) return FALSE;
+    // Once, with every bar made: each bar's own layout would move the others again.
+    RecalcLayout(*this);
     OnIdleUpdateCmdUI();
     return TRUE;
 }
@@ -286,7 +287,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
             strTitle += " - " + pDocument->GetTitle();
         }
     }
-    SetWindowTextW(HwndOf(*this), WideFromUtf8(strTitle.view()).c_str());
+    // The same title again would still be sent to the window server and its caption drawn.
+    std::wstring title = WideFromUtf8(strTitle.view());
+    if (title == m_pFrameNative->title) return;
+    SetWindowTextW(HwndOf(*this), title.c_str());
+    m_pFrameNative->title = std::move(title);
 }
 
 BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {
