@@ -17,18 +17,19 @@ shown() {
 }
 
 # Asks the window manager to minimise dialog $1 (named $3) of main window $2, waits until it
-# did (the dialog's WM_STATE went Iconic, which may last only a moment), then until both
-# windows are back.
+# did, then until both windows are back. xprop prints WM_STATE once at the start and again at
+# each change; it may read Normal again by the time it looks, as the dialog comes back at
+# once, so a second print is the sign of the minimise.
 expect_minimise_refused() {
     local deadline=$((SECONDS + limit)) spy
     xprop -spy -id "$1" WM_STATE >"$work/wm_state" 2>/dev/null &
     spy=$!
-    until grep -q 'window state: Normal' "$work/wm_state"; do
+    until [[ $(grep -c 'window state:' "$work/wm_state") -ge 1 ]]; do
         ((SECONDS < deadline)) || fail "no WM_STATE on $3"
         sleep 0.01
     done
     xdotool windowminimize "$1"
-    until grep -q 'window state: Iconic' "$work/wm_state"; do
+    until [[ $(grep -c 'window state:' "$work/wm_state") -ge 2 ]]; do
         ((SECONDS < deadline)) || fail "the window manager did not minimise $3"
         sleep 0.01
     done
