@@ -16,9 +16,10 @@ namespace {
 
 std::string Quoted(const CString& str) { return "\"" + str.str() + "\""; }
 
-void CheckFileName(const ClassSpec& spec, const std::string& strPlace) {
-    const CString strH = HeaderPath(spec);
-    const CString strCpp = ImplementationPath(spec);
+void CheckFileName(const ClassDescription& desc, const std::string& strPlace) {
+    const ClassSpec& spec = desc.m_spec;
+    const CString strH = HeaderPath(desc);
+    const CString strCpp = ImplementationPath(desc);
     const std::string strWouldBe =
         ": the files would be " + Quoted(strH) + " and " + Quoted(strCpp);
     if (spec.m_strFileName.IsEmpty()) Fail(strPlace, "no file name" + strWouldBe);
@@ -65,7 +66,7 @@ void CheckMembers(const CMembersList& members) {
 }  // namespace
 
 void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places) {
-    CheckFileName(desc.m_spec, places.strFileName);
+    CheckFileName(desc, places.strFileName);
     CheckSchema(desc);
     CheckMembers(desc.m_members);
 }

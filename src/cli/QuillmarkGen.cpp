@@ -194,7 +194,7 @@ int RunOne(const std::string& strPath, const GenOptions& options,
                                                          templates.m_strCppFileHeader);
         if (!bDone) return QuillmarkGen::kRunFailed;
         if (input.project) {
-            projects.Add(*input.project, HeaderPath(desc.m_spec), ImplementationPath(desc.m_spec));
+            projects.Add(*input.project, HeaderPath(desc), ImplementationPath(desc));
         }
         return QuillmarkGen::kSucceeded;
     } catch (const UsageError& e) {

@@ -13,8 +13,9 @@ class CGenFile;
 // shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
-CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
-CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
+// The file name + the code style's header extension (".h"), + its source extension (".cpp").
+CString HeaderPath(const ClassDescription& desc);
+CString ImplementationPath(const ClassDescription& desc);
 
 // TRUE unless something exists at the path (a dangling link too) and "Replace it?" is not
 // answered Yes: the run's question, also asked before the program writes another file.
