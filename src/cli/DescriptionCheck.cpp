@@ -6,6 +6,7 @@
 #include "cli/DescriptionReader.h"
 #include "framework/core/Platform.h"
 #include "generation/GenerationSteps.h"
+#include "generation/StyleRules.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -63,10 +64,24 @@ void CheckMembers(const CMembersList& members) {
     }
 }
 
+void CheckStyle(const CodeStyle& style, const DescriptionPlaces& places) {
+    const std::optional<StyleFault> fault = FindStyleFault(style);
+    if (!fault) return;
+    switch (fault->field) {
+        case StyleFault::Field::kNamespace:
+            Fail(places.strNamespace, fault->strProblem);
+        case StyleFault::Field::kHeaderExtension:
+            Fail(places.strHeaderExtension, fault->strProblem);
+        case StyleFault::Field::kSourceExtension:
+            Fail(places.strSourceExtension, fault->strProblem);
+    }
+}
+
 }  // namespace
 
 void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places) {
     CheckFileName(desc, places.strFileName);
     CheckSchema(desc);
+    CheckStyle(desc.m_style, places);
     CheckMembers(desc.m_members);
 }

@@ -8,6 +8,9 @@
 // description's key, or the option that set the field over it.
 struct DescriptionPlaces {
     std::string strFileName = "spec.fileName";
+    std::string strNamespace = "style.namespace";
+    std::string strHeaderExtension = "style.headerExtension";
+    std::string strSourceExtension = "style.sourceExtension";
 };
 
 // Refuses what the desktop program's dialogs never let through to a generation run, so that
@@ -17,7 +20,9 @@ struct DescriptionPlaces {
 // - SERIAL without a schema while a base class is named, where the options dialog keeps OK
 //   disabled (without a base class the run drops the kind);
 // - a member without a name or a type, or with the name of an earlier member, compared exactly
-//   and case-sensitively, which the member editor refuses.
+//   and case-sensitively, which the member editor refuses;
+// - a code style that the Code Style dialog refuses (FindStyleFault): a namespace that is no
+//   name, an extension that is none, two extensions that name one file.
 // The class names are left to the run's own checks and messages. Throws DescriptionError
 // naming the first fault's place ("members[1].name: ...") and what is wrong, in the dialog's
 // own words where it has a message.

@@ -104,6 +104,8 @@ DescriptionReader::DescriptionReader(std::string_view bytes) {
             m_bHasBaseClassFlag = item.contains(kHasBaseClassKey);
         } else if (key == "members") {
             ReadMembers(item, m_description.m_members);
+        } else if (key == kStyleKey) {
+            ReadRecord(item, kStyleFields, m_description.m_style, key);
         } else if (key == kProjectKey) {
             m_project = ReadText(item, key).str();
         } else {

@@ -14,9 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...],
-// "project": "..."}, every key optional, a missing one keeping the model's default. The file is
-// UTF-8, or what DescriptionUtf8 makes UTF-8; its texts go into the description as their bytes.
+// Reads a class description in JSON: {"spec": {...}, "options": {...}, "style": {...},
+// "members": [...], "project": "..."}, every key optional, a missing one keeping the model's
+// default. The file is UTF-8, or what DescriptionUtf8 makes UTF-8; its texts go into the
+// description as their bytes.
 class DescriptionReader {
 public:
     // Parses the file's bytes. Throws DescriptionError for bytes that are no text
