@@ -31,9 +31,9 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core test-private-clone \
-        demo bench fuzz bench-document bench-project screenshots bench-gui app bench-startup \
-        package package-check package-test icons format-check windows test-windows \
-        package-windows clean
+        demo bench fuzz bench-document bench-project screenshots screenshots-windows bench-gui app \
+        bench-startup bench-startup-windows package package-check package-test icons format-check \
+        windows test-windows package-windows clean
 
 # Installs the missing packages of PACKAGES: as root with apt-get, otherwise through sudo when
 # it needs no password; without either it names them and fails. apt's package lists are fetched
@@ -138,6 +138,17 @@ fuzz:
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/quillmark-screenshots $(BUILD)/screenshots
 
+# Every dialog as the Win32 backend shows it, under Wine (its null display driver, which draws
+# the frames itself), into $(BUILD_WINDOWS)/screenshots/ as PNG.
+screenshots-windows: windows
+	@$(MAKE) --no-print-directory deps PACKAGES=imagemagick
+	rm -rf $(BUILD_WINDOWS)/screenshots && mkdir -p $(BUILD_WINDOWS)/screenshots
+	tests/windows/wine-session.sh $(BUILD_WINDOWS) $(BUILD_WINDOWS)/run-under-wine \
+	  $(BUILD_WINDOWS)/tools/screenshots/quillmark-screenshots.exe \
+	  "Z:$$(echo $(abspath $(BUILD_WINDOWS))/screenshots | tr / '\\')"
+	for picture in $(BUILD_WINDOWS)/screenshots/*.bmp; do \
+	  convert "$$picture" "$${picture%.bmp}.png" && rm "$$picture"; done
+
 bench-gui: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/gui/quillmark-bench-gui
 
@@ -150,6 +161,17 @@ app: configure
 bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
+
+# The same for quillmark.exe under Wine (its null display driver, a fresh prefix) against a
+# minimal Win32 MDI program, both stripped as the zip has them.
+bench-startup-windows: windows
+	for exe in src/app/quillmark bench/startup/bench_startup_minimal_mdi; do \
+	  x86_64-w64-mingw32-strip -o $(BUILD_WINDOWS)/$$(basename $$exe)-stripped.exe \
+	    $(BUILD_WINDOWS)/$$exe.exe; done
+	tests/windows/wine-session.sh $(BUILD_WINDOWS) python3 bench/startup/run_startup_bench.py \
+	  --launcher $(abspath $(BUILD_WINDOWS))/run-under-wine \
+	  --quillmark $(abspath $(BUILD_WINDOWS))/quillmark-stripped.exe \
+	  --minimal $(abspath $(BUILD_WINDOWS))/bench_startup_minimal_mdi-stripped.exe
 
 # The Debian package (debian/), built by dpkg-buildpackage in a copy of the sources in
 # $(BUILD)/deb; the .deb and its -dbgsym .deb are copied into $(BUILD)/.
@@ -191,8 +213,8 @@ windows:
 	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 $(WINDOWS_PACKAGES)"
 	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
 	$(CMAKE_ENV) cmake -S . -B $(BUILD_WINDOWS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMARK_GUI=OFF \
-	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_SCREENSHOTS=OFF -DQUILLMARK_PACKAGING=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_PACKAGING=OFF \
 	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
 

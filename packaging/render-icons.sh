@@ -10,3 +10,6 @@ for size in 16 32 48 64 128 256; do
   mkdir -p "$THEME/${size}x${size}/apps"
   rsvg-convert --width "$size" --height "$size" --output "$THEME/${size}x${size}/apps/quillmark.png" "$SVG"
 done
+# The Windows programs' icon, from the same pictures.
+packaging/windows/make-icon.py data/icons/quillmark.ico \
+  $(for size in 16 32 48 64 128 256; do echo "$THEME/${size}x${size}/apps/quillmark.png"; done)

@@ -10,6 +10,7 @@
 
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
+#include "framework/gui/qt/QtNative.h"
 #include "model/DataMember.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -22,9 +23,9 @@ void BM_BuildAndShowTemplate(benchmark::State& state) {
     for (auto _ : state) {
         CDialog dialog;
         dialog.Create(nID);
-        dialog.GetWidget()->show();
+        QtWidget(dialog)->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(dialog.GetWidget());
+        benchmark::DoNotOptimize(QtWidget(dialog));
     }
 }
 BENCHMARK(BM_BuildAndShowTemplate)
@@ -52,7 +53,7 @@ std::vector<CString> MemberRows(int nRows) {
 void BM_FillListBox(benchmark::State& state) {
     CDialog dialog;
     dialog.Create(IDD_MEMBERS);
-    dialog.GetWidget()->show();
+    QtWidget(dialog)->show();
     auto& list = *static_cast<CListBox*>(dialog.GetDlgItem(IDC_MEMBERS_LIST));
     const std::vector<CString> rows = MemberRows(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
-#include "IdleReport.h"
+#include "framework/gui/IdleReport.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

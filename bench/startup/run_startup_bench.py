@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Start-up cost of quillmark against a minimal Qt MDI program, side by side.
+"""Start-up cost of quillmark against a minimal MDI program, side by side.
 
 Each run starts a program with an empty profile (a fresh XDG_CONFIG_HOME), so quillmark opens
 one new maximised document window, and measures:
   - the time from just before the process is spawned to the first time its event loop is
     about to wait for events (the program writes the monotonic clock to a file then and ends;
-    see src/app/IdleReport.h);
+    see src/framework/gui/IdleReport.h); under Wine (--launcher), whose clock is not Linux's,
+    the time to the end of the process, which the report ends at once;
   - the peak resident memory of the process (wait4's ru_maxrss).
 Runs of the two programs alternate; the medians are compared. Exits 1 when quillmark takes
 more than --limit times the minimal program's time or memory.
@@ -18,20 +19,28 @@ import tempfile
 import time
 
 
-def run_once(program, platform):
+def run_once(program, platform, launcher):
     with tempfile.TemporaryDirectory(prefix="quillmark-bench-") as folder:
         report = os.path.join(folder, "idle")
         env = dict(os.environ,
                    XDG_CONFIG_HOME=os.path.join(folder, "config"),
                    QUILLMARK_REPORT_FIRST_IDLE=report,
                    QT_QPA_PLATFORM=platform)
+        argv = [program]
+        if launcher:
+            # The Windows program's profile in a folder of its own, and the report's path as
+            # Windows sees it (Wine's Z: is /).
+            env["APPDATA"] = "Z:" + os.path.join(folder, "appdata").replace("/", "\\")
+            env["QUILLMARK_REPORT_FIRST_IDLE"] = "Z:" + report.replace("/", "\\")
+            argv = [launcher, program]
         start = time.monotonic_ns()
-        pid = os.posix_spawn(program, [program], env)
+        pid = os.posix_spawn(argv[0], argv, env)
         _, status, usage = os.wait4(pid, 0)
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{program} ended with status {status}")
+        end = time.monotonic_ns()
+        if os.waitstatus_to_exitcode(status) != 0 or not os.path.exists(report):
+            sys.exit(f"{program} ended with status {status} and no report")
         with open(report) as file:
-            idle = int(file.read())
+            idle = end if launcher else int(file.read())
         return (idle - start) / 1e6, usage.ru_maxrss / 1024.0
 
 
@@ -42,20 +51,23 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--platform", default="offscreen",
                         help="Qt platform plugin (offscreen, or xcb with a DISPLAY)")
+    parser.add_argument("--launcher",
+                        help="runs the programs through it (Wine, for the Windows programs)")
     parser.add_argument("--limit", type=float, default=1.5)
     args = parser.parse_args()
 
     results = {"quillmark": [], "minimal": []}
-    run_once(args.quillmark, args.platform)  # warm the file cache for both
-    run_once(args.minimal, args.platform)
+    run_once(args.quillmark, args.platform, args.launcher)  # warm the file cache for both
+    run_once(args.minimal, args.platform, args.launcher)
     for _ in range(args.runs):
-        results["quillmark"].append(run_once(args.quillmark, args.platform))
-        results["minimal"].append(run_once(args.minimal, args.platform))
+        results["quillmark"].append(run_once(args.quillmark, args.platform, args.launcher))
+        results["minimal"].append(run_once(args.minimal, args.platform, args.launcher))
 
     medians = {name: (statistics.median(r[0] for r in runs),
                       statistics.median(r[1] for r in runs))
                for name, runs in results.items()}
-    print(f"platform {args.platform}, {args.runs} runs each, medians:")
+    where = f"under {args.launcher}" if args.launcher else f"platform {args.platform}"
+    print(f"{where}, {args.runs} runs each, medians:")
     print(f"{'program':<12}{'to first idle (ms)':>20}{'peak memory (MiB)':>20}")
     for name, (ms, mib) in medians.items():
         print(f"{name:<12}{ms:>20.1f}{mib:>20.1f}")

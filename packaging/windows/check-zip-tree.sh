@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$root" >/dev/null
 
 declare -A texts=([README.txt]=packaging/windows/README.txt [LICENSE.txt]=LICENSE
                   [THIRD-PARTY-NOTICES.txt]=THIRD-PARTY-NOTICES [CHANGELOG.md]=CHANGELOG.md)
-diff <(printf '%s\n' quillmark-gen.exe description.schema.json "${!texts[@]}" | sort) \
+diff <(printf '%s\n' quillmark.exe quillmark-gen.exe description.schema.json "${!texts[@]}" | sort) \
   <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
   fail "installed files differ from the zip's list (< expected, > installed)"
 

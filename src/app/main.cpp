@@ -1,19 +1,12 @@
 // quillmark: the desktop program.
-#include <QApplication>
-
-#include "IdleReport.h"
-#include "framework/gui/QtMessageBoxService.h"
+#include "framework/gui/AppMain.h"
+#include "framework/gui/IdleReport.h"
 #include "resources/ProgramResources.h"
 #include "ui/CQuillmarkApp.h"
 
-int main(int argc, char* argv[]) {
-    QApplication qtApp(argc, argv);
+int AppMain(int argc, char** argv) {
     InstallProgramResources();
     ReportFirstIdleWhenAsked();
-    QtMessageBoxService messageBoxes;
-    MessageBoxService::Install(&messageBoxes);
     CQuillmarkApp app;
-    const int nStatus = app.Run(argc, argv);
-    MessageBoxService::Install(nullptr);
-    return nStatus;
+    return app.Run(argc, argv);
 }

@@ -1,7 +1,5 @@
 #include "ui/CQuillmarkApp.h"
 
-#include <QMainWindow>
-
 #include "document/CQuillmarkDoc.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMultiDocTemplate.h"

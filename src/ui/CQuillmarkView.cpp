@@ -1,9 +1,9 @@
 #include "ui/CQuillmarkView.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "document/CQuillmarkDoc.h"
 #include "document/DefaultTemplates.h"
@@ -11,24 +11,39 @@
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CommandIds.h"
-#include "framework/gui/QtText.h"
+#include "framework/gui/ResourceTables.h"
 #include "generation/Generate.h"
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 
 namespace {
 
-QPlainTextEdit* TemplateEdit(const CWnd& view, int nIDC) {
-    const CWnd* pControl = view.GetDlgItem(nIDC);
-    return pControl ? qobject_cast<QPlainTextEdit*>(pControl->GetWidget()) : nullptr;
+CString WindowText(const CWnd& wnd) {
+    CString strText;
+    wnd.GetWindowText(strText);
+    return strText;
 }
 
-// The text of the label that names edit, as the form shows it.
-QString LabelOf(const QPlainTextEdit& edit) {
-    for (const QLabel* pLabel : edit.parentWidget()->findChildren<QLabel*>()) {
-        if (pLabel->buddy() == &edit) return WithoutMnemonics(pLabel->text());
+// A label's text as the form shows it: "&x" marks a mnemonic, "&&" stands for "&".
+CString WithoutMnemonics(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        plain.push_back(text[i]);
     }
-    return QString();
+    return CString(std::move(plain));
+}
+
+// The text of the label that names edit box nIDC: the static text before it in the form.
+CString LabelOf(int nIDC) {
+    const DialogTemplate* pForm = FindDialogTemplate(IDD_QUILLMARK_FORM);
+    const char* pszLabel = "";
+    for (const DialogControl& control :
+         pForm ? pForm->controls : std::span<const DialogControl>()) {
+        if (control.nID == nIDC) return WithoutMnemonics(pszLabel);
+        if (control.kind == ControlKind::Static) pszLabel = control.pszText;
+    }
+    return CString();
 }
 
 }  // namespace
@@ -92,42 +107,42 @@ void CQuillmarkView::OnChangeHFileHeader() { GetDocument()->SetModifiedFlag(TRUE
 
 void CQuillmarkView::OnChangeCppFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }
 
-void CQuillmarkView::OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) {
+void CQuillmarkView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     const CDocument& document = *GetDocument();
     const CString& strName =
         document.GetPathName().IsEmpty() ? document.GetTitle() : document.GetPathName();
     m_pPrintout = std::make_unique<TemplatePrintout>(
-        ToQString(strName), std::vector<TemplatePrintout::Section>{
-                                PrintSection(IDC_HFILE_HEADER), PrintSection(IDC_CPPFILE_HEADER)});
+        strName, std::vector<TemplatePrintout::Section>{PrintSection(IDC_HFILE_HEADER),
+                                                        PrintSection(IDC_CPPFILE_HEADER)});
     pInfo->m_nNumPages = static_cast<UINT>(m_pPrintout->Paginate(*pDC));
 }
 
-void CQuillmarkView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
+void CQuillmarkView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pPrintout) m_pPrintout->DrawPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
 }
 
-void CQuillmarkView::OnEndPrinting(QPainter*, CPrintInfo*) { m_pPrintout.reset(); }
+void CQuillmarkView::OnEndPrinting(CDC*, CPrintInfo*) { m_pPrintout.reset(); }
 
 TemplatePrintout::Section CQuillmarkView::PrintSection(int nIDC) const {
-    const QPlainTextEdit* pEdit = TemplateEdit(*this, nIDC);
+    const CWnd* pEdit = GetDlgItem(nIDC);
     if (!pEdit) return {};
-    return {LabelOf(*pEdit), EditText(*pEdit)};
+    return {LabelOf(nIDC), WindowText(*pEdit)};
 }
 
-// Into the box: the bytes decoded, without a change notification (only the user's typing
-// marks the document). Out of it: the bytes the box was filled from when its text is still
-// what it showed then, else the text encoded.
+// Into the box: the bytes decoded (only the user's typing marks the document). Out of it: the
+// bytes the box was filled from when its text is still what it showed then, else the text
+// encoded.
 void CQuillmarkView::ExchangeTemplate(CDataExchange* pDX, int nIDC, CString& rBytes,
                                       BoxText& last) {
-    QPlainTextEdit* pEdit = TemplateEdit(*this, nIDC);
+    CWnd* pEdit = GetDlgItem(nIDC);
     if (!pEdit) return;
     if (!pDX->m_bSaveAndValidate) {
-        const QSignalBlocker fillingFromDocument(pEdit);
-        pEdit->setPlainText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
-        last = {EditText(*pEdit), rBytes};
+        // A multi-line edit tells of the user's changes only: filling it marks nothing.
+        pEdit->SetWindowText(TemplateTextCodec::Decode(rBytes, DocumentEncoding()));
+        last = {WindowText(*pEdit), rBytes};
         return;
     }
-    const QString strText = EditText(*pEdit);
+    const CString strText = WindowText(*pEdit);
     if (strText != last.strShown) {
         std::optional<CString> bytes = TemplateTextCodec::Encode(strText, DocumentEncoding());
         if (!bytes) {

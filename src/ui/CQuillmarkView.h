@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 
@@ -51,9 +50,9 @@ protected:
     void OnChangeCppFileHeader();
 
     // Printing and its preview: the templates as the boxes show them, each under its label.
-    void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
 private:
     // Create Class after the templates are taken in: runs the Create Class dialog on a copy
@@ -63,7 +62,7 @@ private:
 
     // What an edit box was last filled with, or last gave: its text and the bytes behind it.
     struct BoxText {
-        QString strShown;
+        CString strShown;
         CString strBytes;
     };
 

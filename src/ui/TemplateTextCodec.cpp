@@ -1,36 +1,22 @@
 #include "ui/TemplateTextCodec.h"
 
-#include <QString>
-
-#include "framework/gui/QtText.h"
-
-namespace {
-
-QString WithLfLineEnds(QString strText) {
-    return strText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString WithCrLfLineEnds(QString strText) {
-    return WithLfLineEnds(std::move(strText)).replace(u'\n', QStringLiteral("\r\n"));
-}
-
-}  // namespace
+#include "framework/core/TextEncoding.h"
 
 TemplateTextCodec::Encoding TemplateTextCodec::EncodingOf(const CString& strH,
                                                           const CString& strCpp) {
-    return IsValidUtf8(strH) && IsValidUtf8(strCpp) ? Encoding::Utf8 : Encoding::Windows1252;
+    return TextEncoding::IsValidUtf8(strH.view()) && TextEncoding::IsValidUtf8(strCpp.view())
+               ? Encoding::Utf8
+               : Encoding::Windows1252;
 }
 
-QString TemplateTextCodec::Decode(const CString& strBytes, Encoding encoding) {
-    return WithLfLineEnds(encoding == Encoding::Utf8
-                              ? QString::fromUtf8(strBytes.GetString(), strBytes.GetLength())
-                              : FromWindows1252(strBytes));
+CString TemplateTextCodec::Decode(const CString& strBytes, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return strBytes;
+    return CString(TextEncoding::Utf8FromWindows1252(strBytes.view()));
 }
 
-std::optional<CString> TemplateTextCodec::Encode(const QString& strText, Encoding encoding) {
-    const QString strCrLf = WithCrLfLineEnds(strText);
-    if (encoding == Encoding::Utf8) return ToCString(strCrLf);
-    CString strBytes;
-    if (!ToWindows1252(strCrLf, strBytes)) return std::nullopt;
-    return strBytes;
+std::optional<CString> TemplateTextCodec::Encode(const CString& strText, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return strText;
+    std::optional<std::string> bytes = TextEncoding::Windows1252FromUtf8(strText.view());
+    if (!bytes) return std::nullopt;
+    return CString(std::move(*bytes));
 }

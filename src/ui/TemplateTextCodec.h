@@ -4,14 +4,13 @@
 
 #include "framework/core/CString.h"
 
-class QString;
-
 // How the bytes of a document's templates become the text of an edit box and back, for the
 // document as a whole: UTF-8 when both its templates are valid UTF-8, and Windows-1252
 // otherwise (documents written on the platform the program comes from). Every byte value has
 // a Windows-1252 character, so such a document opened and saved unedited keeps its bytes.
 //
-// Edit boxes show CR LF as a line break and give line breaks back as CR LF.
+// The texts of the edit boxes are UTF-8; their line ends are the boxes' own (CWnd shows CR LF
+// as a line break and gives line breaks back as CR LF).
 class TemplateTextCodec {
 public:
     enum class Encoding { Utf8, Windows1252 };
@@ -20,9 +19,9 @@ public:
     static Encoding EncodingOf(const CString& strH, const CString& strCpp);
 
     // The text an edit box shows for the template bytes strBytes.
-    static QString Decode(const CString& strBytes, Encoding encoding);
+    static CString Decode(const CString& strBytes, Encoding encoding);
 
     // The template bytes of an edit box's text; nothing when a character of the text has no
     // Windows-1252 byte (UTF-8 takes every text).
-    static std::optional<CString> Encode(const QString& strText, Encoding encoding);
+    static std::optional<CString> Encode(const CString& strText, Encoding encoding);
 };

@@ -16,6 +16,8 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/DialogTemplate.h"
+#include "framework/gui/qt/QtNative.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 
@@ -251,7 +253,7 @@ void DialogActions::ActOnFileDialog(CDialog& dialog) {
         }
         default: {
             m_log.Note("its Help button");
-            const auto* pButtons = dialog.GetWidget()->findChild<QDialogButtonBox*>();
+            const auto* pButtons = QtWidget(dialog)->findChild<QDialogButtonBox*>();
             for (QAbstractButton* pButton :
                  pButtons ? pButtons->buttons() : QList<QAbstractButton*>()) {
                 if (pButtons->buttonRole(pButton) == QDialogButtonBox::HelpRole) pButton->click();

@@ -15,8 +15,9 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/DialogTemplate.h"
-#include "framework/gui/QtText.h"
 #include "framework/gui/ResourceTables.h"
+#include "framework/gui/qt/QtFrameNative.h"
+#include "framework/gui/qt/QtText.h"
 #include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkMainFrame.h"
@@ -110,7 +111,7 @@ std::string CheckHelpWindows(const CQuillmarkMainFrame& frame) {
         if (pWidget->windowTitle() == strTitle) windows.push_back(pWidget);
     }
     if (windows.size() > 1) return std::to_string(windows.size()) + " help windows exist";
-    const QWidget* pOwn = frame.m_pHelpDlg ? frame.m_pHelpDlg->GetWidget() : nullptr;
+    const QWidget* pOwn = frame.m_pHelpDlg ? QtWidget(*frame.m_pHelpDlg) : nullptr;
     if (!windows.empty() && windows.front()->isVisible() && windows.front() != pOwn) {
         return "a help window is shown that the main frame does not know";
     }
@@ -121,7 +122,7 @@ std::string CheckSave(CQuillmarkMainFrame& frame) {
     const CMDIChildWnd* pActive = frame.MDIGetActive();
     const CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
     const bool bModified = pDocument && pDocument->IsModified();
-    if (frame.GetCommandAction(ID_FILE_SAVE)->isEnabled() == bModified) return {};
+    if (QtCommandAction(frame, ID_FILE_SAVE)->isEnabled() == bModified) return {};
     return bModified ? "\"&Save\" is disabled for a modified document"
                      : "\"&Save\" is enabled without a modified document";
 }
@@ -130,11 +131,11 @@ std::string CheckTitle(CQuillmarkMainFrame& frame) {
     QString strExpected = QStringLiteral("C++ Quillmark");
     if (const CMDIChildWnd* pActive = frame.MDIGetActive()) {
         strExpected +=
-            pActive->GetSubWindow()->isMaximized()
+            QtSubWindow(*pActive)->isMaximized()
                 ? QStringLiteral(" - [%1]").arg(ToQString(pActive->GetTitle()))
                 : QStringLiteral(" - %1").arg(ToQString(pActive->GetActiveDocument()->GetTitle()));
     }
-    const QString strShown = frame.GetMainWindow()->windowTitle();
+    const QString strShown = QtMainWindow(frame)->windowTitle();
     if (strShown == strExpected) return {};
     return "the main window's title is \"" + strShown.toStdString() + "\", not \"" +
            strExpected.toStdString() + "\"";

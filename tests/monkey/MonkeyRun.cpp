@@ -12,7 +12,8 @@
 #include <cstdio>
 
 #include "framework/gui/CMDIChildWnd.h"
-#include "framework/gui/QtText.h"
+#include "framework/gui/qt/QtFrameNative.h"
+#include "framework/gui/qt/QtText.h"
 #include "resources/ResourceIds.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkApp.h"
@@ -158,7 +159,7 @@ void MonkeyRun::ExitAtTheEnd() {
     m_bEnding = true;
     m_log.Begin(m_nDone, "the run ends: exits, answering No");
     const std::vector<CDocument*> before = Documents();
-    m_pApp->GetMainFrame()->GetMainWindow()->close();
+    QtMainWindow(*m_pApp->GetMainFrame())->close();
     AfterAction();
     if (MainWindowShown()) Check("the program does not exit");
     AfterShellAction(before);
@@ -296,7 +297,7 @@ std::vector<CDocument*> MonkeyRun::Documents() const {
 }
 
 bool MonkeyRun::MainWindowShown() const {
-    return m_pApp && m_pApp->GetMainFrame() && m_pApp->GetMainFrame()->GetMainWindow()->isVisible();
+    return m_pApp && m_pApp->GetMainFrame() && QtMainWindow(*m_pApp->GetMainFrame())->isVisible();
 }
 
 void MonkeyRun::Check(const std::string& strWrong) {

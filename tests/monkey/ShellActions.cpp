@@ -15,7 +15,9 @@
 #include "MonkeyRandom.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
+#include "support/QtUserInput.h"
 #include "support/UserInput.h"
 #include "ui/CLittleHelpDlg.h"
 #include "ui/CQuillmarkApp.h"
@@ -127,7 +129,7 @@ CQuillmarkMainFrame& Frame(CQuillmarkApp& app) {
 
 // Whether the middle of control lies inside the main window, where a click can reach it.
 bool Reachable(const CWnd& control) {
-    const QWidget* pWidget = control.GetWidget();
+    const QWidget* pWidget = QtWidget(control);
     if (!pWidget || !pWidget->isVisible()) return false;
     const QWidget* pWindow = pWidget->window();
     return pWindow->rect().contains(pWidget->mapTo(pWindow, pWidget->rect().center()));
@@ -161,7 +163,7 @@ void ShellActions::Act(CQuillmarkApp& app) {
             return Shortcut(app);
         case kCloseMainWindow:
             m_log.Note("the main window's close box");
-            Frame(app).GetMainWindow()->close();
+            QtMainWindow(Frame(app))->close();
             return;
         case kActivateFrame:
         case kCloseFrame:
@@ -182,7 +184,7 @@ void ShellActions::Command(CQuillmarkApp& app) {
     if (pCommand->bOpensFrame && Frame(app).GetChildren().size() >= kMaxFrames) {
         pCommand = &kCommands[2];  // Close
     }
-    QAction* pAction = Frame(app).GetCommandAction(pCommand->nID);
+    QAction* pAction = QtCommandAction(Frame(app), pCommand->nID);
     app.OnIdle();
     m_log.Note(std::string("command ") + pCommand->pszName +
                (pAction->isEnabled() ? "" : " (disabled: nothing happens)"));
@@ -190,9 +192,9 @@ void ShellActions::Command(CQuillmarkApp& app) {
 }
 
 void ShellActions::ToolbarButton(CQuillmarkApp& app) {
-    QMainWindow* pWindow = Frame(app).GetMainWindow();
+    QMainWindow* pWindow = QtMainWindow(Frame(app));
     const QToolBar* pBar = Frame(app).m_wndToolBar.IsWindow()
-                               ? qobject_cast<QToolBar*>(Frame(app).m_wndToolBar.GetWidget())
+                               ? qobject_cast<QToolBar*>(QtWidget(Frame(app).m_wndToolBar))
                                : nullptr;
     std::vector<QWidget*> buttons;
     for (QAction* pAction : pBar ? pBar->actions() : QList<QAction*>()) {
@@ -220,7 +222,7 @@ void ShellActions::OnView(CQuillmarkApp& app, int nAction) {
     CWnd& button = *pView->GetDlgItem(nAction == kCreateClass ? IDC_GENERATE_CLASS : IDC_DEFAULTS);
     if ((nAction == kCreateClass || nAction == kDefaults) && !Reachable(button)) {
         m_log.Note("maximises the active frame to reach its buttons");
-        Frame(app).MDIGetActive()->GetSubWindow()->showMaximized();
+        QtSubWindow(*Frame(app).MDIGetActive())->showMaximized();
     }
     switch (nAction) {
         case kCreateClass:
@@ -266,7 +268,7 @@ void ShellActions::OnFrame(CQuillmarkApp& app, int nAction) {
     CMDIChildWnd& frame = *frames[nFrame];
     const std::string strWhich =
         "frame " + std::to_string(nFrame + 1) + " \"" + frame.GetTitle().str() + "\"";
-    QMdiSubWindow* pSubWindow = frame.GetSubWindow();
+    QMdiSubWindow* pSubWindow = QtSubWindow(frame);
     switch (nAction) {
         case kActivateFrame:
             m_log.Note("activates " + strWhich);

@@ -11,6 +11,7 @@
 #include "framework/core/CArchive.h"
 #include "framework/core/CFile.h"
 #include "framework/core/Profile.h"
+#include "framework/gui/qt/QtNative.h"
 #include "generation/CGenFile.h"
 #include "generation/GenerationSteps.h"
 #include "resources/ResourceIds.h"
@@ -59,7 +60,7 @@ std::optional<CQuillmarkFileInfo> ReadWholeDocument(const std::string& strPath) 
 // The text a template box shows, as it would be read back: line breaks as LF.
 QString ShownText(const CQuillmarkView& view, int nIDC) {
     const CWnd* pBox = view.GetDlgItem(nIDC);
-    const auto* pEdit = pBox ? qobject_cast<const QPlainTextEdit*>(pBox->GetWidget()) : nullptr;
+    const auto* pEdit = pBox ? qobject_cast<const QPlainTextEdit*>(QtWidget(*pBox)) : nullptr;
     if (!pEdit) return {};
     return pEdit->document()
         ->toRawText()
@@ -93,7 +94,10 @@ std::string ReopenedAsShown(const CQuillmarkFileInfo& saved, const CQuillmarkVie
     } kTemplates[] = {{saved.m_strHFileHeader, IDC_HFILE_HEADER},
                       {saved.m_strCppFileHeader, IDC_CPPFILE_HEADER}};
     for (const auto& templ : kTemplates) {
-        const QString strReopened = TemplateTextCodec::Decode(templ.strBytes, encoding);
+        // As the box shows the text: its line breaks as LF.
+        const QString strReopened =
+            QString::fromStdString(TemplateTextCodec::Decode(templ.strBytes, encoding).str())
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QString strShown = ShownText(view, templ.nIDC);
         if (strReopened != strShown) {
             return "box " + std::to_string(templ.nIDC) + ": " +

@@ -18,7 +18,9 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
+#include "support/QtUserInput.h"
 #include "support/RunAsNobody.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
@@ -106,7 +108,7 @@ TEST_F(BadInputTest, FolderAsTheCommandLineDocumentGivesTheMessageAndNoWindow) {
     EXPECT_EQ(m_messages.Texts(),
               (std::vector<CString>{CannotOpen(File("folder"), "Is a directory")}));
     EXPECT_EQ(ChildCount(), 0);
-    EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+    EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
 }
 
 TEST_F(BadInputTest, FolderAsRecentFileGivesTheMessageAndLeavesTheList) {
@@ -149,7 +151,7 @@ TEST_F(BadInputTest, DeviceOrFifoAsDocumentIsRefusedAtOnce) {
         EXPECT_EQ(messages.Texts(),
                   (std::vector<CString>{CannotOpen(c.strPath, "not a regular file")}));
         EXPECT_EQ(ChildCount(), 0);
-        EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+        EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
         CloseAndExit();
     }
 }
@@ -162,7 +164,7 @@ TEST_F(BadInputTest, FifoAsProfileIsPassedOverWithoutWaiting) {
     Start();
     EXPECT_TRUE(m_messages.Messages().empty());
     EXPECT_EQ(ChildCount(), 1) << "a new document, as without a profile";
-    EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+    EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
     CloseAndExit();
     EXPECT_TRUE(fs::is_fifo(ProfilePath()));
     EXPECT_FALSE(fs::exists(ProfilePath() + ".damaged"));

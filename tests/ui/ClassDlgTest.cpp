@@ -9,9 +9,11 @@
 
 #include "DialogTestSupport.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtNative.h"
 #include "model/ClassDescription.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
+#include "support/QtUserInput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 #include "support/UserInput.h"
@@ -132,7 +134,7 @@ TEST(ClassDlgTest, BrowseCutsOnlyTheExtensionOfTheChosenFilesName) {
                         ClickButton(dlg.m_btnCreateFiles);
                     })
             .Expect(kFileDialog, [&](CDialog& d) {
-                auto* pDialog = qobject_cast<QFileDialog*>(d.GetWidget());
+                auto* pDialog = qobject_cast<QFileDialog*>(QtWidget(d));
                 ASSERT_NE(pDialog, nullptr);
                 EXPECT_EQ(pDialog->acceptMode(), QFileDialog::AcceptSave);
                 EXPECT_EQ(pDialog->defaultSuffix(), QStringLiteral("h"));
@@ -177,7 +179,7 @@ TEST(ClassDlgTest, ACancelledFileDialogLeavesTheFileNameAndItsHelpShowsTheProgra
                     PressEscape(dlg);
                 })
         .Expect(kFileDialog, [&](CDialog& d) {
-            auto* pButtons = d.GetWidget()->findChild<QDialogButtonBox*>();
+            auto* pButtons = QtWidget(d)->findChild<QDialogButtonBox*>();
             ASSERT_NE(pButtons, nullptr);
             ASSERT_NE(pButtons->button(QDialogButtonBox::Help), nullptr);
             pButtons->button(QDialogButtonBox::Help)->click();

@@ -10,6 +10,7 @@
 #include "framework/core/MessageBoxService.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
@@ -42,8 +43,8 @@ TEST_F(DocumentCommandsTest, NewDocumentsCountUpAndNewWindowNumbersTheFrames) {
     // Closing one frame of several asks nothing, even for a modified document.
     TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     const std::vector<CMDIChildWnd*> children = Frame().GetChildren();
-    children[3]->GetSubWindow()->close();
-    children[1]->GetSubWindow()->close();
+    QtSubWindow(*children[3])->close();
+    QtSubWindow(*children[1])->close();
     ProcessEvents();
     EXPECT_EQ(FrameTitles(Frame()), (std::vector<std::string>{"Quillmark1", "Quillmark2"}));
     EXPECT_TRUE(m_messages.Messages().empty());
@@ -68,7 +69,7 @@ TEST_F(DocumentCommandsTest, NewDocumentSavedAtOnceIsThe734ByteFileAndOpensBack)
     Command(ID_FILE_OPEN);
     EXPECT_EQ(FileDialogTitles().back(), "Open");
     ASSERT_EQ(ChildCount(), 1);
-    EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
+    EXPECT_TRUE(QtSubWindow(*ActiveChild())->isMaximized());
     EXPECT_EQ(ActiveView().m_pFileInfo->m_strHFileHeader.view(), DefaultTemplates::kHFileHeader);
     EXPECT_EQ(ActiveView().m_pFileInfo->m_strCppFileHeader.view(),
               DefaultTemplates::kCppFileHeader);
@@ -133,12 +134,12 @@ TEST_F(DocumentCommandsTest, CloseBoxOfTheLastFrameAsksAndCancelKeepsIt) {
     Start();
     TypeInto(ActiveView(), IDC_HFILE_HEADER, QStringLiteral("x"));
     m_messages.QueueAnswer(IDCANCEL);
-    ActiveChild()->GetSubWindow()->close();
+    QtSubWindow(*ActiveChild())->close();
     ProcessEvents();
     EXPECT_EQ(ChildCount(), 1);
     EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"Save changes to Quillmark1?"}));
     m_messages.QueueAnswer(IDNO);
-    ActiveChild()->GetSubWindow()->close();
+    QtSubWindow(*ActiveChild())->close();
     ProcessEvents();
     EXPECT_EQ(ChildCount(), 0);
     EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "&Help"}));
@@ -194,11 +195,11 @@ TEST_F(DocumentCommandsTest, ExitAsksForEveryModifiedDocumentAndCancelKeepsAll) 
     EXPECT_EQ(m_messages.Texts(),
               (std::vector<CString>{"Save changes to Quillmark1?", "Save changes to Quillmark3?"}));
     EXPECT_EQ(ChildCount(), 3);
-    EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+    EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
 
     m_messages.QueueAnswer(IDNO);
     m_messages.QueueAnswer(IDNO);
     Command(ID_APP_EXIT);
     EXPECT_EQ(ChildCount(), 0);
-    EXPECT_FALSE(Frame().GetMainWindow()->isVisible());
+    EXPECT_FALSE(QtMainWindow(Frame())->isVisible());
 }

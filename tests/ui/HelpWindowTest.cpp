@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtNative.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
@@ -31,7 +32,7 @@ TEST_F(HelpWindowTest, F1TwiceShowsOneWindowAndRaisesIt) {
     Start();
     CLittleHelpDlg& help = PressF1();
     EXPECT_TRUE(help.IsWindowVisible());
-    EXPECT_EQ(help.GetWidget()->windowTitle(), QStringLiteral("The Little Help"));
+    EXPECT_EQ(QtWidget(help)->windowTitle(), QStringLiteral("The Little Help"));
     EXPECT_EQ(help.m_pOwner, &Frame());
     PressF1();
     EXPECT_EQ(HelpWindow(), &help);
@@ -52,7 +53,7 @@ TEST_F(HelpWindowTest, EveryWayOfClosingLetsTheNextF1OpenAFreshWindow) {
     for (const auto& way : kWays) {
         SCOPED_TRACE(way.pszName);
         CLittleHelpDlg& help = PressF1();
-        const QPointer<QWidget> pWindow = help.GetWidget();
+        const QPointer<QWidget> pWindow = QtWidget(help);
         way.close(help);  // the window may be deleted from here on
         EXPECT_TRUE(!pWindow || !pWindow->isVisible());
         ProcessEvents();

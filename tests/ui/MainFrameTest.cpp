@@ -18,6 +18,7 @@
 #include "framework/core/Profile.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "ui/CQuillmarkApp.h"
 #include "ui/CQuillmarkMainFrame.h"
@@ -27,7 +28,7 @@ namespace {
 
 class MainFrameTest : public ShellFixture {
 protected:
-    QMainWindow* Window() { return Frame().GetMainWindow(); }
+    QMainWindow* Window() { return QtMainWindow(Frame()); }
 
     int WindowKey(const char* pszKey) {
         return Profile(ProfilePath()).GetProfileInt("window", pszKey, -99999);
@@ -135,7 +136,7 @@ TEST_F(MainFrameTest, RecentFileEntryOpensItsDocumentMaximised) {
     Start();
     Command(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("old"));
-    EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
+    EXPECT_TRUE(QtSubWindow(*ActiveChild())->isMaximized());
 }
 
 TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
@@ -162,10 +163,10 @@ TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {
         const char* pszTitle;
     };
     const Change changes[] = {
-        {[&] { ActiveChild()->GetSubWindow()->showNormal(); }, "C++ Quillmark - Quillmark1"},
-        {[&] { ActiveChild()->GetSubWindow()->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
-        {[&] { ActiveChild()->GetSubWindow()->showMinimized(); }, "C++ Quillmark - Quillmark1"},
-        {[&] { ActiveChild()->GetSubWindow()->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
+        {[&] { QtSubWindow(*ActiveChild())->showNormal(); }, "C++ Quillmark - Quillmark1"},
+        {[&] { QtSubWindow(*ActiveChild())->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
+        {[&] { QtSubWindow(*ActiveChild())->showMinimized(); }, "C++ Quillmark - Quillmark1"},
+        {[&] { QtSubWindow(*ActiveChild())->showMaximized(); }, "C++ Quillmark - [Quillmark1]"},
         {[&] { Command(ID_WINDOW_CASCADE); }, "C++ Quillmark - Quillmark1"},
         {[&] { Command(ID_WINDOW_NEW); }, "C++ Quillmark - Quillmark1"},
         {[&] { Frame().MDIMaximize(*ActiveChild()); }, "C++ Quillmark - [Quillmark1:2]"},
@@ -203,11 +204,11 @@ TEST_F(MainFrameTest, MDIKeysCloseTheActiveWindowAndGoToTheNextOrPreviousOne) {
         EXPECT_EQ(activeTitle(), press.pszActive);
     }
     // The window active before the closed one takes its place, maximised as that was.
-    const QMdiSubWindow* pActiveBefore = Frame().GetChildren()[2]->GetSubWindow();  // ":3"
+    const QMdiSubWindow* pActiveBefore = QtSubWindow(*Frame().GetChildren()[2]);  // ":3"
     PressKey(Qt::Key_F4, kCtrl);
     ProcessEvents();
     EXPECT_EQ(ChildCount(), 2);
-    EXPECT_EQ(ActiveChild()->GetSubWindow(), pActiveBefore);
+    EXPECT_EQ(QtSubWindow(*ActiveChild()), pActiveBefore);
     EXPECT_TRUE(pActiveBefore->isMaximized());
     PressKey(Qt::Key_F4, kCtrl);
     ProcessEvents();
@@ -229,14 +230,14 @@ TEST_F(MainFrameTest, TileKeepsTheMinimisedWindowsInTheirRowAtTheBottom) {
     for (int i = 0; i < 4; ++i) Command(ID_WINDOW_NEW);
     const std::vector<CMDIChildWnd*> children = Frame().GetChildren();
     ASSERT_EQ(children.size(), 5U);
-    std::vector<QMdiSubWindow*> icons{children[1]->GetSubWindow(), children[3]->GetSubWindow()};
+    std::vector<QMdiSubWindow*> icons{QtSubWindow(*children[1]), QtSubWindow(*children[3])};
     Command(ID_WINDOW_CASCADE);
     for (QMdiSubWindow* pIcon : icons) {
         pIcon->showMinimized();
         ASSERT_TRUE(pIcon->isMinimized());
     }
     Command(ID_WINDOW_TILE_HORZ);
-    const QRect area = Frame().GetMDIClient()->viewport()->rect();
+    const QRect area = QtMdiArea(Frame())->viewport()->rect();
     const auto expectIconRow = [&] {
         int x = 0;
         for (const QMdiSubWindow* pIcon : icons) {
@@ -246,26 +247,25 @@ TEST_F(MainFrameTest, TileKeepsTheMinimisedWindowsInTheirRowAtTheBottom) {
     };
     expectIconRow();
     for (const size_t nTile : {0U, 2U, 4U}) {
-        const QRect tile = children[nTile]->GetSubWindow()->geometry();
+        const QRect tile = QtSubWindow(*children[nTile])->geometry();
         EXPECT_TRUE(area.contains(tile)) << nTile;
         for (const QMdiSubWindow* pIcon : icons) {
             EXPECT_FALSE(tile.intersects(pIcon->geometry())) << nTile;
         }
         for (const size_t nOther : {0U, 2U, 4U}) {
             if (nOther != nTile) {
-                EXPECT_FALSE(tile.intersects(children[nOther]->GetSubWindow()->geometry()));
+                EXPECT_FALSE(tile.intersects(QtSubWindow(*children[nOther])->geometry()));
             }
         }
     }
     // Icons moved away, and covered by a window: Arrange Icons brings them back, in view.
     icons[0]->move(200, 40);
     icons[1]->move(10, 10);
-    children[0]->GetSubWindow()->setGeometry(area);
-    children[0]->GetSubWindow()->raise();
+    QtSubWindow(*children[0])->setGeometry(area);
+    QtSubWindow(*children[0])->raise();
     Command(ID_WINDOW_ARRANGE);
     expectIconRow();
-    const QWidget* pOnTop =
-        Frame().GetMDIClient()->viewport()->childAt(icons[1]->geometry().center());
+    const QWidget* pOnTop = QtMdiArea(Frame())->viewport()->childAt(icons[1]->geometry().center());
     EXPECT_TRUE(pOnTop == icons[1] || icons[1]->isAncestorOf(pOnTop));
 }
 
@@ -273,9 +273,9 @@ TEST_F(MainFrameTest, StatusBarShowsReadyOrThePromptUnderThePointer) {
     Start();
     EXPECT_EQ(MessagePane(), "Ready");
     // What a menu item or toolbar button sends while the pointer is over it.
-    Frame().GetCommandAction(ID_FILE_NEW)->showStatusText(Window());
+    QtCommandAction(Frame(), ID_FILE_NEW)->showStatusText(Window());
     EXPECT_EQ(MessagePane(), "Create a new document");
-    Frame().GetCommandAction(ID_USAGE)->showStatusText(Window());
+    QtCommandAction(Frame(), ID_USAGE)->showStatusText(Window());
     EXPECT_EQ(MessagePane(), "Receive a little Help");
     QStatusTipEvent leave{QString()};
     QCoreApplication::sendEvent(Window(), &leave);
@@ -291,11 +291,11 @@ TEST_F(MainFrameTest, ToolbarHasNewOpenSaveAndHelpAndBothBarsToggle) {
     ASSERT_NE(pToolBar, nullptr);
     const QList<QAction*> buttons = pToolBar->actions();
     ASSERT_EQ(buttons.size(), 5);
-    EXPECT_EQ(buttons[0], Frame().GetCommandAction(ID_FILE_NEW));
-    EXPECT_EQ(buttons[1], Frame().GetCommandAction(ID_FILE_OPEN));
-    EXPECT_EQ(buttons[2], Frame().GetCommandAction(ID_FILE_SAVE));
+    EXPECT_EQ(buttons[0], QtCommandAction(Frame(), ID_FILE_NEW));
+    EXPECT_EQ(buttons[1], QtCommandAction(Frame(), ID_FILE_OPEN));
+    EXPECT_EQ(buttons[2], QtCommandAction(Frame(), ID_FILE_SAVE));
     EXPECT_TRUE(buttons[3]->isSeparator());
-    EXPECT_EQ(buttons[4], Frame().GetCommandAction(ID_USAGE));
+    EXPECT_EQ(buttons[4], QtCommandAction(Frame(), ID_USAGE));
     EXPECT_EQ(buttons[0]->icon().availableSizes().value(0), QSize(16, 15));
     EXPECT_FALSE(buttons[2]->isEnabled()) << "Save follows the document";
 
@@ -304,9 +304,9 @@ TEST_F(MainFrameTest, ToolbarHasNewOpenSaveAndHelpAndBothBarsToggle) {
             nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(pToolBar) : Window()->statusBar();
         Command(nID);
         EXPECT_FALSE(pBar->isVisible());
-        EXPECT_FALSE(Frame().GetCommandAction(nID)->isChecked());
+        EXPECT_FALSE(QtCommandAction(Frame(), nID)->isChecked());
         Command(nID);
         EXPECT_TRUE(pBar->isVisible());
-        EXPECT_TRUE(Frame().GetCommandAction(nID)->isChecked());
+        EXPECT_TRUE(QtCommandAction(Frame(), nID)->isChecked());
     }
 }

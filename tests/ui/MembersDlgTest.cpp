@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
+#include "framework/gui/qt/QtNative.h"
 #include "model/CMembersList.h"
 #include "resources/ResourceIds.h"
 #include "support/MakeMember.h"
@@ -366,7 +367,7 @@ TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
         RunModal<CMembersDlg>(
             dlg,
             [&](CMembersDlg& d) {
-                auto& list = *qobject_cast<QListWidget*>(d.m_listMembers.GetWidget());
+                auto& list = *qobject_cast<QListWidget*>(QtWidget(d.m_listMembers));
                 list.clearSelection();
                 list.setCurrentIndex(QModelIndex());
                 const QFontMetrics metrics(list.font());

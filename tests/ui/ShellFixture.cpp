@@ -13,6 +13,7 @@
 
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
@@ -59,7 +60,7 @@ void ShellFixture::Start(const std::string& strCmdLine, std::function<void(CDial
 }
 
 void ShellFixture::CloseAndExit() {
-    Frame().GetMainWindow()->close();
+    QtMainWindow(Frame())->close();
     m_pApp->ExitInstance();
 }
 
@@ -79,17 +80,17 @@ int ShellFixture::ChildCount() { return static_cast<int>(Frame().GetChildren().s
 
 bool ShellFixture::IsEnabled(UINT nID) {
     m_pApp->OnIdle();
-    return Frame().GetCommandAction(nID)->isEnabled();
+    return QtCommandAction(Frame(), nID)->isEnabled();
 }
 
 void ShellFixture::Command(UINT nID) {
     ASSERT_TRUE(IsEnabled(nID)) << "command " << nID << " is disabled";
-    Frame().GetCommandAction(nID)->trigger();
+    QtCommandAction(Frame(), nID)->trigger();
 }
 
 void ShellFixture::PressKey(int nKey, int nModifiers) {
     m_pApp->OnIdle();
-    QMainWindow* pWindow = Frame().GetMainWindow();
+    QMainWindow* pWindow = QtMainWindow(Frame());
     QApplication::setActiveWindow(pWindow);
     QTest::keyClick(pWindow->windowHandle(), static_cast<Qt::Key>(nKey),
                     static_cast<Qt::KeyboardModifiers>(nModifiers));
@@ -106,7 +107,7 @@ void ShellFixture::AnswerFileDialog(std::optional<std::string> path) {
 
 QPlainTextEdit* ShellFixture::Edit(CQuillmarkView& view, int nIDC) {
     CWnd* pControl = view.GetDlgItem(nIDC);
-    return pControl ? qobject_cast<QPlainTextEdit*>(pControl->GetWidget()) : nullptr;
+    return pControl ? qobject_cast<QPlainTextEdit*>(QtWidget(*pControl)) : nullptr;
 }
 
 QString ShellFixture::BoxText(CQuillmarkView& view, int nIDC) {
@@ -129,7 +130,7 @@ void ShellFixture::TypeInto(CQuillmarkView& view, int nIDC, const QString& text)
 
 std::vector<std::string> ShellFixture::MenuBarTexts() {
     std::vector<std::string> texts;
-    for (const QAction* pAction : Frame().GetMainWindow()->menuBar()->actions()) {
+    for (const QAction* pAction : QtMainWindow(Frame())->menuBar()->actions()) {
         texts.push_back(pAction->text().toStdString());
     }
     return texts;

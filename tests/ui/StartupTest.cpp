@@ -14,6 +14,7 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "support/UserInput.h"
 #include "ui/CQuillmarkApp.h"
@@ -42,7 +43,7 @@ protected:
         ASSERT_EQ(m_messages.Messages().size(), 1u);
         const std::string text = m_messages.Texts()[0].str();
         EXPECT_EQ(text.rfind("Cannot open \"" + missing + "\"", 0), 0u) << text;
-        EXPECT_TRUE(Frame().GetMainWindow()->isVisible());
+        EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
     }
 };
 
@@ -52,14 +53,14 @@ TEST_F(StartupTest, EmptyProfileGivesOneNewMaximisedDocumentThenTheAboutBox) {
     CString strVersion;
     bool bMainWindowShown = false;
     Start("", [&](CDialog& about) {
-        bMainWindowShown = Frame().GetMainWindow()->isVisible();
+        bMainWindowShown = QtMainWindow(Frame())->isVisible();
         about.GetDlgItem(IDC_VERSION)->GetWindowText(strVersion);
         PressEnter(about);
     });
     EXPECT_TRUE(bMainWindowShown) << "the About box comes after the main window";
     EXPECT_EQ(strVersion, CString("2.0.000"));
     ASSERT_EQ(ChildCount(), 1);
-    EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
+    EXPECT_TRUE(QtSubWindow(*ActiveChild())->isMaximized());
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("Quillmark1"));
     EXPECT_EQ(MenuBarTexts(), kMenu3);
     EXPECT_FALSE(ActiveView().GetDocument()->IsModified());
@@ -71,13 +72,13 @@ TEST_F(StartupTest, EmptyProfileGivesOneNewMaximisedDocumentThenTheAboutBox) {
 TEST_F(StartupTest, TheAboutBoxShowsTheProgramsIcon) {
     QImage shown;
     Start("", [&](CDialog& about) {
-        for (const QLabel* pLabel : about.GetWidget()->findChildren<QLabel*>()) {
+        for (const QLabel* pLabel : QtWidget(about)->findChildren<QLabel*>()) {
             if (!pLabel->pixmap().isNull()) shown = pLabel->pixmap().toImage();
         }
         PressEnter(about);
     });
     ASSERT_FALSE(shown.isNull());
-    const QIcon titleBarIcon = Frame().GetMainWindow()->windowIcon();
+    const QIcon titleBarIcon = QtMainWindow(Frame())->windowIcon();
     ASSERT_FALSE(titleBarIcon.isNull());
     EXPECT_EQ(shown, titleBarIcon.pixmap(shown.size()).toImage());
 }
@@ -100,7 +101,7 @@ TEST_F(StartupTest, CommandLineDocumentOpensMaximisedWhateverFile1Says) {
     Start(path);
     ASSERT_EQ(ChildCount(), 1);
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("house style"));
-    EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
+    EXPECT_TRUE(QtSubWindow(*ActiveChild())->isMaximized());
     EXPECT_EQ(BoxText(ActiveView(), IDC_HFILE_HEADER), QStringLiteral("// house\n"));
 }
 
@@ -110,7 +111,7 @@ TEST_F(StartupTest, File1OpensInsteadOfANewDocument) {
     Start();
     ASSERT_EQ(ChildCount(), 1);
     EXPECT_EQ(ActiveChild()->GetTitle(), CString("last"));
-    EXPECT_TRUE(ActiveChild()->GetSubWindow()->isMaximized());
+    EXPECT_TRUE(QtSubWindow(*ActiveChild())->isMaximized());
 }
 
 TEST_F(StartupTest, MissingCommandLineDocumentGivesTheMessageAndNoWindow) {

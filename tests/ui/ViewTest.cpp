@@ -20,6 +20,7 @@
 #include "framework/gui/CButton.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CommandIds.h"
+#include "framework/gui/qt/QtFrameNative.h"
 #include "resources/ResourceIds.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
@@ -172,17 +173,17 @@ TEST_F(ViewTest, NoBreakSpacesAndLineSeparatorsAreSavedAsTheyStand) {
 
 TEST_F(ViewTest, TheDocumentWindowHasOneBackgroundMaximisedOrTiled) {
     Start();
-    Frame().GetMainWindow()->resize(1600, 1200);
+    QtMainWindow(Frame())->resize(1600, 1200);
     ProcessEvents();
     const QColor face(192, 192, 192);
     for (const bool bTiled : {false, true}) {
         SCOPED_TRACE(bTiled ? "tiled" : "maximised");
         if (bTiled) Command(ID_WINDOW_TILE_HORZ);
         ProcessEvents();
-        QMdiSubWindow* pSubWindow = ActiveChild()->GetSubWindow();
+        QMdiSubWindow* pSubWindow = QtSubWindow(*ActiveChild());
         EXPECT_EQ(pSubWindow->isMaximized(), !bTiled);
         const QImage content = pSubWindow->widget()->grab().toImage();
-        const QSize form = ActiveView().GetWidget()->size();
+        const QSize form = QtWidget(ActiveView())->size();
         ASSERT_GT(content.width(), form.width() + 10);
         ASSERT_GT(content.height(), form.height() + 10);
         EXPECT_EQ(content.pixelColor(2, 2), face) << "the form";

@@ -14,4 +14,14 @@ mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$build/run-under-wine" wineboot --init </dev/null >/dev/null 2>&1
+# The window tests need no X server: Wine's null display driver gives them windows, input
+# and drawing of their own. (The end-to-end test makes a prefix of its own on an X server.)
+# The desktop that wineboot started chose its driver before; the server and Wine's services
+# start again, here as above, so that the default desktop takes the null driver too.
+"$build/run-under-wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+  </dev/null >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1
+"$build/run-under-wine" wineboot --init </dev/null >/dev/null 2>&1
 "$@"

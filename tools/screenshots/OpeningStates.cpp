@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "framework/gui/qt/QtNative.h"
 #include "model/ClassDescription.h"
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
@@ -16,12 +17,12 @@ namespace {
 
 // Clicks a button as its mnemonic would.
 void Click(const CWnd& button) {
-    if (auto* pButton = qobject_cast<QAbstractButton*>(button.GetWidget())) pButton->click();
+    if (auto* pButton = qobject_cast<QAbstractButton*>(QtWidget(button))) pButton->click();
 }
 
 // Picks item nIndex of a drop-down list as the user does.
 void Pick(const CWnd& combo, int nIndex) {
-    if (auto* pCombo = qobject_cast<QComboBox*>(combo.GetWidget())) {
+    if (auto* pCombo = qobject_cast<QComboBox*>(QtWidget(combo))) {
         pCombo->setCurrentIndex(nIndex);
         Q_EMIT pCombo->activated(nIndex);
     }
@@ -62,9 +63,9 @@ ClassDescription SampleDescription() {
 void Show(CDialog& dialog, const char* pszName,
           const std::function<void(QWidget&, const QString&)>& show,
           const std::function<void()>& prepare = {}) {
-    if (dialog.Create(dialog.GetTemplateID()) && dialog.GetWidget()) {
+    if (dialog.Create(dialog.GetTemplateID()) && QtWidget(dialog)) {
         if (prepare) prepare();
-        show(*dialog.GetWidget(), QString::fromUtf8(pszName));
+        show(*QtWidget(dialog), QString::fromUtf8(pszName));
     }
 }
 

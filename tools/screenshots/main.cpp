@@ -17,8 +17,9 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "framework/gui/DialogColors.h"
-#include "framework/gui/DialogControls.h"
 #include "framework/gui/ResourceTables.h"
+#include "framework/gui/qt/DialogControls.h"
+#include "framework/gui/qt/QtNative.h"
 #include "model/DataMember.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -32,7 +33,7 @@ class CFormPicture : public CWnd {
 public:
     explicit CFormPicture(const DialogTemplate& rTemplate)
         : m_pWindow(std::make_unique<QWidget>()) {
-        Attach(m_pWindow.get());
+        QtAttach(*this, m_pWindow.get());
         SetControls(DialogControls::Build(rTemplate, *this));
     }
 
@@ -111,13 +112,13 @@ int main(int argc, char** argv) {
     for (const DialogTemplate* pTemplate : DialogTemplates()) {
         if (pTemplate->nStyle & WS_CHILD) {
             CFormPicture form(*pTemplate);
-            bSaved &= Save(Picture(*form.GetWidget(), QString()), TemplatePath(folder, *pTemplate));
+            bSaved &= Save(Picture(*QtWidget(form), QString()), TemplatePath(folder, *pTemplate));
             continue;
         }
         CDialog dialog;
         dialog.Create(*pTemplate);
         FillMembersList(dialog);
-        bSaved &= Save(Picture(*dialog.GetWidget(), QString::fromUtf8(pTemplate->pszCaption)),
+        bSaved &= Save(Picture(*QtWidget(dialog), QString::fromUtf8(pTemplate->pszCaption)),
                        TemplatePath(folder, *pTemplate));
     }
     ForEachOpeningState([&](QWidget& window, const QString& strName) {

@@ -56,6 +56,11 @@ std::filesystem::path SettingsFolder();
 // Standard input and output pass bytes unchanged; Windows would translate line ends.
 void UseBinaryStandardStreams();
 
+// Whether a document may be saved to the UTF-8 path without asking for another name: nothing
+// is there yet, or the user may write the file that is (on Windows: it has no read-only
+// attribute).
+bool IsWritableOrAbsent(const std::string& utf8Path);
+
 // Writes text to standard output or standard error (pStream) and flushes it; false when the
 // stream could not take it, errno saying why. A Windows console is given the UTF-8 text as
 // UTF-16, each line feed as CR LF, so that it shows every character whatever its code page;

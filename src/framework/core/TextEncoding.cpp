@@ -1,10 +1,34 @@
 #include "framework/core/TextEncoding.h"
 
+#include <algorithm>
+#include <array>
+
 namespace TextEncoding {
 
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The characters of Windows-1252 bytes 0x80 to 0x9F; the bytes without a character (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control of the same number. All other bytes are
+// their Latin-1 characters.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t DecodeWindows1252(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+// The Windows-1252 byte of ch, or -1 when it has none.
+int EncodeWindows1252(char32_t ch) {
+    const auto found = std::find(kHighControls.begin(), kHighControls.end(), ch);
+    if (found != kHighControls.end()) return 0x80 + static_cast<int>(found - kHighControls.begin());
+    if (ch < 0x100 && (ch < 0x80 || ch > 0x9F)) return static_cast<int>(ch);
+    return -1;
+}
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -135,6 +159,30 @@ size_t InvalidUtf8Offset(std::string_view text) {
         nPos += nLength;
     }
     return std::string_view::npos;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return InvalidUtf8Offset(bytes) == std::string_view::npos;
+}
+
+std::string Utf8FromWindows1252(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (char byte : bytes) AppendUtf8(utf8, DecodeWindows1252(static_cast<unsigned char>(byte)));
+    return utf8;
+}
+
+std::optional<std::string> Windows1252FromUtf8(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (size_t nPos = 0; nPos < utf8.size();) {
+        const Decoded decoded = DecodeUtf8(utf8, nPos);
+        const int nByte = decoded.nLength == 0 ? -1 : EncodeWindows1252(decoded.cp);
+        if (nByte < 0) return std::nullopt;
+        bytes += static_cast<char>(nByte);
+        nPos += decoded.nLength;
+    }
+    return bytes;
 }
 
 }  // namespace TextEncoding

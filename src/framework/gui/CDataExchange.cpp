@@ -23,7 +23,7 @@ Control* Item(CDataExchange* pDX, int nIDC) {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     CWnd* pItem = Item<CWnd>(pDX, nIDC);
     if (!pItem) return;
-    rControl.Attach(pItem->GetWidget());
+    rControl.Attach(*pItem);
     rControl.SetOwner(pDX->m_pDlgWnd);
 }
 

@@ -17,7 +17,7 @@ public:
 };
 
 // Binds the control object rControl to control nIDC of the window: rControl then stands for
-// that control's widget (text, states, items) until the window goes.
+// that control's window (text, states, items) until the window goes.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 // The whole text of the control, without length limit.

@@ -5,9 +5,6 @@
 #include "framework/core/MessageBoxService.h"
 #include "framework/gui/CWnd.h"
 
-class QDialog;
-class QEventLoop;
-class QWidget;
 struct DialogTemplate;
 
 // A dialog built from a dialog template, run modally (DoModal) or modelessly (Create).
@@ -83,24 +80,31 @@ protected:
 
     const MessageMap* GetMessageMap() const override;
 
-    // Creates the (hidden) window; the default builds it from the template (nullptr without
-    // one). pQtParent is the owner's window, or nullptr.
-    virtual QDialog* CreateDialogWindow(QWidget* pQtParent);
+    // Creates the (hidden) window and makes this object stand for it; the default builds it
+    // from the template (FALSE without one). pOwner is the window's owner, or nullptr.
+    virtual BOOL CreateDialogWindow(CWnd* pOwner);
 
     // The owner DoModal will use; nullptr for the active window.
     void SetParentWnd(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
+    CWnd* GetParentWnd() const { return m_pParentWnd; }
+
+    // What both backends' DoModal share: the window an ownerless dialog takes as owner (the
+    // innermost running modal dialog, else the main window), the list of running modal
+    // dialogs, and the test hook, run once the dialog is shown.
+    static CWnd* ActiveWindow();
+    void EnterModal();
+    void LeaveModal();
+    void RunModalHook();
 
 private:
-    class Window;
-
-    QDialog* Dialog() const;
-    bool BuildWindow(QWidget* pQtParent);
-    void PlaceAtTemplatePosition();
-    void SetInitialFocus(BOOL bFrameworkFocus);
+    // The backend's part (qt/CDialogQt.cpp, win32/CDialogWin32.cpp): the modal loop DoModal
+    // runs, and the window built for DoModal and Create with pOwner as owner.
+    struct ModalLoop;
+    BOOL BuildWindow(CWnd* pOwner);
 
     const DialogTemplate* m_pTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
-    QEventLoop* m_pModalLoop = nullptr;
+    ModalLoop* m_pModalLoop = nullptr;  // DoModal's, while it runs
     BOOL m_bEnded = FALSE;
     int m_nModalResult = IDCANCEL;
 };

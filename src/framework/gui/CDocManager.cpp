@@ -1,10 +1,5 @@
 #include "framework/gui/CDocManager.h"
 
-#include <unistd.h>
-
-#include <QFile>
-#include <QFileDialog>
-#include <QMainWindow>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -13,34 +8,16 @@
 #include "framework/core/CDocumentView.h"
 #include "framework/core/CRecentFileList.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
 #include "framework/gui/CView.h"
 #include "framework/gui/CWinApp.h"
 #include "framework/gui/CommandIds.h"
-#include "framework/gui/QtText.h"
+#include "framework/gui/FileNamePrompt.h"
 
 namespace {
-
-// The platform's file dialog. Qt would take the "*.*" of "All Files (*.*)" as a pattern that
-// hides names without a dot, which is what documents have: the pattern given is "*" and the
-// text shown stays the standard one.
-BOOL PromptWithFileDialog(QWidget* pParent, CString& rName, const CString& strTitle, BOOL bOpen) {
-    CString strFilter;
-    strFilter.LoadString(AFX_IDS_ALLFILTER);
-    QFileDialog dialog(pParent, ToQString(strTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(ToQString(strFilter) + QStringLiteral(" (*)"));
-    dialog.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!rName.IsEmpty()) dialog.selectFile(QFile::decodeName(QByteArray(rName.GetString())));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
-    rName = CString(path.constData(), static_cast<int>(path.size()));
-    return TRUE;
-}
 
 CString AbsolutePath(const CString& strPath) {
     std::error_code ec;
@@ -194,8 +171,7 @@ BOOL CDocManager::SaveAllModified() {
 // A file that exists but cannot be written is saved elsewhere, as for a read-only file.
 BOOL CDocManager::DoFileSave(CDocument& document) {
     const CString& strPath = document.GetPathName();
-    const bool bWritable = !strPath.IsEmpty() && (access(strPath.GetString(), W_OK) == 0 ||
-                                                  access(strPath.GetString(), F_OK) != 0);
+    const bool bWritable = !strPath.IsEmpty() && Platform::IsWritableOrAbsent(strPath.str());
     if (!bWritable) return DoSave(document, nullptr);
     const CString strTarget = strPath;  // the document replaces its path while saving
     return DoSave(document, &strTarget);
@@ -260,7 +236,5 @@ BOOL CDocManager::PromptFileName(CString& rName, UINT nIDTitle, BOOL bOpen) {
     CString strTitle;
     strTitle.LoadString(nIDTitle);
     if (m_prompt) return m_prompt(rName, strTitle, bOpen);
-    CMDIFrameWnd* pMainFrame = m_app.GetMainFrame();
-    return PromptWithFileDialog(pMainFrame ? pMainFrame->GetMainWindow() : nullptr, rName, strTitle,
-                                bOpen);
+    return PromptForFileName(m_app.GetMainFrame(), rName, strTitle, bOpen);
 }

@@ -14,9 +14,9 @@ inline constexpr DWORD OFN_NOREADONLYRETURN = 0x8000;  // refuse a read-only fil
 // The command a file dialog's Help button sends up its owner chain.
 inline constexpr UINT ID_HELP = 0xE146;
 
-// The file dialog, in its open or save form, on Qt's own (not the desktop's) file dialog so
-// that it looks and behaves alike everywhere. A modal CDialog without a template: its
-// GetTemplateID is 0.
+// The file dialog, in its open or save form: on Linux Qt's own (not the desktop's) file dialog,
+// so that it looks and behaves alike everywhere; on Windows the system's. A modal CDialog
+// without a template: its GetTemplateID is 0.
 class CFileDialog : public CDialog {
 public:
     // One entry of a filter string.
@@ -39,14 +39,14 @@ public:
     // The pairs of a filter string, each part keeping its blanks.
     static std::vector<FilterEntry> ParseFilter(const CString& strFilter);
 
+    INT_PTR DoModal() override;
+
 protected:
-    QDialog* CreateDialogWindow(QWidget* pQtParent) override;
+    BOOL CreateDialogWindow(CWnd* pOwner) override;
     // The Help button: sends ID_HELP up the owner chain.
     virtual void OnHelp();
 
 private:
-    class Window;
-
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;
     CString m_strFileName;

@@ -2,8 +2,6 @@
 
 #include "framework/gui/CView.h"
 
-struct DialogTemplate;
-
 // A view whose window is a form built from a dialog template: the template's controls at
 // their places, in a window that scrolls when its frame is smaller than the form. The
 // controls' notifications go through the view's message map; the initial update fills them
@@ -15,10 +13,7 @@ public:
     ~CFormView() override;
 
     // Returns FALSE when the template does not exist.
-    BOOL Create(QWidget* pParent) override;
-
-    // The scrolling area around the form.
-    QWidget* GetFrameContent() const override;
+    BOOL Create(CMDIChildWnd& frame) override;
 
     // Fills the controls from the document and puts the focus on the first control that
     // takes it.
@@ -26,5 +21,4 @@ public:
 
 private:
     UINT m_nIDTemplate;
-    QWidget* m_pScrollArea = nullptr;  // owned by the frame's window once placed there
 };

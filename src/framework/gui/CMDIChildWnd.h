@@ -7,9 +7,8 @@
 class CDocument;
 class CMDIFrameWnd;
 class CView;
-class QMdiSubWindow;
 
-// A document frame inside the main frame's MDI area: a sub-window holding one view. Its
+// A document frame inside the main frame's MDI area: an MDI child window holding one view. Its
 // title is the document's, with ":n" when the document has several frames.
 //
 // Commands reach the frame's view first, then the document's commands (Save, Save As, Close,
@@ -20,8 +19,8 @@ public:
     CMDIChildWnd();
     ~CMDIChildWnd() override;  // destroys the view and the sub-window
 
-    // Builds the sub-window in mainFrame's MDI area around pView, which the frame owns from
-    // now on, and creates the view's window. Returns FALSE when the view cannot be created.
+    // Builds the frame's window in mainFrame's MDI area around pView, which the frame owns
+    // from now on, and creates the view's window. Returns FALSE when the view cannot be created.
     // The frame stays hidden until InitialUpdateFrame.
     BOOL Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView);
 
@@ -31,7 +30,6 @@ public:
     CView* GetActiveView() const { return m_pView.get(); }
     CDocument* GetActiveDocument() const;
     CMDIFrameWnd* GetMDIFrame() const { return m_pMainFrame; }
-    QMdiSubWindow* GetSubWindow() const;
 
     // The frame's title, shown on its caption and in the main frame's title and Window menu.
     void SetTitle(const CString& strTitle);
@@ -45,8 +43,6 @@ public:
     void OnClose() override;
 
 private:
-    class SubWindow;
-
     CMDIFrameWnd* m_pMainFrame = nullptr;
     std::unique_ptr<CView> m_pView;
     CString m_strTitle;

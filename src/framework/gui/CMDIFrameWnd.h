@@ -1,31 +1,21 @@
 #pragma once
 
-#include <QIcon>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "framework/gui/CWnd.h"
 
-class CCmdUI;
 class CMDIChildWnd;
 class CWinApp;
-class FrameMenus;
-class QAction;
-class QMainWindow;
-class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
 struct WINDOWPLACEMENT;
 
 // The main window of a multiple-document program: menu bar, accelerator keys, control bars
 // and the MDI area that holds the document frames (CMDIChildWnd), which it owns.
 //
-// Each command has one QAction (FrameMenus), shared by its menu items, toolbar button and keys;
-// it sends the command through OnCmdMsg: to the active document frame (its view, then the view's
-// document), then to the main frame's own map, then to the application. Which commands are
-// enabled is decided in one place, OnIdleUpdateCmdUI, which the application runs whenever the
-// event loop is about to wait.
+// A command, from a menu item, a toolbar button or a key, goes through OnCmdMsg: to the active
+// document frame (its view, then the view's document), then to the main frame's own map, then
+// to the application. Which commands are enabled is decided in one place, IsCommandEnabled,
+// which OnIdleUpdateCmdUI applies whenever the event loop is about to wait.
 //
 // The menu bar of the resource set given to LoadFrame shows while no document frame is open;
 // the document type's menu bar (SetDocumentMenu) while one is.
@@ -43,16 +33,11 @@ public:
     void SetDocumentMenu(UINT nIDResource);
 
     CWinApp* GetApp() const { return m_pApp; }
-    QMainWindow* GetMainWindow() const;
-    QMdiArea* GetMDIClient() const { return m_pMdiArea; }
-    QIcon GetDocumentIcon() const { return m_documentIcon; }
 
-    // The action that sends command nID, made on first use. Its status tip is the command's
-    // prompt, string nID. REQUIRES: LoadFrame has run.
-    QAction* GetCommandAction(UINT nID);
-
-    // Registers pBar as the control bar toggled by command nID ("&Toolbar", "&Status Bar").
-    void AddControlBar(UINT nID, QWidget* pBar);
+    // The backend's part of the frame (framework/gui/qt/QtNative.h,
+    // framework/gui/win32/Win32Native.h): its windows, menus and bars there.
+    struct FrameNative;
+    FrameNative& GetFrameNative() const { return *m_pFrameNative; }
 
     // Document frames.
     void AddChild(std::unique_ptr<CMDIChildWnd> pChild);
@@ -74,10 +59,15 @@ public:
     // Paints the shown window and returns once the window system shows it where it stands.
     void UpdateWindow();
 
+    // Whether command nID is enabled now: as the active view decides, else disabled for the
+    // commands that want a document frame and for those no window handles.
+    BOOL IsCommandEnabled(UINT nID) const;
     // Brings the enabled and checked states of every command up to date.
     void OnIdleUpdateCmdUI();
     // Sets the window title: the program's name and the active document's title.
     void OnUpdateFrameTitle();
+    // A document frame became active, or none is: the menu bar, the title and the commands.
+    void OnMDIActivate();
 
     BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 
@@ -93,9 +83,8 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    class MainWindow;
-
-    void AddMDIKeys();
+    // The MDI keys (Ctrl+F4, Ctrl+F6 and the others), which the Qt backend gives the frame;
+    // the system's MDI client has its own.
     void OnCloseActiveChild();
     void OnNextChild();
     void OnPreviousChild();
@@ -103,23 +92,12 @@ private:
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
-    int ArrangeIconicWindows();
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnBarCheck(UINT nID);
 
-    void ShowMenuBar(const std::vector<QMenu*>& menus);
-    void OnMDIActivate();
-    void UpdateCommand(UINT nID, QAction* pAction);
-
     CWinApp* m_pApp = nullptr;
-    MainWindow* m_pMainWindow = nullptr;  // owned (deleted with the frame)
-    QMdiArea* m_pMdiArea = nullptr;       // owned by the main window
-    QIcon m_documentIcon;
+    std::unique_ptr<FrameNative> m_pFrameNative;
     CString m_strTitle;
-    std::unique_ptr<FrameMenus> m_pMenus;
-    std::map<UINT, QWidget*> m_controlBars;
-    std::vector<QMenu*> m_frameMenus;     // shown without a document frame
-    std::vector<QMenu*> m_documentMenus;  // shown with one
     std::vector<std::unique_ptr<CMDIChildWnd>> m_children;
 };

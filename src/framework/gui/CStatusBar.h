@@ -2,13 +2,10 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "framework/gui/CWnd.h"
 
 class CMDIFrameWnd;
-class QLabel;
-class QObject;
 
 // The status bar along the bottom of the main frame, with a border above it. Its first pane
 // is the message pane: the prompt of the command whose menu item or button is under the
@@ -34,12 +31,10 @@ public:
     // Reads the lock keys again and shows their indicators.
     void OnUpdateKeyIndicators();
 
-private:
-    struct Pane {
-        UINT nID;
-        QLabel* pLabel;  // owned by the bar
-    };
+    // The backend's part (framework/gui/qt/, framework/gui/win32/): the panes and what keeps
+    // the indicators up to date.
+    struct Panes;
 
-    std::vector<Pane> m_panes;
-    std::unique_ptr<QObject> m_pKeyWatcher;
+private:
+    std::unique_ptr<Panes> m_pPanes;
 };

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QPixmap>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "framework/gui/CWnd.h"
 
 class CMDIFrameWnd;
 
-// A toolbar docked along the top of the main frame, with a border below it. Its buttons are
-// the frame's command actions; it cannot move, float or show tool tips.
+// A toolbar docked along the top of the main frame, with a border below it. Its buttons send
+// the frame's commands; it cannot move, float or show tool tips.
 class CToolBar : public CWnd {
 public:
     // The separator in a button list.
     static constexpr UINT ID_SEPARATOR = 0;
+
+    CToolBar();
+    ~CToolBar() override;
 
     // Creates the (visible) bar in frame, toggled by command nID. Returns FALSE on failure.
     BOOL Create(CMDIFrameWnd& frame, UINT nID);
@@ -25,7 +27,10 @@ public:
     // commands than images.
     BOOL SetButtons(std::span<const UINT> ids);
 
+    // The backend's part (framework/gui/qt/, framework/gui/win32/): the button images.
+    struct Images;
+
 private:
     CMDIFrameWnd* m_pFrame = nullptr;
-    std::vector<QPixmap> m_images;
+    std::unique_ptr<Images> m_pImages;
 };

@@ -1,18 +1,15 @@
+// The part of CView that is the same on every backend: the document, commands and the steps
+// of printing. The print dialog and the printer are the backend's (qt/CViewQt.cpp,
+// win32/CViewWin32.cpp).
 #include "framework/gui/CView.h"
 
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <algorithm>
-#include <climits>
 
 #include "framework/core/CDocument.h"
-#include "framework/core/MessageBoxService.h"
+#include "framework/gui/CDC.h"
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CommandIds.h"
-#include "framework/gui/GuardedCall.h"
 
 CView::CView() = default;
 
@@ -42,58 +39,21 @@ const MessageMap* CView::GetMessageMap() const {
     return &kMap;
 }
 
-void CView::OnFilePrint() {
-    QPrinter printer;
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    if (!OnPreparePrinting(&info)) return;
-    if (!PrintPages(printer, info)) AfxMessageBox("The document could not be printed.");
-}
-
-void CView::OnFilePrintPreview() {
-    QPrinter printer;
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    info.m_bPreview = TRUE;
-    if (!OnPreparePrinting(&info)) return;
-    QPrintPreviewDialog preview(&printer, GetWidget() ? GetWidget()->window() : nullptr);
-    // The preview's own Print button prints through the same request.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [this, &info](QPrinter* pPrinter) {
-                         GuardedCall([&] {
-                             info.m_pPrinter = pPrinter;
-                             PrintPages(*pPrinter, info);
-                         });
-                     });
-    preview.exec();
-}
-
-BOOL CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return FALSE;
-    OnBeginPrinting(&painter, &info);
-    const UINT nFirst = static_cast<UINT>(std::max(1, printer.fromPage()));
-    const UINT nLast = printer.toPage() > 0 ? static_cast<UINT>(printer.toPage()) : UINT_MAX;
-    for (info.m_nCurPage = nFirst; info.m_nCurPage <= std::min(nLast, info.m_nNumPages);
+void CView::PrintPages(CDC& dc, CPrintInfo& info) {
+    OnBeginPrinting(&dc, &info);
+    const UINT nFirst = std::max(1u, info.m_nFromPage);
+    for (info.m_nCurPage = nFirst; info.m_nCurPage <= std::min(info.m_nToPage, info.m_nNumPages);
          ++info.m_nCurPage) {
-        if (info.m_nCurPage > nFirst) printer.newPage();
-        OnPrint(&painter, &info);
+        if (info.m_nCurPage > nFirst) dc.NewPage();
+        OnPrint(&dc, &info);
     }
-    OnEndPrinting(&painter, &info);
-    painter.end();
-    return TRUE;
+    OnEndPrinting(&dc, &info);
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 
-void CView::OnBeginPrinting(QPainter*, CPrintInfo*) {}
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
-void CView::OnPrint(QPainter*, CPrintInfo*) {}
+void CView::OnPrint(CDC*, CPrintInfo*) {}
 
-void CView::OnEndPrinting(QPainter*, CPrintInfo*) {}
-
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-    if (pInfo->m_bPreview) return TRUE;
-    QPrintDialog dialog(pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}

@@ -4,10 +4,9 @@
 #include "framework/gui/CWnd.h"
 
 class CCmdUI;
+class CDC;
 class CDocument;
 class CMDIChildWnd;
-class QPainter;
-class QPrinter;
 struct CPrintInfo;
 
 // A window that shows a document inside a document frame. The document template creates it,
@@ -27,11 +26,9 @@ public:
     // in, its owner. Both must outlive the view. Called once, by the document template.
     void AttachToDocument(CDocument& document, CMDIChildWnd& frame);
 
-    // Builds the view's window as a child of pParent. Returns FALSE on failure.
-    virtual BOOL Create(QWidget* pParent) = 0;
-
-    // The outermost window of the view, which its frame shows.
-    virtual QWidget* GetFrameContent() const { return GetWidget(); }
+    // Builds the view's window in its frame's window, which it fills. Returns FALSE on
+    // failure.
+    virtual BOOL Create(CMDIChildWnd& frame) = 0;
 
     // Called once when the view's frame is shown for the first time.
     virtual void OnInitialUpdate();
@@ -49,20 +46,25 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    virtual void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
-    virtual void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
-    virtual void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
-    // Shows the print dialog for pInfo's printer (not for the preview). TRUE when the user
-    // chose to print.
+    // Shows the print dialog (not for the preview), which sets pInfo's page range. TRUE when
+    // the user chose to print.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
 protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    // The pages onto printer, as OnFilePrint describes; FALSE when the printer cannot start.
-    BOOL PrintPages(QPrinter& printer, CPrintInfo& info);
+    // The pages of info's range onto dc, as OnFilePrint describes.
+    void PrintPages(CDC& dc, CPrintInfo& info);
+
+    // The backend's printer, which the print dialog sets up and the pages go to (the Qt
+    // backend's QPrinter, the Win32 backend's printer DC); while a print command runs.
+    struct Printer;
+    Printer* m_pPrinter = nullptr;
 
     CDocument* m_pDocument = nullptr;
     CMDIChildWnd* m_pFrame = nullptr;

@@ -1,9 +1,5 @@
 #include "framework/gui/CWinApp.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QMainWindow>
-
 #include "framework/core/CRecentFileList.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Profile.h"
@@ -31,19 +27,6 @@ CWinApp::~CWinApp() {
     // frame that goes here as their owner.
     if (CDialog::GetMainWnd() == m_pMainFrame.get()) CDialog::SetMainWnd(nullptr);
     m_pMainFrame.reset();
-}
-
-int CWinApp::Run(int argc, char** argv) {
-    SetCommandLine(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);  // the main frame says when it ends
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     qApp, [this] { OnIdle(); });
-    if (!InitInstance()) {
-        ExitInstance();
-        return 1;
-    }
-    if (m_pMainFrame && m_pMainFrame->GetMainWindow()->isVisible()) QApplication::exec();
-    return ExitInstance();
 }
 
 void CWinApp::SetCommandLine(int argc, char** argv) {

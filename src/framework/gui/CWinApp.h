@@ -16,7 +16,8 @@ class Profile;
 // recent-file list and the per-user profile, and the event loop that runs everything.
 //
 // The profile is the INI file Profile::DefaultPath() names ($XDG_CONFIG_HOME/quillmark/
-// quillmark.ini), read when the application object is made.
+// quillmark.ini on Linux, %APPDATA%\quillmark\quillmark.ini on Windows), read when the
+// application object is made.
 class CWinApp : public CCmdTarget {
 public:
     CWinApp();
@@ -24,7 +25,9 @@ public:
 
     // The program's run: takes the command line, then InitInstance; when that succeeds the
     // event loop while the main window is open, then ExitInstance. Returns the exit status
-    // (1 when InitInstance fails). REQUIRES: a QApplication exists.
+    // (1 when InitInstance fails). The event loop is the backend's (qt/CWinAppQt.cpp,
+    // win32/CWinAppWin32.cpp). REQUIRES: the backend's entry has set up the window system
+    // (framework/gui/AppMain.h).
     int Run(int argc, char** argv);
 
     // The arguments after the program name, joined by single blanks: the document to open.

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "framework/core/CString.h"
 #include "framework/gui/CCmdTarget.h"
 
 class CDataExchange;
-class QObject;
-class QWidget;
 class ControlSet;
 
-// A window: the program's side of one Qt widget. CWnd does not own its widget unless a
-// derived class says so (CDialog owns the window it builds); when the widget is destroyed
-// elsewhere, the CWnd simply has no window any more (GetWidget returns nullptr and the
-// operations do nothing).
+// A window: the program's side of one window of the window system (a Qt widget, or a Win32
+// window). CWnd does not own its window unless a derived class says so (CDialog owns the
+// window it builds); when the window is destroyed elsewhere, the CWnd simply has no window
+// any more (IsWindow is FALSE and the operations do nothing).
 //
 // Every window has an owner (for controls: their dialog; for dialogs: the window they were
 // created for). A command that a window does not handle goes to its owner, up the chain of
@@ -28,11 +25,15 @@ public:
     CWnd();
     ~CWnd() override;
 
-    // The widget this object stands for, or nullptr.
-    QWidget* GetWidget() const;
-    BOOL IsWindow() const { return !m_pWidget.isNull(); }
-    // Makes this object stand for pWidget (not owned), as control objects do.
-    void Attach(QWidget* pWidget);
+    // The backend's part of the object (framework/gui/qt/QtNative.h,
+    // framework/gui/win32/Win32Native.h): the window it stands for there. Opaque elsewhere.
+    struct Native;
+    Native& GetNative() const { return *m_pNative; }
+
+    BOOL IsWindow() const;
+    // Makes this object stand for the window wnd stands for (not owned), as control objects
+    // do; an object without a window stands for none.
+    void Attach(const CWnd& wnd);
 
     CWnd* GetOwner() const { return m_pOwnerWnd; }
     // pOwner must outlive this window or be replaced before it goes.
@@ -103,10 +104,9 @@ protected:
 private:
     friend void DDX_Radio(CDataExchange* pDX, int nIDC, int& rValue);
 
-    QPointer<QWidget> m_pWidget;
+    std::unique_ptr<Native> m_pNative;
     CWnd* m_pOwnerWnd = nullptr;
     std::unique_ptr<ControlSet> m_pControls;
-    std::unique_ptr<QObject> m_pPostedMessages;  // receives PostMessage's calls; goes with us
     int m_nTransferDepth = 0;
     BOOL m_bNotifyDuringTransfer = TRUE;
 };

@@ -4,11 +4,10 @@
 
 class CButton;
 class CWnd;
-class QWidget;
 
 // The controls a window holds, as the window sees them. Whoever builds a window's controls
-// (DialogControls, for CDialog and CFormView) knows their classes; CWnd only looks them up,
-// so the window class does not depend on its own subclasses.
+// (the backend's dialog controls, for CDialog and CFormView) knows their classes; CWnd only looks
+// them up, so the window class does not depend on its own subclasses.
 class ControlSet {
 public:
     virtual ~ControlSet() = default;
@@ -21,5 +20,5 @@ public:
     virtual std::vector<CButton*> RadioGroup(int nFirstID) const = 0;
 
     // The first control, in tab order, that takes the focus now, or nullptr.
-    virtual QWidget* FirstTabStop() const = 0;
+    virtual CWnd* FirstTabStop() const = 0;
 };

@@ -6,7 +6,7 @@
 
 // The dialog-template format: a dialog's frame and its controls in template order, which is
 // also the tab order. Positions and sizes are in dialog units (DialogUnits converts them to
-// pixels). Plain data without Qt; the program's templates live in src/resources.
+// pixels). Plain data, for both backends; the program's templates live in src/resources.
 
 // What a control is; each kind has its own control class in the window framework.
 enum class ControlKind {

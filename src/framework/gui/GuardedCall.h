@@ -5,9 +5,10 @@
 
 #include "framework/core/MessageBoxService.h"
 
-// Runs a handler that Qt's event loop calls. Exceptions must not pass through Qt, so the
-// framework reports them here, as the platform reports what a handler lets through: lack of
-// memory (CMemoryException is a std::bad_alloc) and any other failure by its text.
+// Runs a handler that the window system calls (Qt's event loop, a Win32 window or dialog
+// procedure). Exceptions must not pass through the window system, so the framework reports
+// them here, as the platform reports what a handler lets through: lack of memory
+// (CMemoryException is a std::bad_alloc) and any other failure by its text.
 template <class Handler>
 void GuardedCall(Handler&& handler) {
     try {

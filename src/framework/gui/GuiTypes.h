@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "framework/core/Types.h"
 
@@ -9,7 +10,8 @@
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using DWORD = std::uint32_t;
+// 32 bits: the system's own type where long has 32 bits (Windows), so that both agree.
+using DWORD = std::conditional_t<sizeof(unsigned long) == 4, unsigned long, std::uint32_t>;
 using DWORD_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
 

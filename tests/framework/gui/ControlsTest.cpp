@@ -12,7 +12,8 @@
 
 #include "TestDialogs.h"
 #include "framework/gui/DialogColors.h"
-#include "framework/gui/DialogUnits.h"
+#include "framework/gui/qt/DialogUnits.h"
+#include "framework/gui/qt/QtNative.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ TEST_F(ControlsTest, ListBoxOperationsReportFailuresAsTheirResults) {
 }
 
 TEST_F(ControlsTest, ListBoxExpandsTabsAtEvery32DialogUnits) {
-    auto* pList = qobject_cast<QListWidget*>(m_dlg.m_list.GetWidget());
-    const int nTabStop = DialogUnits(m_dlg.GetWidget()->font()).ToPixelsX(32);
+    auto* pList = qobject_cast<QListWidget*>(QtWidget(m_dlg.m_list));
+    const int nTabStop = DialogUnits(QtWidget(m_dlg)->font()).ToPixelsX(32);
     m_dlg.m_list.AddString("a\tb");
     m_dlg.m_list.AddString("ab");
     QStyleOptionViewItem option;
@@ -123,7 +124,7 @@ TEST_F(ControlsTest, TheCaptionIsTheDialogsWindowText) {
     m_dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption, "Every Control");
     m_dlg.SetWindowText("Add Data Member");
-    EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), QStringLiteral("Add Data Member"));
+    EXPECT_EQ(QtWidget(m_dlg)->windowTitle(), QStringLiteral("Add Data Member"));
 }
 
 }  // namespace
@@ -134,12 +135,12 @@ TEST(DialogColorsTest, DialogsTakeTheColoursSetAtStartUpAndEditsKeepTheirBase) {
     AfxSetDialogBkColor();
     CEveryControlDlg dialog;
     ShowModeless(dialog, EveryControlTemplate());
-    const QPalette& palette = dialog.GetWidget()->palette();
+    const QPalette& palette = QtWidget(dialog)->palette();
     EXPECT_EQ(palette.color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(dialog.m_chkCheck.GetWidget()->palette().color(QPalette::Window),
+    EXPECT_EQ(QtWidget(dialog.m_chkCheck)->palette().color(QPalette::Window),
               QColor(192, 192, 192));
-    EXPECT_NE(dialog.m_edit.GetWidget()->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_NE(QtWidget(dialog.m_edit)->palette().color(QPalette::Base), QColor(192, 192, 192));
     // Disabled controls keep their greyed text.
     EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
 }
@@ -171,9 +172,9 @@ TEST(DialogColorsTest, DisabledLabelsAreGreyWithALightEmbossOnTheFaceAndInAGroup
     AfxSetDialogBkColor();
     CEveryControlDlg dialog;
     ShowModeless(dialog, EveryControlTemplate());
-    QWidget* pCheck = dialog.m_chkCheck.GetWidget();  // inside the group box "Frame"
-    QWidget* pRadio = dialog.GetDlgItem(every::kRadioSecond)->GetWidget();
-    auto* pGroup = dialog.GetWidget()->findChild<QGroupBox*>();
+    QWidget* pCheck = QtWidget(dialog.m_chkCheck);  // inside the group box "Frame"
+    QWidget* pRadio = QtWidget(*dialog.GetDlgItem(every::kRadioSecond));
+    auto* pGroup = QtWidget(dialog)->findChild<QGroupBox*>();
     ASSERT_NE(pGroup, nullptr);
     QStyleOptionGroupBox groupOption;
     groupOption.initFrom(pGroup);
@@ -184,12 +185,12 @@ TEST(DialogColorsTest, DisabledLabelsAreGreyWithALightEmbossOnTheFaceAndInAGroup
             ->subControlRect(QStyle::CC_GroupBox, &groupOption, QStyle::SC_GroupBoxLabel, pGroup)
             .translated(pGroup->pos());
 
-    const QImage enabled = dialog.GetWidget()->grab().toImage();
+    const QImage enabled = QtWidget(dialog)->grab().toImage();
     EXPECT_LT(EmbossedTextPixels(enabled, LabelRect(pCheck)), 3);
     for (QWidget* pWidget : {pCheck, pRadio, static_cast<QWidget*>(pGroup)}) {
         pWidget->setEnabled(false);
     }
-    const QImage disabled = dialog.GetWidget()->grab().toImage();
+    const QImage disabled = QtWidget(dialog)->grab().toImage();
     for (const QRect& rect : {LabelRect(pCheck), LabelRect(pRadio), groupTitle}) {
         EXPECT_GE(EmbossedTextPixels(disabled, rect), 20)
             << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();

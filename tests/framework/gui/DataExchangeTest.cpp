@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "TestDialogs.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -103,7 +101,7 @@ TEST_F(DataExchangeTest, ComboStringOutOfTheControlIsTheFieldText) {
 }
 
 TEST_F(DataExchangeTest, BoundControlObjectsStandForTheTemplateControls) {
-    EXPECT_EQ(m_dlg.m_edit.GetWidget(), m_dlg.GetDlgItem(every::kEdit)->GetWidget());
+    EXPECT_TRUE(IsSameWindow(m_dlg.m_edit, *m_dlg.GetDlgItem(every::kEdit)));
     EXPECT_EQ(m_dlg.m_edit.GetParent(), &m_dlg);
     m_dlg.DestroyWindow();
     EXPECT_FALSE(m_dlg.m_edit.IsWindow());

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "framework/gui/CFileDialog.h"
+#include "framework/gui/qt/QtNative.h"
 #include "support/ModalScript.h"
+#include "support/QtUserInput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 #include "support/UserInput.h"
@@ -19,7 +21,7 @@ constexpr char kFilter[] =
     "C++ sources (*.cpp) | *.cpp |C++ headers (*.h) | *.h |All Files (*.*) | *.* ||";
 constexpr DWORD kSaveFlags = OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST | OFN_SHOWHELP;
 
-QFileDialog& Qt(CDialog& dialog) { return *qobject_cast<QFileDialog*>(dialog.GetWidget()); }
+QFileDialog& Qt(CDialog& dialog) { return *qobject_cast<QFileDialog*>(QtWidget(dialog)); }
 
 class CHelpTarget : public CWnd {
 public:

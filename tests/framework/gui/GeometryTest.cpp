@@ -6,8 +6,9 @@
 
 #include "TestDialogs.h"
 #include "framework/gui/DialogTemplate.h"
-#include "framework/gui/DialogUnits.h"
 #include "framework/gui/ResourceTables.h"
+#include "framework/gui/qt/DialogUnits.h"
+#include "framework/gui/qt/QtNative.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -44,13 +45,13 @@ TEST(GeometryTest, ControlsSitAtTheirTemplateRectanglesInTheDialogFont) {
         const DialogTemplate& tmpl = *FindDialogTemplate(nID);
         CDialog dialog(nID);
         ASSERT_TRUE(dialog.Create(nID));
-        const Units units = Measure(dialog.GetWidget()->font());
-        EXPECT_EQ(dialog.GetWidget()->size(),
+        const Units units = Measure(QtWidget(dialog)->font());
+        EXPECT_EQ(QtWidget(dialog)->size(),
                   QSize(static_cast<int>(std::lround(tmpl.cx * units.cx / 4)),
                         static_cast<int>(std::lround(tmpl.cy * units.cy / 8))));
         for (const DialogControl& control : tmpl.controls) {
             if (control.nID == IDC_STATIC || control.kind == ControlKind::ComboBox) continue;
-            const QRect actual = dialog.GetDlgItem(control.nID)->GetWidget()->geometry();
+            const QRect actual = QtWidget(*dialog.GetDlgItem(control.nID))->geometry();
             const QRect expected = Expected(units, control);
             if (!WidensToItsText(control.kind)) {
                 EXPECT_EQ(actual, expected) << control.pszText;
@@ -59,7 +60,7 @@ TEST(GeometryTest, ControlsSitAtTheirTemplateRectanglesInTheDialogFont) {
             EXPECT_EQ(actual.topLeft(), expected.topLeft()) << control.pszText;
             EXPECT_EQ(actual.height(), expected.height()) << control.pszText;
             EXPECT_GE(actual.width(), expected.width()) << control.pszText;
-            EXPECT_LE(actual.right(), dialog.GetWidget()->width()) << control.pszText;
+            EXPECT_LE(actual.right(), QtWidget(dialog)->width()) << control.pszText;
         }
     }
 }
@@ -68,19 +69,19 @@ TEST(GeometryTest, ALabelTooWideForItsRectangleFitsWithoutReachingTheNextControl
     CDialog dialog(IDD_MEMBER);
     ASSERT_TRUE(dialog.Create(IDD_MEMBER));
     QWidget* pLabel = nullptr;  // "Member's &Protection:", 70 units wide at 4,92
-    for (QWidget* pChild : dialog.GetWidget()->findChildren<QWidget*>()) {
+    for (QWidget* pChild : QtWidget(dialog)->findChildren<QWidget*>()) {
         if (pChild->property("text").toString() == QStringLiteral("Member's &Protection:"))
             pLabel = pChild;
     }
     ASSERT_NE(pLabel, nullptr);
-    const QWidget* pCombo = dialog.GetDlgItem(IDC_PROTECTION)->GetWidget();  // at 76,92
+    const QWidget* pCombo = QtWidget(*dialog.GetDlgItem(IDC_PROTECTION));  // at 76,92
     EXPECT_LE(pLabel->geometry().right(), pCombo->geometry().left());
     // In DejaVu Sans the text needs more than the 70 units the label has in the template: the
     // label widens into the room before the combo box, and takes a condensed cut when that
     // is not enough.
-    const QFontMetrics dialogFont(dialog.GetWidget()->font());
+    const QFontMetrics dialogFont(QtWidget(dialog)->font());
     EXPECT_GT(dialogFont.horizontalAdvance(QStringLiteral("Member's Protection:")),
-              DialogUnits(dialog.GetWidget()->font()).ToPixelsX(70) - 4);
+              DialogUnits(QtWidget(dialog)->font()).ToPixelsX(70) - 4);
     EXPECT_LE(pLabel->sizeHint().width(), pLabel->width());
 }
 
@@ -95,8 +96,8 @@ TEST(GeometryTest, TheSerifTemplateFontIsLargerThanTheSansSerifOne) {
 TEST(GeometryTest, ComboBoxesKeepTheirFieldHeightAndTemplateWidth) {
     CEveryControlDlg dialog;
     ASSERT_TRUE(dialog.Create(EveryControlTemplate()));
-    const QWidget* pCombo = dialog.GetDlgItem(every::kDropDown)->GetWidget();
-    const Units units = Measure(dialog.GetWidget()->font());
+    const QWidget* pCombo = QtWidget(*dialog.GetDlgItem(every::kDropDown));
+    const Units units = Measure(QtWidget(dialog)->font());
     EXPECT_EQ(pCombo->width(), std::lround(80 * units.cx / 4));
     EXPECT_EQ(pCombo->height(), pCombo->sizeHint().height());
     EXPECT_LT(pCombo->height(), std::lround(60 * units.cy / 8));

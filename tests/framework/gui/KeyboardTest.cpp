@@ -1,3 +1,4 @@
+#include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
 #include <functional>

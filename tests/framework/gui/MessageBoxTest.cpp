@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "framework/gui/DialogColors.h"
-#include "framework/gui/QtMessageBoxService.h"
+#include "framework/gui/qt/QtMessageBoxService.h"
 
 namespace {
 

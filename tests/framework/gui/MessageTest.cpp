@@ -6,6 +6,7 @@
 
 #include "TestDialogs.h"
 #include "framework/core/CMemoryException.h"
+#include "framework/gui/qt/QtNative.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
 
@@ -15,7 +16,7 @@ constexpr UINT WM_TEST_NOTICE = WM_USER + 50;
 
 class CNoticeTarget : public CWnd {
 public:
-    CNoticeTarget() : m_pWindow(std::make_unique<QWidget>()) { Attach(m_pWindow.get()); }
+    CNoticeTarget() : m_pWindow(std::make_unique<QWidget>()) { QtAttach(*this, m_pWindow.get()); }
 
     void DestroyTheWindow() { m_pWindow.reset(); }
 

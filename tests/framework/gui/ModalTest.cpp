@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TestDialogs.h"
+#include "framework/gui/qt/QtNative.h"
 #include "support/ModalScript.h"
 #include "support/UserInput.h"
 
@@ -14,7 +15,7 @@ namespace {
 class CTestFrame : public CWnd {
 public:
     CTestFrame() : m_pWindow(std::make_unique<QWidget>()) {
-        Attach(m_pWindow.get());
+        QtAttach(*this, m_pWindow.get());
         m_pWindow->show();
     }
 

@@ -17,6 +17,15 @@ struct Row {
     Notifications expected;
 };
 
+// A double click on the selected row: Windows' list box tells of the selection its first click
+// makes anew; Qt's does not.
+#ifdef _WIN32
+const Notifications kDoubleClickOnSelectedRow = {{every::kList, LBN_SELCHANGE},
+                                                 {every::kList, LBN_DBLCLK}};
+#else
+const Notifications kDoubleClickOnSelectedRow = {{every::kList, LBN_DBLCLK}};
+#endif
+
 // Which actions raise which notifications: user actions raise them, the program's changes
 // only where the platform's controls do so too (a single-line edit's text).
 const Row kRows[] = {
@@ -65,7 +74,7 @@ const Row kRows[] = {
     {"user clicks a list row", [](CEveryControlDlg& d) { ClickListRow(d.m_list, 0); },
      {{every::kList, LBN_SELCHANGE}}},
     {"user double-clicks the selected list row", [](CEveryControlDlg& d) { DoubleClickListRow(d.m_list, 1); },
-     {{every::kList, LBN_DBLCLK}}},
+     kDoubleClickOnSelectedRow},
     {"program changes the list", [](CEveryControlDlg& d) {
          d.m_list.SetCurSel(2); d.m_list.AddString("x"); d.m_list.InsertString(0, "y");
          d.m_list.DeleteString(1); d.m_list.SetItemData(0, 7); d.m_list.ResetContent(); },

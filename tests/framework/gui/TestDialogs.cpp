@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include "framework/gui/CDataExchange.h"
 #include "framework/gui/DialogTemplate.h"
 
@@ -108,5 +106,5 @@ CString WindowText(const CWnd& wnd) {
 
 void ShowModeless(CDialog& dialog, const DialogTemplate& rTemplate, CWnd* pParent) {
     ASSERT_TRUE(dialog.Create(rTemplate, pParent));
-    dialog.GetWidget()->show();
+    dialog.ShowWindow(SW_SHOW);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "TestDialogs.h"
-#include "framework/gui/QtText.h"
+#include "framework/gui/qt/QtText.h"
 #include "support/UserInput.h"
 
 namespace {

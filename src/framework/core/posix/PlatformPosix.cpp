@@ -47,3 +47,7 @@ bool Platform::WriteStandardStream(std::FILE* pStream, std::string_view text) {
 }
 
 bool Platform::IsStandardInputTerminal() { return isatty(STDIN_FILENO) != 0; }
+
+bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
+    return access(utf8Path.c_str(), W_OK) == 0 || access(utf8Path.c_str(), F_OK) != 0;
+}

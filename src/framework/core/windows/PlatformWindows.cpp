@@ -1,5 +1,6 @@
 #include "framework/core/Ascii.h"
 #include "framework/core/Platform.h"
+#include "framework/core/windows/WideText.h"
 
 // Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
 #include <fcntl.h>
@@ -15,26 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Utf8FromWide(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int nWide = static_cast<int>(wide.size());
-    const int nBytes =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(nBytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, utf8.data(), nBytes, nullptr, nullptr);
-    return utf8;
-}
-
-// Bytes that are no UTF-8 become U+FFFD, as the text is only to be shown.
-std::wstring WideFromUtf8(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int nBytes = static_cast<int>(utf8.size());
-    const int nWide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nBytes, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(nWide), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nBytes, wide.data(), nWide);
-    return wide;
-}
 
 // The system's texts end in a full stop and a line break; the program's messages add their own.
 std::wstring_view WithoutEnding(std::wstring_view text) {
@@ -261,4 +242,9 @@ bool Platform::WriteStandardStream(std::FILE* pStream, std::string_view text) {
 bool Platform::IsStandardInputTerminal() {
     DWORD mode = 0;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
+    const DWORD attributes = GetFileAttributesW(PathFromUtf8(utf8Path).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
 }

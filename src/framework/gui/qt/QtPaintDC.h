@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+
+#include "framework/gui/CDC.h"
+
+class QPainter;
+class QPrinter;
+
+// A device context over a QPainter: a printer's pages, the preview's, or a picture's.
+class QtPaintDC final : public CDC {
+public:
+    // painter (and pPrinter, whose pages NewPage turns; nullptr for one page) must outlive
+    // the device context.
+    explicit QtPaintDC(QPainter& painter, QPrinter* pPrinter = nullptr);
+
+    int GetPageWidth() const override;
+    int GetPageHeight() const override;
+    void SelectFont(const FontSpec& font) override;
+    FontMetrics GetFontMetrics() const override;
+    void TextOut(double x, double y, const CString& strText) override;
+    void NewPage() override;
+
+private:
+    QPainter& m_painter;
+    QPrinter* m_pPrinter;
+    QFont m_font;
+};

@@ -1,0 +1,60 @@
+#include "framework/gui/win32/GdiDC.h"
+
+#include <cmath>
+#include <string>
+
+#include "framework/core/windows/WideText.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
+
+GdiDC::GdiDC(HDC hDC) : m_hDC(hDC) {
+    StartPage(m_hDC);
+    SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
+    SetTextColor(m_hDC, RGB(0, 0, 0));
+    SetBkMode(m_hDC, TRANSPARENT);
+}
+
+GdiDC::~GdiDC() {
+    EndPage(m_hDC);
+    if (m_hOldFont) SelectObject(m_hDC, m_hOldFont);
+    if (m_hFont) DeleteObject(m_hFont);
+}
+
+int GdiDC::GetPageWidth() const { return GetDeviceCaps(m_hDC, HORZRES); }
+
+int GdiDC::GetPageHeight() const { return GetDeviceCaps(m_hDC, VERTRES); }
+
+void GdiDC::SelectFont(const FontSpec& font) {
+    const int nHeight = -MulDiv(font.nPointSize, GetDeviceCaps(m_hDC, LOGPIXELSY), 72);
+    const BYTE nPitch = font.bFixedPitch ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
+    HFONT hFont = CreateFontW(nHeight, 0, 0, 0, font.bBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              DEFAULT_QUALITY, nPitch, WideFromUtf8(font.pszFaceName).c_str());
+    const HGDIOBJ hPrevious = SelectObject(m_hDC, hFont);
+    if (!m_hOldFont) m_hOldFont = hPrevious;
+    if (m_hFont) DeleteObject(m_hFont);
+    m_hFont = hFont;
+}
+
+CDC::FontMetrics GdiDC::GetFontMetrics() const {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(m_hDC, &metrics);
+    SIZE m{};
+    GetTextExtentPoint32W(m_hDC, L"M", 1, &m);
+    return {static_cast<double>(metrics.tmAscent),
+            static_cast<double>(metrics.tmHeight + metrics.tmExternalLeading),
+            static_cast<double>(m.cx)};
+}
+
+void GdiDC::TextOut(double x, double y, const CString& strText) {
+    const std::wstring text = WideFromUtf8(strText.view());
+    TextOutW(m_hDC, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+             text.c_str(), static_cast<int>(text.size()));
+}
+
+void GdiDC::NewPage() {
+    EndPage(m_hDC);
+    StartPage(m_hDC);
+    SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
+}

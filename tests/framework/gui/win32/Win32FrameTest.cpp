@@ -1,0 +1,137 @@
+// The Win32 backend's main frame: the system's MDI client with the framework's document frames,
+// the frame title rule and the menu bars.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/core/CArchive.h"
+#include "framework/core/CDocument.h"
+#include "framework/gui/CFormView.h"
+#include "framework/gui/CMDIChildWnd.h"
+#include "framework/gui/CMDIFrameWnd.h"
+#include "framework/gui/CMultiDocTemplate.h"
+#include "framework/gui/CWinApp.h"
+#include "framework/gui/CommandIds.h"
+#include "framework/gui/win32/MessageLoop.h"
+#include "framework/gui/win32/Win32Native.h"
+#include "resources/ResourceIds.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+// Last: the system's macros would stand in for the framework's names.
+#include "framework/gui/win32/Win32.h"
+
+namespace {
+
+class CTestDoc : public CDocument {
+public:
+    void Serialize(CArchive&) override {}
+};
+
+class CTestView : public CFormView {
+public:
+    CTestView() : CFormView(IDD_QUILLMARK_FORM) {}
+};
+
+// The framework's shell on the program's resources, without the program's windows.
+class CTestApp : public CWinApp {
+public:
+    BOOL InitInstance() override {
+        AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+            IDR_QUILLMARK_TYPE, [] { return std::make_unique<CTestDoc>(); },
+            [] { return std::make_unique<CTestView>(); }));
+        auto pFrame = std::make_unique<CMDIFrameWnd>();
+        if (!pFrame->LoadFrame(IDR_MAINFRAME, *this)) return FALSE;
+        pFrame->SetDocumentMenu(IDR_QUILLMARK_TYPE);
+        SetMainFrame(std::move(pFrame));
+        GetMainFrame()->ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
+std::string Title(const CWnd& wnd) {
+    wchar_t szTitle[256] = {};
+    GetWindowTextW(HwndOf(wnd), szTitle, 256);
+    std::string title;
+    for (const wchar_t* p = szTitle; *p; ++p) title += static_cast<char>(*p);
+    return title;
+}
+
+std::string MenuBarText(const CMDIFrameWnd& frame, int nPosition) {
+    wchar_t szText[64] = {};
+    GetMenuStringW(GetMenu(HwndOf(frame)), static_cast<UINT>(nPosition), szText, 64, MF_BYPOSITION);
+    std::string text;
+    for (const wchar_t* p = szText; *p; ++p) text += static_cast<char>(*p);
+    return text;
+}
+
+class Win32FrameTest : public ::testing::Test {
+protected:
+    Win32FrameTest() : m_appData("APPDATA", m_dir.File("appdata").c_str()) {
+        EXPECT_TRUE(m_app.InitInstance());
+    }
+
+    CMDIFrameWnd& Frame() { return *m_app.GetMainFrame(); }
+    void Command(UINT nID) {
+        ASSERT_TRUE(Frame().IsCommandEnabled(nID)) << nID;
+        Frame().OnCmdMsg(nID, BN_CLICKED);
+        MessageLoop::ProcessPending();
+    }
+
+    TempDir m_dir;
+    ScopedEnv m_appData;
+    CTestApp m_app;
+};
+
+TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBrackets) {
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark");
+    EXPECT_EQ(MenuBarText(Frame(), 0), "&File");
+    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help") << "menu 2 without a document frame";
+    Command(ID_FILE_NEW);
+    CMDIChildWnd* pFirst = Frame().MDIGetActive();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark - Quillmark1");
+    EXPECT_EQ(MenuBarText(Frame(), 2), "&Window") << "menu 3 with one";
+
+    Frame().MDIMaximize(*pFirst);
+    MessageLoop::ProcessPending();
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark - [Quillmark1]");
+
+    Command(ID_WINDOW_NEW);
+    EXPECT_EQ(Title(*pFirst), "Quillmark1:1");
+    EXPECT_EQ(Title(*Frame().MDIGetActive()), "Quillmark1:2");
+    // The MDI client lists both frames at the end of the Window menu, under a separator.
+    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 2);
+    const int nItems = GetMenuItemCount(hWindowMenu);
+    ASSERT_EQ(nItems, 4 + 1 + 2);
+    wchar_t szLast[64] = {};
+    GetMenuStringW(hWindowMenu, static_cast<UINT>(nItems - 1), szLast, 64, MF_BYPOSITION);
+    EXPECT_NE(std::wstring(szLast).find(L"Quillmark1:2"), std::wstring::npos);
+    Frame().MDIMaximize(*Frame().MDIGetActive());
+    MessageLoop::ProcessPending();
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark - [Quillmark1:2]");
+
+    SendMessageW(MdiClientOf(Frame()), WM_MDIRESTORE,
+                 reinterpret_cast<WPARAM>(HwndOf(*Frame().MDIGetActive())), 0);
+    MessageLoop::ProcessPending();
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark - Quillmark1");
+
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(Frame().MDIGetActive(), nullptr);
+    EXPECT_EQ(Title(Frame()), "C++ Quillmark");
+    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help");
+}
+
+TEST_F(Win32FrameTest, DocumentCommandsWantADocumentFrameAndUnhandledOnesAreDisabled) {
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_FILE_SAVE_AS));
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_WINDOW_CASCADE));
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_FILE_NEW));
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_WINDOW_CASCADE));
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));
+}
+
+}  // namespace

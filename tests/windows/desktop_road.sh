@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# quillmark.exe end to end under Wine, on a real X server (Xvfb) with a window manager
+# (openbox), driven by keys as a user drives it: the help window shown and closed twice, the
+# Create Class road with three members
+# writes files byte-identical to the golden files (those the Linux program writes), Save As
+# writes the 734-byte document of a new document, and Exit writes the profile under
+# %APPDATA%.
+#
+# Usage: desktop_road.sh PATH_TO_QUILLMARK_EXE GOLDEN_FOLDER NEW_DOCUMENT
+set -euo pipefail
+
+readonly quillmark=$1
+readonly golden=$2
+readonly new_document=$3
+source "$(dirname "$0")/../e2e/session.sh"
+
+# A Wine prefix of the test's own, made while the X server is up, so that Wine's windows are
+# X windows the window manager manages.
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' WINEARCH=win64
+wineboot --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+cleanup_wine() { wineserver -k 2>/dev/null || true; cleanup; }
+trap cleanup_wine EXIT
+
+# The clock and time zone of the golden files; the paths as Windows sees them (Z: is /).
+export SOURCE_DATE_EPOCH=826034820 TZ=UTC
+mkdir -p "$work/my.proj"
+readonly file_name="$work/my.proj/Shape"
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+focus() {
+    local id
+    id=$(window "$1") || fail "no window \"$1\""
+    xdotool windowfocus --sync "$id"
+}
+
+wine "$quillmark" >"$work/quillmark.log" 2>&1 &
+app_pid=$!
+focus '^About Quillmark$'
+xdotool key Return
+until_gone '^About Quillmark$'
+main=$(window '^C\+\+ Quillmark - \[Quillmark1\]$') || fail "no main window with Quillmark1"
+
+# The help window, modeless and owned by the main window: F1 shows it, "Thank You" (Enter)
+# and Escape close it, and the next F1 shows a new one.
+for close_key in Return Escape; do
+    xdotool windowfocus --sync "$main" key F1
+    focus '^The Little Help$'
+    xdotool key "$close_key"
+    until_gone '^The Little Help$'
+done
+
+# Create Class, as tests/e2e/create_class.sh drives the Linux program.
+xdotool windowfocus --sync "$main" key alt+r
+focus '^Create Class$'
+xdotool key Tab  # from Cancel, where the focus starts, to the class name
+xdotool type --delay 20 'CShape'
+xdotool key alt+s
+xdotool type --delay 20 'CObject'
+xdotool key alt+l
+xdotool type --delay 20 "$(windows_path "$file_name")"
+xdotool key alt+o  # "&operator=" off
+xdotool key alt+r  # "Membe&rs..."
+focus '^Data Members$'
+# Usage: add_member NAME TYPE INITIALISER [KEY...]
+add_member() {
+    local name=$1 type=$2 initialiser=$3
+    shift 3
+    xdotool key alt+a
+    focus '^Add Data Member$'
+    xdotool type --delay 20 "$name"
+    xdotool key alt+t
+    xdotool type --delay 20 "$type"
+    [[ $# -eq 0 ]] || xdotool key "$@"
+    xdotool key alt+i
+    xdotool type --delay 20 "$initialiser"
+    xdotool key Return
+    until_gone '^Add Data Member$'
+    focus '^Data Members$'
+}
+add_member m_nCount int 0
+add_member m_pszName char NULL alt+k Down alt+p Down Down alt+c
+add_member m_lTotal long 100 alt+p Down alt+s
+xdotool key Return
+until_gone '^Data Members$'
+focus '^Create Class$'
+xdotool key alt+m  # "&More..."
+focus '^Create Class: More $'
+xdotool key alt+c  # "DYN&CREATE"
+xdotool key alt+f  # "&Father"
+xdotool key Tab Tab Tab Tab Tab Tab space  # global "const*"
+xdotool key Return
+until_gone '^Create Class: More $'
+focus '^Create Class$'
+xdotool key Return  # "&Create Files"
+until_gone '^Create Class$'
+for ext in h cpp; do
+    cmp "$file_name.$ext" "$golden/Shape.$ext" || fail "Shape.$ext differs from the golden file"
+done
+
+# Save As, for the new document nobody has changed.
+focus '^C\+\+ Quillmark - \[Quillmark1\]$'
+xdotool key alt+f
+xdotool key a
+focus '^Save As$'
+xdotool type --delay 20 "$(windows_path "$work/Templates")"
+xdotool key Return
+until_gone '^Save As$'
+main=$(window '^C\+\+ Quillmark - \[Templates\]$') || fail "no main window with Templates"
+cmp "$work/Templates" "$new_document" || fail "the saved document is not the new document's"
+
+exit_quillmark "$main"
+profile=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/quillmark/quillmark.ini')
+[[ -n $profile ]] || fail "no profile under %APPDATA%"
+for key in lft rgt top btm; do
+    grep -q "^$key=-\?[0-9]*"$'\r'"\$" "$profile" || fail "no $key in the profile"
+done
+grep -qF "File1=$(windows_path "$work/Templates")"$'\r' "$profile" ||
+    fail "the saved document is not the first recent file"
+echo "PASS"
