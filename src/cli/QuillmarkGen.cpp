@@ -8,14 +8,14 @@
 #include <string>
 
 #include "cli/ConsoleOutput.h"
-#include "cli/DescriptionCheck.h"
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
 #include "cli/PreviewRun.h"
 #include "cli/ProjectUpdates.h"
 #include "cli/TemplateFiles.h"
 #include "cli/TerminalMessageBoxService.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "cli/DescriptionFields.h"
+#include "description/DescriptionFields.h"
 
 namespace {
 

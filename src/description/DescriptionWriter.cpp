@@ -1,9 +1,9 @@
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionWriter.h"
 
 #include <nlohmann/json.hpp>
 
-#include "cli/DescriptionFields.h"
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionFields.h"
+#include "description/DescriptionReader.h"
 
 using json = nlohmann::ordered_json;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 
 using namespace std::string_literals;
 

@@ -1,10 +1,10 @@
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "cli/DescriptionFields.h"
-#include "cli/DescriptionText.h"
+#include "description/DescriptionFields.h"
+#include "description/DescriptionText.h"
 #include "framework/core/Ascii.h"
 
 using json = nlohmann::ordered_json;

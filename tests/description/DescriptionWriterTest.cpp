@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cli/DescriptionCheck.h"
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
 #include "support/MakeMember.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "cli/DescriptionCheck.h"
+#include "description/DescriptionCheck.h"
 
 #include <string_view>
 #include <unordered_map>
 
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 #include "framework/core/Platform.h"
 #include "generation/GenerationSteps.h"
 #include "generation/StyleRules.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/DescriptionCheck.h"
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     const std::string_view text(reinterpret_cast<const char*>(pData), nSize);
