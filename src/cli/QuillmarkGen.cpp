@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdint>
 #include <new>
 #include <sstream>
 #include <string>
@@ -30,9 +29,6 @@
 namespace {
 
 constexpr const char* kStandardInput = "-";
-
-// A description is a few kilobytes; the limit keeps an endless stream from filling memory.
-constexpr std::uint64_t kDescriptionLimit = std::uint64_t{64} << 20;
 
 // A fault of the command line or of a description, reported with the program's name.
 class UsageError : public std::runtime_error {
@@ -123,7 +119,7 @@ std::string DescriptionName(const std::string& strPath) {
 // The whole description: a file, or a stream read to its end.
 std::string ReadAll(const std::string& strPath) {
     try {
-        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionLimit);
+        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
         return file.ReadToEnd();
     } catch (const CFileException& e) {
         throw UsageError("cannot be read: " + e.GetReason().str());

@@ -17,8 +17,9 @@ namespace {
 
 std::string Quoted(const CString& str) { return "\"" + str.str() + "\""; }
 
-void CheckFileName(const ClassDescription& desc, const std::string& strPlace) {
+void CheckFileName(const ClassDescription& desc, const std::string& strPlace, FileNameRule rule) {
     const ClassSpec& spec = desc.m_spec;
+    if (spec.m_strFileName.IsEmpty() && rule == FileNameRule::kMayBeEmpty) return;
     const CString strH = HeaderPath(desc);
     const CString strCpp = ImplementationPath(desc);
     const std::string strWouldBe =
@@ -79,8 +80,9 @@ void CheckStyle(const CodeStyle& style, const DescriptionPlaces& places) {
 
 }  // namespace
 
-void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places) {
-    CheckFileName(desc, places.strFileName);
+void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places,
+                      FileNameRule rule) {
+    CheckFileName(desc, places.strFileName, rule);
     CheckSchema(desc);
     CheckStyle(desc.m_style, places);
     CheckMembers(desc.m_members);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "model/ClassDescription.h"
+
+// The largest description file the programs read: a description is a few kilobytes; the limit
+// keeps an endless stream from filling memory.
+inline constexpr std::uint64_t kDescriptionSizeLimit = std::uint64_t{64} << 20;
 
 // A description that cannot be read. The text names the place of the fault, such as
 // "members[2].kind: ...".

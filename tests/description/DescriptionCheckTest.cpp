@@ -60,6 +60,15 @@ TEST(DescriptionCheckTest, FileNames) {
     }
 }
 
+// The dialogs hold a description without a file name: Create Class asks for one.
+TEST(DescriptionCheckTest, ForTheDialogsTheFileNameMayBeEmpty) {
+    ClassDescription desc = Valid();
+    desc.m_spec.m_strFileName = "";
+    EXPECT_NO_THROW(CheckDescription(desc, {}, FileNameRule::kMayBeEmpty));
+    desc.m_spec.m_strFileName = "out/";
+    EXPECT_THROW(CheckDescription(desc, {}, FileNameRule::kMayBeEmpty), DescriptionError);
+}
+
 TEST(DescriptionCheckTest, ThePlaceIsTheOptionThatGaveTheFileName) {
     ClassDescription desc = Valid();
     desc.m_spec.m_strFileName = "";

@@ -144,6 +144,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{
                                       "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                                       "Save &As...", "", "Recent File", "", "E&xit"}));
+    EXPECT_EQ(MenuTexts("&Class"),
+              (std::vector<std::string>{"&Open Description...", "Save Description &As...", "",
+                                        "Code &Style..."}));
     Command(ID_WINDOW_NEW);
     EXPECT_EQ(MenuTexts("&Window"),
               (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "",
@@ -152,7 +155,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "",
                                                             "Recent File", "", "E&xit"}));
     EXPECT_EQ(MenuTexts("&Help"), (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
+    EXPECT_EQ(MenuTexts("&Class"), (std::vector<std::string>{"Code &Style..."}));
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(IsEnabled(ID_CODE_STYLE));
 }
 
 TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {
