@@ -60,12 +60,12 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr PopupResource kMenu2[] = {
     {"&File", kFileItems2},
     {"&View", kViewItems},
-    {"&Class", kClassItems2},
+    {"Cl&ass", kClassItems2},
     {"&Help", kHelpItems},
 };
 
 constexpr PopupResource kMenu3[] = {
-    {"&File", kFileItems3},    {"&View", kViewItems}, {"&Class", kClassItems3},
+    {"&File", kFileItems3},    {"&View", kViewItems}, {"Cl&ass", kClassItems3},
     {"&Window", kWindowItems}, {"&Help", kHelpItems},
 };
 

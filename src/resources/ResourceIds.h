@@ -15,7 +15,7 @@ inline constexpr UINT IDR_QUILLMARK_TYPE = 3;
 // The little help window; every "&Help" button sends it up to the main frame.
 inline constexpr UINT ID_USAGE = 32771;
 
-// The "&Class" menu: a document window's class description as a file, and the code style.
+// The "Cl&ass" menu: a document window's class description as a file, and the code style.
 inline constexpr UINT ID_OPEN_DESCRIPTION = 32772;
 inline constexpr UINT ID_SAVE_DESCRIPTION = 32773;
 inline constexpr UINT ID_CODE_STYLE = 32774;

@@ -21,6 +21,12 @@ void CCodeStyleDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_SOURCE_EXTENSION, m_style.m_strSourceExtension);
 }
 
+BOOL CCodeStyleDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CenterWindow();
+    return TRUE;
+}
+
 void CCodeStyleDlg::OnOK() {
     UpdateData(TRUE);
     const std::optional<StyleFault> fault = FindStyleFault(m_style);

@@ -11,8 +11,9 @@
 // DoModal and reads back after IDOK. The extension boxes offer the usual extensions and take
 // any other; their texts are kept as typed, letter case included.
 //
-// OK refuses a style the generation would not take (FindStyleFault): the message says what is
-// wrong, the focus goes to that field and the dialog stays open.
+// It opens centred over its owner, the focus on the first choice. OK refuses a style the
+// generation would not take (FindStyleFault): the message says what is wrong, the focus goes
+// to that field and the dialog stays open.
 class CCodeStyleDlg : public CDialog {
 public:
     // pParentWnd becomes the owner; nullptr: the active window.
@@ -28,5 +29,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;
 };

@@ -1,5 +1,5 @@
 // The class description as a file, between the dialogs and quillmark-gen: "&Open
-// Description...", "Save Description &As..." and "Code &Style..." of the "&Class" menu.
+// Description...", "Save Description &As..." and "Code &Style..." of the "Cl&ass" menu.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

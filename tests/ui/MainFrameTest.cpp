@@ -144,7 +144,7 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{
                                       "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                                       "Save &As...", "", "Recent File", "", "E&xit"}));
-    EXPECT_EQ(MenuTexts("&Class"),
+    EXPECT_EQ(MenuTexts("Cl&ass"),
               (std::vector<std::string>{"&Open Description...", "Save Description &As...", "",
                                         "Code &Style..."}));
     Command(ID_WINDOW_NEW);
@@ -155,7 +155,7 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "",
                                                             "Recent File", "", "E&xit"}));
     EXPECT_EQ(MenuTexts("&Help"), (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
-    EXPECT_EQ(MenuTexts("&Class"), (std::vector<std::string>{"Code &Style..."}));
+    EXPECT_EQ(MenuTexts("Cl&ass"), (std::vector<std::string>{"Code &Style..."}));
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
     EXPECT_TRUE(IsEnabled(ID_CODE_STYLE));
 }
