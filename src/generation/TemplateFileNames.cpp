@@ -1,5 +1,6 @@
 #include "generation/TemplateFileNames.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ void FollowFileExtensions(CString& strTemplate, const CodeStyle& style) {
         {".h", style.m_strHeaderExtension.view()},
         {".cpp", style.m_strSourceExtension.view()},
     };
+    if (std::ranges::all_of(extensions, [](const Extension& e) { return e.from == e.to; })) return;
     const std::string_view text = strTemplate.view();
     std::string result;
     size_t copied = 0;
@@ -35,9 +37,7 @@ void FollowFileExtensions(CString& strTemplate, const CodeStyle& style) {
          pos = text.find(kFileName, pos)) {
         pos += kFileName.size();
         for (const Extension& extension : extensions) {
-            if (extension.from == extension.to || !ExtensionAt(text, pos, extension.from)) {
-                continue;
-            }
+            if (extension.from == extension.to || !ExtensionAt(text, pos, extension.from)) continue;
             result.append(text.substr(copied, pos - copied)).append(extension.to);
             pos += extension.from.size();
             copied = pos;
