@@ -13,11 +13,11 @@ WERROR     ?= OFF
 # Debian packages, by what needs them. `make deps` installs what `make test` and `make app` need
 # (everything the default build configures); the extras install their own when they run.
 BUILD_PACKAGES := g++ cmake make ninja-build pkg-config nlohmann-json3-dev libcli11-dev \
-                  libsimpleini-dev libdtl-dev libpugixml-dev
+                  libsimpleini-dev libdtl-dev libpugixml-dev libsimdjson-dev
 GUI_PACKAGES   := qt6-base-dev libx11-dev
 TEST_PACKAGES  := libgtest-dev libgmock-dev python3 python3-jsonschema xvfb xauth xdotool \
                   openbox x11-utils imagemagick fonts-dejavu-core desktop-file-utils groff-base
-BENCH_PACKAGES := libbenchmark-dev
+BENCH_PACKAGES := libbenchmark-dev time
 PACKAGES       := $(BUILD_PACKAGES) $(GUI_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
 
 # The generator of a new build folder, decided when the recipe runs (after deps has installed
@@ -31,7 +31,7 @@ CMAKE_ENV := CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 debian-archive-keyring
 
 .PHONY: deps configure build test configure-asan test-asan test-monkey test-core test-private-clone \
-        demo bench fuzz bench-document bench-project screenshots screenshots-windows bench-gui app \
+        demo bench bench-large fuzz bench-document bench-project screenshots screenshots-windows bench-gui app \
         bench-startup bench-startup-windows package package-check package-test icons format-check \
         windows test-windows package-windows clean
 
@@ -111,6 +111,11 @@ demo: configure
 bench: build
 	bench/run.sh $(BUILD)
 
+# quillmark-gen on descriptions of up to 400,000 members, 1,000 classes in one run and a project
+# of 20,000 items, against C floors that only read and write (bench/cli/large_runs.py).
+bench-large: build
+	bench/cli/large_runs.py $(BUILD)
+
 # Saving and opening a document with two 50 MB templates, against cp of the same file.
 bench-document: build
 	bench/document/compare_with_cp.sh $(BUILD)/bench/document/document_bench
@@ -161,6 +166,10 @@ app: configure
 bench-startup: build
 	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
 	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi
+	$(BUILD)/src/cli/quillmark-gen --yes --write-templates $(BUILD)/bench-startup-document
+	python3 bench/startup/run_startup_bench.py --quillmark $(BUILD)/src/app/quillmark \
+	  --minimal $(BUILD)/bench/startup/bench_startup_minimal_mdi \
+	  --document $(BUILD)/bench-startup-document
 
 # The same for quillmark.exe under Wine (its null display driver, a fresh prefix) against a
 # minimal Win32 MDI program, both stripped as the zip has them.
@@ -205,17 +214,21 @@ format-check:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # quillmark-gen.exe and the portable tests, cross-built for 64-bit Windows with MinGW-w64 and
-# linked statically, in $(BUILD_WINDOWS)/. pugixml's source comes from Debian's source package.
+# linked statically, in $(BUILD_WINDOWS)/. pugixml's and simdjson's sources come from Debian's
+# source packages.
 # RelWithDebInfo, as the Linux build: GCC 12's -O3 (Release) warns of overlapping copies inside
 # std::string that cannot happen (-Wrestrict). The zip's copy is stripped.
 windows:
 	@$(MAKE) --no-print-directory deps \
 	  PACKAGES="$(BUILD_PACKAGES) libgtest-dev libgmock-dev python3 $(WINDOWS_PACKAGES)"
-	cmake/fetch-pugixml-source.sh $(abspath $(BUILD_WINDOWS))/pugixml
+	cmake/fetch-debian-source.sh pugixml $(abspath $(BUILD_WINDOWS))/pugixml src/pugixml.cpp
+	cmake/fetch-debian-source.sh simdjson $(abspath $(BUILD_WINDOWS))/simdjson \
+	  singleheader/simdjson.cpp
 	$(CMAKE_ENV) cmake -S . -B $(BUILD_WINDOWS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_PACKAGING=OFF \
-	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml -DQUILLMARK_WERROR=$(WERROR)
+	  -DQUILLMARK_GUI=ON -DQUILLMARK_SCREENSHOTS=ON -DQUILLMARK_BENCHMARKS=OFF -DQUILLMARK_PACKAGING=OFF \
+	  -DQUILLMARK_PUGIXML_SOURCE=$(abspath $(BUILD_WINDOWS))/pugixml \
+	  -DQUILLMARK_SIMDJSON_SOURCE=$(abspath $(BUILD_WINDOWS))/simdjson -DQUILLMARK_WERROR=$(WERROR)
 	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
 
 # The Windows tests under Wine, in a fresh Wine prefix of the build's own, then the Windows and

@@ -2,8 +2,9 @@
 # The benchmarks of the generation and of quillmark-gen, with the comparisons the project
 # promises: ReplacePlaceholder at least five times sed's throughput on the same text and linear
 # in the text's length; member texts and compositions flat per member within 20 %; the whole
-# quillmark-gen process within two times of a minimal C generator linked the same way (against
-# the shared system libraries).
+# quillmark-gen process within two times of a minimal C generator of the same two files linked
+# the same way (against the shared system libraries), and its ratio to the same generator
+# writing safely. bench/cli/large_runs.py measures large descriptions, batches and projects.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -70,20 +71,44 @@ for bench in BM_MemberTexts BM_Compose; do
 done
 
 echo
-echo "== Whole process: quillmark-gen for CShape against bench/minimal_gen.c"
-runs=300
-mkdir -p "$work/gen" "$work/minimal"
+echo "== Whole process: quillmark-gen for CShape against bench/floors/minimal_gen.c"
+# The floor writes the same two files (checked byte for byte), plainly and, as quillmark-gen
+# does, through synced temporary files renamed over the targets. The three run in turn, so that
+# the machine's drift touches each alike; the medians of five rounds are compared.
+rounds=5
+runs=60
+mkdir -p "$work/gen" "$work/plain" "$work/safe"
+gen=("$build/src/cli/quillmark-gen" --yes -c CShape -b CObject -o "$work/gen/Shape")
+floor() {  # floor FOLDER [--safe]
+    "$build/bench/minimal_gen" ${2:+"$2"} "$here/templates/Shape.h.in" \
+        "$here/templates/Shape.cpp.in" CShape CObject "$1/Shape"
+}
+SOURCE_DATE_EPOCH=0 "${gen[@]}" > /dev/null 2>&1
+SOURCE_DATE_EPOCH=0 floor "$work/plain"
+for file in Shape.h Shape.cpp; do
+    cmp -s "$work/gen/$file" "$work/plain/$file" || { echo "  FAIL  the floor's $file differs"; status=1; }
+done
 time_runs() {  # time_runs COMMAND...: mean microseconds per run
     local start
-    "$@" > /dev/null 2>&1 || true
     start=$(now_ns)
     for ((i = 0; i < runs; i++)); do "$@" > /dev/null 2>&1; done
     echo $((($(now_ns) - start) / runs / 1000))
 }
-gen_us=$(time_runs "$build/src/cli/quillmark-gen" --yes -c CShape -b CObject -o "$work/gen/Shape")
-min_us=$(time_runs "$build/bench/minimal_gen" "$here/templates/header.txt" \
-    "$here/templates/implementation.txt" CShape "$work/minimal/Shape")
-echo "  quillmark-gen $gen_us us per run, minimal_gen $min_us us per run ($runs runs each)"
-check "within 2 x ($(awk -v a="$gen_us" -v b="$min_us" 'BEGIN { printf "%.2f", a / b }') x)" "$gen_us <= 2 * $min_us"
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+gen_us=() plain_us=() safe_us=()
+for ((round = 0; round < rounds; round++)); do
+    gen_us+=("$(time_runs "${gen[@]}")")
+    plain_us+=("$(time_runs floor "$work/plain")")
+    safe_us+=("$(time_runs floor "$work/safe" --safe)")
+done
+gen_median=$(median "${gen_us[@]}")
+plain_median=$(median "${plain_us[@]}")
+safe_median=$(median "${safe_us[@]}")
+echo "  quillmark-gen $gen_median us, plain floor $plain_median us, safe floor $safe_median us" \
+    "(medians of $rounds rounds of $runs runs)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+check "within 2 x the plain floor ($(ratio "$gen_median" "$plain_median") x)" \
+    "$gen_median <= 2 * $plain_median"
+echo "  against the safe floor: $(ratio "$gen_median" "$safe_median") x"
 
 exit $status

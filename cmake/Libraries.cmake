@@ -1,15 +1,17 @@
 # The libraries the core, quillmark-gen and the tests build on: nlohmann-json, CLI11, dtl and
-# SimpleIni (header-only), pugixml and, for the tests (QUILLMARK_TESTS), GoogleTest.
+# SimpleIni (header-only), pugixml, simdjson and, for the tests (QUILLMARK_TESTS), GoogleTest.
 #
 # Cross-building for Windows, the host's packages serve too: the header-only libraries are
 # reached through a folder of links of their own (the host's /usr/include must stay out of the
 # search path, or its C library headers would stand in for MinGW's), and GoogleTest is built
-# from the source Debian ships. Debian has no pugixml for MinGW and its -dev package no source:
-# make windows unpacks Debian's source package, and its one source file is compiled here.
+# from the source Debian ships. Debian has no pugixml or simdjson for MinGW and their -dev
+# packages no source: make windows unpacks Debian's source packages, and the one source file of
+# each is compiled here.
 if(NOT CMAKE_CROSSCOMPILING)
   find_package(nlohmann_json 3 REQUIRED)
   find_package(CLI11 REQUIRED)
   find_package(pugixml REQUIRED)
+  find_package(simdjson REQUIRED)
   if(QUILLMARK_TESTS)
     find_package(GTest REQUIRED)
   endif()
@@ -48,3 +50,12 @@ target_compile_options(quillmark_pugixml PRIVATE -w)  # not our code to keep war
 target_include_directories(quillmark_pugixml SYSTEM PUBLIC ${QUILLMARK_PUGIXML_SOURCE}/src)
 # The name the Linux build links, where it is Debian's shared library.
 add_library(pugixml::pugixml ALIAS quillmark_pugixml)
+
+set(QUILLMARK_SIMDJSON_SOURCE "" CACHE PATH "simdjson's unpacked source, for cross-builds")
+if(NOT EXISTS ${QUILLMARK_SIMDJSON_SOURCE}/singleheader/simdjson.cpp)
+  message(FATAL_ERROR "QUILLMARK_SIMDJSON_SOURCE has no singleheader/simdjson.cpp: run make windows")
+endif()
+add_library(quillmark_simdjson STATIC ${QUILLMARK_SIMDJSON_SOURCE}/singleheader/simdjson.cpp)
+target_compile_options(quillmark_simdjson PRIVATE -w)
+target_include_directories(quillmark_simdjson SYSTEM PUBLIC ${QUILLMARK_SIMDJSON_SOURCE}/singleheader)
+add_library(simdjson::simdjson ALIAS quillmark_simdjson)

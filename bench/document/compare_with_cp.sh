@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Saves and opens a document with two 50 MB templates and copies the same 100 MB file with cp,
-# all in one run and one folder ($TMPDIR or /tmp), then compares the medians of five runs:
-# saving and opening must each take at most three times as long as cp.
+# all in one run and one folder ($TMPDIR or /tmp), interleaved (cp, save and open in a random
+# order in each of five rounds, so that the machine's drift touches each alike), then compares
+# the medians: saving and opening must each take at most three times as long as cp.
 set -euo pipefail
 bench=${1:?usage: compare_with_cp.sh PATH_TO_DOCUMENT_BENCH}
 limit=3
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-"$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+"$bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true \
   --benchmark_out="$results" --benchmark_out_format=csv
 
 awk -F, -v limit="$limit" '

@@ -2,7 +2,8 @@
 """Start-up cost of quillmark against a minimal MDI program, side by side.
 
 Each run starts a program with an empty profile (a fresh XDG_CONFIG_HOME), so quillmark opens
-one new maximised document window, and measures:
+one new maximised document window (with --document, the document named on its command line,
+which the minimal program reads and shows as text), and measures:
   - the time from just before the process is spawned to the first time its event loop is
     about to wait for events (the program writes the monotonic clock to a file then and ends;
     see src/framework/gui/IdleReport.h); under Wine (--launcher), whose clock is not Linux's,
@@ -19,20 +20,20 @@ import tempfile
 import time
 
 
-def run_once(program, platform, launcher):
+def run_once(program, platform, launcher, document):
     with tempfile.TemporaryDirectory(prefix="quillmark-bench-") as folder:
         report = os.path.join(folder, "idle")
         env = dict(os.environ,
                    XDG_CONFIG_HOME=os.path.join(folder, "config"),
                    QUILLMARK_REPORT_FIRST_IDLE=report,
                    QT_QPA_PLATFORM=platform)
-        argv = [program]
+        argv = [program] + ([document] if document else [])
         if launcher:
             # The Windows program's profile in a folder of its own, and the report's path as
             # Windows sees it (Wine's Z: is /).
             env["APPDATA"] = "Z:" + os.path.join(folder, "appdata").replace("/", "\\")
             env["QUILLMARK_REPORT_FIRST_IDLE"] = "Z:" + report.replace("/", "\\")
-            argv = [launcher, program]
+            argv = [launcher] + argv
         start = time.monotonic_ns()
         pid = os.posix_spawn(argv[0], argv, env)
         _, status, usage = os.wait4(pid, 0)
@@ -54,20 +55,22 @@ def main():
     parser.add_argument("--launcher",
                         help="runs the programs through it (Wine, for the Windows programs)")
     parser.add_argument("--limit", type=float, default=1.5)
+    parser.add_argument("--document", help="a template document both programs open")
     args = parser.parse_args()
 
     results = {"quillmark": [], "minimal": []}
-    run_once(args.quillmark, args.platform, args.launcher)  # warm the file cache for both
-    run_once(args.minimal, args.platform, args.launcher)
+    for program in (args.quillmark, args.minimal):  # warm the file cache for both
+        run_once(program, args.platform, args.launcher, args.document)
     for _ in range(args.runs):
-        results["quillmark"].append(run_once(args.quillmark, args.platform, args.launcher))
-        results["minimal"].append(run_once(args.minimal, args.platform, args.launcher))
+        for name, program in (("quillmark", args.quillmark), ("minimal", args.minimal)):
+            results[name].append(run_once(program, args.platform, args.launcher, args.document))
 
     medians = {name: (statistics.median(r[0] for r in runs),
                       statistics.median(r[1] for r in runs))
                for name, runs in results.items()}
     where = f"under {args.launcher}" if args.launcher else f"platform {args.platform}"
-    print(f"{where}, {args.runs} runs each, medians:")
+    opened = f", opening {args.document}" if args.document else ""
+    print(f"{where}, {args.runs} runs each{opened}, medians:")
     print(f"{'program':<12}{'to first idle (ms)':>20}{'peak memory (MiB)':>20}")
     for name, (ms, mib) in medians.items():
         print(f"{name:<12}{ms:>20.1f}{mib:>20.1f}")

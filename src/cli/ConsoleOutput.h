@@ -25,11 +25,8 @@ void Print(std::string_view text);
 // Flushes and closes standard output. Throws WriteError, also for an earlier failed write.
 void CloseStandardOutput();
 
-// text with each control character but line feed and tab as "\xHH": C0, DEL and, in UTF-8,
-// the C1 controls U+0080 to U+009F (two escapes, one per byte).
-std::string Escaped(std::string_view text);
-
-// Writes Escaped(text) to standard error and flushes it.
+// Writes text to standard error with its control characters escaped
+// (EscapeControlCharacters, line feeds and tabs kept) and flushes it.
 void PrintMessage(std::string_view text);
 
 }  // namespace ConsoleOutput

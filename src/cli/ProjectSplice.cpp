@@ -7,6 +7,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -183,16 +184,16 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
     return named;
 }
 
-// The filter most often used, the first one met among equals; empty for none.
+// The filter most often used, the first one met among equals; empty for none. The filters are
+// views of the document's text.
 class FilterTally {
 public:
-    void Count(const std::string& filter) {
-        const auto it = std::find_if(m_counts.begin(), m_counts.end(),
-                                     [&](const auto& count) { return count.first == filter; });
-        if (it == m_counts.end()) {
+    void Count(std::string_view filter) {
+        const auto [it, bNew] = m_index.emplace(filter, m_counts.size());
+        if (bNew) {
             m_counts.emplace_back(filter, 1);
         } else {
-            ++it->second;
+            ++m_counts[it->second].second;
         }
     }
     bool Empty() const { return m_counts.empty(); }
@@ -200,11 +201,12 @@ public:
         const auto it =
             std::max_element(m_counts.begin(), m_counts.end(),
                              [](const auto& a, const auto& b) { return a.second < b.second; });
-        return it == m_counts.end() ? std::string() : it->first;
+        return it == m_counts.end() ? std::string() : std::string(it->first);
     }
 
 private:
-    std::vector<std::pair<std::string, int>> m_counts;
+    std::unordered_map<std::string_view, size_t> m_index;  // into m_counts
+    std::vector<std::pair<std::string_view, int>> m_counts;
 };
 
 // The filter whose Extensions list the file's extension, as Visual Studio files a new file;
@@ -224,24 +226,42 @@ std::string FilterForExtension(const pugi::xml_node& root, const std::string& fi
     return filter;
 }
 
-// The filter most items of the kind in the item's folder use, else the one most of the
-// project's items of the kind use, else the one for the item's extension.
-std::string ChooseFilter(const pugi::xml_node& root, const ProjectItem& item) {
-    const std::string fileKey = FileKey(item.strInclude);
-    const std::string folder = FolderKey(fileKey);
-    FilterTally inFolder;
-    FilterTally inProject;
+// For each item, the filter most items of its kind in its folder use, else the one most of the
+// project's items of its kind use, else the one for its extension. One pass over the document
+// for all the items, as a project may hold thousands.
+std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
+                                       std::span<const ProjectItem> items) {
+    std::vector<std::string> folders;
+    std::vector<FilterTally> inFolder(items.size());
+    std::map<std::string_view, FilterTally> inProject;  // by kind
+    for (const ProjectItem& item : items) {
+        folders.push_back(FolderKey(FileKey(item.strInclude)));
+        inProject.try_emplace(item.pszKind);
+    }
     ForEachItem(root, [&](const pugi::xml_node& existing) {
-        if (!IsNamed(existing, item.pszKind)) return;
-        const std::string filter = existing.child_value("Filter");
-        inProject.Count(filter);
-        if (FolderKey(FileKey(Unescape(existing.attribute("Include").value()))) == folder) {
-            inFolder.Count(filter);
+        const auto kind = inProject.find(existing.name());
+        if (kind == inProject.end()) return;
+        const std::string_view filter = existing.child_value("Filter");
+        kind->second.Count(filter);
+        const std::string fileKey = FileKey(Unescape(existing.attribute("Include").value()));
+        const std::string_view folder =
+            std::string_view(fileKey).substr(0, std::min(fileKey.rfind('\\'), fileKey.size()));
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].pszKind == kind->first && folders[i] == folder) inFolder[i].Count(filter);
         }
     });
-    if (!inFolder.Empty()) return inFolder.Winner();
-    if (!inProject.Empty()) return inProject.Winner();
-    return FilterForExtension(root, fileKey);
+    std::vector<std::string> filters;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const FilterTally& inItsProject = inProject[items[i].pszKind];
+        if (!inFolder[i].Empty()) {
+            filters.push_back(inFolder[i].Winner());
+        } else if (!inItsProject.Empty()) {
+            filters.push_back(inItsProject.Winner());
+        } else {
+            filters.push_back(FilterForExtension(root, FileKey(items[i].strInclude)));
+        }
+    }
+    return filters;
 }
 
 // A line to insert: its depth below the item group (-1 the group's own tags, 0 an item, 1 an
@@ -289,15 +309,18 @@ public:
 
     std::string WithItems(std::span<const ProjectItem> items, bool bFilters) const {
         std::set<std::string> named = AlreadyNamed(m_root, items);
+        const std::vector<std::string> filters =
+            bFilters ? ChooseFilters(m_root, items) : std::vector<std::string>(items.size());
         std::vector<Insertion> insertions;
         for (const char* pszKind : kItemKinds) {
             std::vector<Line> lines;
-            for (const ProjectItem& item : items) {
+            for (size_t i = 0; i < items.size(); ++i) {
+                const ProjectItem& item = items[i];
                 if (item.pszKind != std::string_view(pszKind) ||
                     !named.insert(FileKey(item.strInclude)).second) {
                     continue;
                 }
-                AddItemLines(item, bFilters ? ChooseFilter(m_root, item) : std::string(), lines);
+                AddItemLines(item, filters[i], lines);
             }
             if (!lines.empty()) insertions.push_back(Place(pszKind, std::move(lines)));
         }

@@ -130,6 +130,16 @@ void CommitChanged(const std::vector<ProjectFile>& files) {
     }
 }
 
+// The folder of the project at strReal (its links followed), locked; one that another run
+// holds past the wait's limit refuses the project, named as given.
+FolderLock LockProjectFolder(const std::string& strReal, const std::string& strGiven) {
+    try {
+        return FolderLock(CString(strReal));
+    } catch (const CFileException& e) {
+        Refuse(strGiven, e.GetReason().str());
+    }
+}
+
 }  // namespace
 
 void ProjectUpdates::Add(const std::string& strProject, const CString& strHPath,
@@ -155,7 +165,7 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
             }
             // Runs on one project take turns from reading it to replacing it, so that
             // neither writes over the items the other added.
-            const FolderLock lock(CString(project.strReal));
+            const FolderLock lock = LockProjectFolder(project.strReal, project.strPath);
             std::vector<ProjectFile> files = {
                 Spliced(project.strPath, project.items, AddProjectItems)};
             const std::string strFilters =

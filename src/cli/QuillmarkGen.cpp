@@ -120,7 +120,7 @@ std::string DescriptionName(const std::string& strPath) {
 std::string ReadAll(const std::string& strPath) {
     try {
         CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
-        return file.ReadToEnd();
+        return file.ReadToEnd(DescriptionReader::kSpareBytes);
     } catch (const CFileException& e) {
         throw UsageError("cannot be read: " + e.GetReason().str());
     }
@@ -179,8 +179,9 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
     bool bHasBaseClassFlag = false;
     if (!strPath.empty()) {
         try {
-            const DescriptionReader reader(ReadAll(strPath));
-            desc = reader.GetDescription();
+            const std::string bytes = ReadAll(strPath);
+            DescriptionReader reader(bytes, bytes.capacity() - bytes.size());
+            desc = reader.TakeDescription();
             bHasBaseClassFlag = reader.HasBaseClassFlag();
             input.project = reader.GetProject();
         } catch (const DescriptionError& e) {

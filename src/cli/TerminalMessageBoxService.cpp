@@ -4,6 +4,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "framework/core/Ascii.h"
+#include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/Platform.h"
 
 TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
@@ -24,8 +25,10 @@ int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     return bYes ? IDYES : IDNO;
 }
 
+// The account is one line, whatever its path holds.
 void TerminalMessageBoxService::ShowFailure(const CString& strText, const CString& strDetail) {
-    Show(strText + "\n" + strDetail, MB_OK);
+    Show(strText + "\n" + CString(EscapeControlCharacters(strDetail.view(), LineBreaks::kEscaped)),
+         MB_OK);
 }
 
 // Anything but y or yes, in any letter case, is No, an empty line and the end of input too.

@@ -51,6 +51,7 @@ void CheckMembers(const CMembersList& members) {
     CString strDuplicate;
     strDuplicate.LoadString(IDS_DUPLICATE_NAME);
     std::unordered_map<std::string_view, int> firstWithName;
+    firstWithName.reserve(static_cast<size_t>(members.GetSize()));
     for (int i = 0; i < members.GetSize(); ++i) {
         const DataMember& member = members[i];
         const std::string strPlace = "members[" + std::to_string(i) + "]";

@@ -1,115 +1,261 @@
 #include "description/DescriptionReader.h"
 
-#include <algorithm>
+#include <simdjson.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
-#include "description/DescriptionFields.h"
+#include "description/DescriptionEvents.h"
 #include "description/DescriptionText.h"
-#include "framework/core/Ascii.h"
 
-using json = nlohmann::ordered_json;
+// Two parsers read a description, each handing its events to DescriptionEvents as it meets
+// them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times
+// faster and reads it first. nlohmann::json gives the exact messages about text that is no
+// JSON: whatever simdjson refuses (a number beyond a double's range too), and a UTF-16 file, is
+// read again from the start by it, after the check of the text's encoding. simdjson's own limit on
+// nesting (1,024) keeps its recursive reading within the stack; deeper text goes to nlohmann::json,
+// which keeps its own stack.
+
+using json = nlohmann::json;
+namespace ondemand = simdjson::ondemand;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& strPlace, const std::string& strProblem) {
-    throw DescriptionError(strPlace + ": " + strProblem);
-}
+using Type = DescriptionValue::Type;
 
-// "\"Data\", \"Pointer\" or 0 to 4"
-std::string CodeChoices(std::span<const char* const> names) {
-    std::string text;
-    for (const char* pszName : names) text += "\"" + std::string(pszName) + "\", ";
-    return text.substr(0, text.size() - 2) + " or 0 to " + std::to_string(names.size() - 1);
-}
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
+constexpr char kCtrlZ = '\x1A';
 
-CString ReadText(const json& value, const std::string& strPlace) {
-    if (!value.is_string()) Fail(strPlace, "expected a text");
-    const std::string& text = value.get_ref<const std::string&>();
-    if (text.find('\0') != std::string::npos) Fail(strPlace, "the text holds a NUL character");
-    return CString(text);
-}
+// nlohmann::json::sax_parse's events, handed on.
+class NlohmannEvents {
+public:
+    explicit NlohmannEvents(DescriptionEvents& events) : m_events(events) {}
 
-BOOL ReadFlag(const json& value, const std::string& strPlace) {
-    if (!value.is_boolean()) Fail(strPlace, "expected true or false");
-    return value.get<bool>() ? TRUE : FALSE;
-}
-
-template <typename Record>
-int ReadCode(const json& value, const DescriptionField<Record>& field,
-             const std::string& strPlace) {
-    const auto count = static_cast<long long>(field.codeNames.size());
-    if (value.is_number_integer()) {
-        const long long code = value.get<long long>();
-        if (code >= 0 && code < count) return static_cast<int>(code);
-    } else if (value.is_string()) {
-        const std::string& name = value.get_ref<const std::string&>();
-        for (long long code = 0; code < count; ++code) {
-            const char* pszName = field.codeNames[static_cast<size_t>(code)];
-            if (field.bNamesInAnyCase ? EqualsIgnoringAsciiCase(name, pszName) : name == pszName) {
-                return static_cast<int>(code);
-            }
-        }
+    bool null() { return Hand({.type = Type::kNull}); }
+    bool boolean(bool bValue) { return Hand({.type = Type::kFlag, .bFlag = bValue}); }
+    bool number_integer(json::number_integer_t n) {
+        return Hand({.type = Type::kInteger, .nInteger = n});
     }
-    Fail(strPlace, "expected " + CodeChoices(field.codeNames));
-}
-
-template <typename Record, size_t N>
-void ReadRecord(const json& value, const DescriptionField<Record> (&fields)[N], Record& record,
-                const std::string& strPlace) {
-    if (!value.is_object()) Fail(strPlace, "expected an object");
-    for (const auto& [key, item] : value.items()) {
-        // The key by an init-capture: clang 14 cannot capture a structured binding.
-        const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [&key = key](const auto& f) { return key == f.pszKey; });
-        const std::string strItemPlace = strPlace + "." + key;
-        if (field == std::end(fields)) Fail(strItemPlace, "unknown key");
-        if (field->pText) record.*field->pText = ReadText(item, strItemPlace);
-        if (field->pFlag) record.*field->pFlag = ReadFlag(item, strItemPlace);
-        if (field->pCode) record.*field->pCode = ReadCode(item, *field, strItemPlace);
+    bool number_unsigned(json::number_unsigned_t n) {
+        const bool bFits =
+            n <= static_cast<json::number_unsigned_t>(std::numeric_limits<long long>::max());
+        return Hand({.type = Type::kInteger, .nInteger = bFits ? static_cast<long long>(n) : -1});
     }
-}
-
-void ReadMembers(const json& value, CMembersList& members) {
-    if (!value.is_array()) Fail("members", "expected an array");
-    for (size_t i = 0; i < value.size(); ++i) {
-        DataMember member;
-        ReadRecord(value[i], kMemberFields, member, "members[" + std::to_string(i) + "]");
-        members.AddCopy(member);
+    bool number_float(json::number_float_t, const json::string_t&) {
+        return Hand({.type = Type::kNumber});
     }
-}
+    bool string(json::string_t& text) { return Hand({.type = Type::kText, .text = text}); }
+    bool binary(json::binary_t&) { return Hand({.type = Type::kContainer}); }
+    bool start_object(std::size_t) {
+        m_events.OnStartObject();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_events.OnStartArray();
+        return true;
+    }
+    bool key(json::string_t& key) {
+        m_events.OnKey(key);
+        return true;
+    }
+    bool end_object() {
+        m_events.OnEnd();
+        return true;
+    }
+    bool end_array() {
+        m_events.OnEnd();
+        return true;
+    }
 
-json Parse(std::string_view jsonText) {
-    try {
-        return json::parse(jsonText);
-    } catch (const json::exception& e) {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         // A syntax error, or a number beyond a double's range. The library's message starts
         // with its own exception name in brackets.
         const std::string message = e.what();
         const size_t start = message.find("] ");
-        throw DescriptionError("not valid JSON: " +
-                               (start == std::string::npos ? message : message.substr(start + 2)));
+        m_syntaxError = start == std::string::npos ? message : message.substr(start + 2);
+        return false;
     }
+
+    const std::string& GetSyntaxError() const { return m_syntaxError; }
+
+private:
+    bool Hand(const DescriptionValue& value) {
+        m_events.OnValue(value);
+        return true;
+    }
+
+    DescriptionEvents& m_events;
+    std::string m_syntaxError;
+};
+
+// ---- simdjson's reading: false wherever nlohmann::json is to read the text instead.
+
+bool WalkValue(ondemand::value& value, DescriptionEvents& events);
+
+// A string as it stands in the text, from just after its opening quote, when it holds no
+// escape: simdjson has checked its bytes already, and unescaping would copy every key and text.
+// None for a string with an escape, which simdjson is to unescape.
+std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
+    for (const char* p = pszAfterQuote;; ++p) {
+        if (*p == '"')
+            return std::string_view(pszAfterQuote, static_cast<size_t>(p - pszAfterQuote));
+        if (*p == '\\') return std::nullopt;
+    }
+}
+
+bool WalkObject(ondemand::object object, DescriptionEvents& events) {
+    events.OnStartObject();
+    for (auto result : object) {
+        ondemand::field field;
+        if (std::move(result).get(field)) return false;
+        std::optional<std::string_view> key = PlainString(field.key().raw());
+        if (!key && field.unescaped_key().get(key.emplace())) return false;
+        events.OnKey(*key);
+        if (!WalkValue(field.value(), events)) return false;
+    }
+    events.OnEnd();
+    return true;
+}
+
+bool WalkArray(ondemand::array array, DescriptionEvents& events) {
+    events.OnStartArray();
+    for (auto element : array) {
+        ondemand::value value;
+        if (element.get(value) || !WalkValue(value, events)) return false;
+    }
+    events.OnEnd();
+    return true;
+}
+
+// An integer as a code reads it; any other number, which is no code, as a number, the same for
+// both parsers. One beyond a double's range is nlohmann::json's to refuse.
+bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
+    ondemand::number_type type{};
+    if (value.get_number_type().get(type)) return false;
+    if (type == ondemand::number_type::floating_point_number) {
+        double number = 0;
+        if (value.get_double().get(number)) return false;
+        events.OnValue({.type = Type::kNumber});
+        return true;
+    }
+    long long nInteger = 0;
+    if (type == ondemand::number_type::signed_integer) {
+        std::int64_t n = 0;
+        if (value.get_int64().get(n)) return false;
+        nInteger = n;
+    } else {
+        std::uint64_t n = 0;
+        if (value.get_uint64().get(n)) return false;
+        nInteger = n <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max())
+                       ? static_cast<long long>(n)
+                       : -1;
+    }
+    events.OnValue({.type = Type::kInteger, .nInteger = nInteger});
+    return true;
+}
+
+bool WalkValue(ondemand::value& value, DescriptionEvents& events) {
+    ondemand::json_type type{};
+    if (value.type().get(type)) return false;
+    switch (type) {
+        case ondemand::json_type::object: {
+            ondemand::object object;
+            return !value.get_object().get(object) && WalkObject(object, events);
+        }
+        case ondemand::json_type::array: {
+            ondemand::array array;
+            return !value.get_array().get(array) && WalkArray(array, events);
+        }
+        case ondemand::json_type::string: {
+            // Taken as a string all the same, so that simdjson goes on to check what follows.
+            std::optional<std::string_view> text = PlainString(value.raw_json_token().data() + 1);
+            ondemand::raw_json_string raw;
+            if (text ? value.get_raw_json_string().get(raw)
+                     : value.get_string().get(text.emplace())) {
+                return false;
+            }
+            events.OnValue({.type = Type::kText, .text = *text});
+            return true;
+        }
+        case ondemand::json_type::number:
+            return WalkNumber(value, events);
+        case ondemand::json_type::boolean: {
+            bool bValue = false;
+            if (value.get_bool().get(bValue)) return false;
+            events.OnValue({.type = Type::kFlag, .bFlag = bValue});
+            return true;
+        }
+        case ondemand::json_type::null: {
+            bool bNull = false;
+            if (value.is_null().get(bNull) || !bNull) return false;
+            events.OnValue({.type = Type::kNull});
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a UTF-8 file as simdjson takes it: no byte order mark, no Ctrl+Z at the end.
+// Empty for a UTF-16 file, which nlohmann::json reads after its conversion.
+std::string_view Utf8Candidate(std::string_view bytes) {
+    for (const std::string_view mark : kUtf16Marks) {
+        if (bytes.starts_with(mark)) return {};
+    }
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    while (bytes.ends_with(kCtrlZ)) bytes.remove_suffix(1);
+    return bytes;
 }
 
 }  // namespace
 
-DescriptionReader::DescriptionReader(std::string_view bytes) {
-    const json document = Parse(DescriptionUtf8(bytes));
-    if (!document.is_object()) Fail("description", "expected an object");
-    for (const auto& [key, item] : document.items()) {
-        if (key == "spec") {
-            ReadRecord(item, kSpecFields, m_description.m_spec, key);
-        } else if (key == "options") {
-            ReadRecord(item, kOptionFields, m_description.m_options, key);
-            m_bHasBaseClassFlag = item.contains(kHasBaseClassKey);
-        } else if (key == "members") {
-            ReadMembers(item, m_description.m_members);
-        } else if (key == kStyleKey) {
-            ReadRecord(item, kStyleFields, m_description.m_style, key);
-        } else if (key == kProjectKey) {
-            m_project = ReadText(item, key).str();
-        } else {
-            Fail(key, "unknown key");
-        }
+static_assert(DescriptionReader::kSpareBytes >= simdjson::SIMDJSON_PADDING);
+
+bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
+                                    std::string& fault) {
+    const std::string_view text = Utf8Candidate(bytes);
+    if (text.empty()) return false;
+    // The bytes after the text are read, never used: its end, then the spare capacity.
+    const size_t nReadable =
+        static_cast<size_t>(bytes.data() + bytes.size() - text.data()) + nSpareBytes;
+    simdjson::padded_string copy;
+    simdjson::padded_string_view padded(text.data(), text.size(), nReadable);
+    if (nReadable < text.size() + simdjson::SIMDJSON_PADDING) {
+        copy = simdjson::padded_string(text);
+        padded = copy;
     }
+    ondemand::parser parser;
+    ondemand::document document;
+    ondemand::object root;
+    if (parser.iterate(padded).get(document) || document.get_object().get(root)) return false;
+    DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
+    // Past the end, the document has no location: anything after the object is for
+    // nlohmann::json to refuse.
+    const char* pszTrailing = nullptr;
+    if (!WalkObject(root, events) || !document.current_location().get(pszTrailing)) {
+        return false;
+    }
+    fault = events.GetFault();
+    return true;
+}
+
+std::string DescriptionReader::ReadWithMessages(std::string_view bytes) {
+    m_description = ClassDescription();
+    m_bHasBaseClassFlag = false;
+    m_project.reset();
+    std::string converted;
+    const std::string_view text = DescriptionUtf8(bytes, converted);
+    DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
+    NlohmannEvents handed(events);
+    if (!json::sax_parse(text.begin(), text.end(), &handed)) {
+        throw DescriptionError("not valid JSON: " + handed.GetSyntaxError());
+    }
+    return events.GetFault();
+}
+
+DescriptionReader::DescriptionReader(std::string_view bytes, size_t nSpareBytes) {
+    std::string fault;
+    if (!ReadQuickly(bytes, nSpareBytes, fault)) fault = ReadWithMessages(bytes);
+    if (!fault.empty()) throw DescriptionError(fault);
 }

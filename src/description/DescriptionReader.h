@@ -27,10 +27,17 @@ class DescriptionReader {
 public:
     // Parses the file's bytes. Throws DescriptionError for bytes that are no text
     // (DescriptionUtf8), text that is no JSON, an unknown key, a value of the wrong type, a
-    // code out of range and a text holding a NUL character.
-    explicit DescriptionReader(std::string_view bytes);
+    // code out of range and a text holding a NUL character. nSpareBytes is how many bytes
+    // after the end of bytes may be read, such as a string's spare capacity (kSpareBytes of
+    // them spare the parser a copy of the text); they are never written and their values do
+    // not matter.
+    explicit DescriptionReader(std::string_view bytes, size_t nSpareBytes = 0);
+
+    static constexpr size_t kSpareBytes = 64;
 
     const ClassDescription& GetDescription() const { return m_description; }
+    // The description itself, for a caller that keeps it; the reader's is then left empty.
+    ClassDescription TakeDescription() { return std::move(m_description); }
 
     // Whether the description gave options.hasBaseClass; without it, the flag is to follow
     // the base class name that the run will use.
@@ -40,6 +47,12 @@ public:
     const std::optional<std::string>& GetProject() const { return m_project; }
 
 private:
+    // The reading with simdjson; false where it cannot tell what nlohmann::json would. The
+    // first fault, if any, into fault.
+    bool ReadQuickly(std::string_view bytes, size_t nSpareBytes, std::string& fault);
+    // The reading with nlohmann::json, which throws for text that is no JSON; the first fault.
+    std::string ReadWithMessages(std::string_view bytes);
+
     ClassDescription m_description;
     bool m_bHasBaseClassFlag = false;
     std::optional<std::string> m_project;

@@ -34,20 +34,21 @@ std::string PlaceOfByte(std::string_view text, size_t nPos) {
 
 }  // namespace
 
-std::string DescriptionUtf8(std::string_view bytes) {
-    std::string text;
+std::string_view DescriptionUtf8(std::string_view bytes, std::string& converted) {
+    std::string_view text = bytes;
     if (bytes.starts_with(kUtf16LeMark)) {
-        text = Utf8OrRefuse(bytes.substr(kUtf16LeMark.size()), ByteOrder::kLittleEndian);
+        converted = Utf8OrRefuse(bytes.substr(kUtf16LeMark.size()), ByteOrder::kLittleEndian);
+        text = converted;
     } else if (bytes.starts_with(kUtf16BeMark)) {
-        text = Utf8OrRefuse(bytes.substr(kUtf16BeMark.size()), ByteOrder::kBigEndian);
+        converted = Utf8OrRefuse(bytes.substr(kUtf16BeMark.size()), ByteOrder::kBigEndian);
+        text = converted;
     } else {
-        text = bytes;
         const size_t nInvalid = TextEncoding::InvalidUtf8Offset(text);
         if (nInvalid != std::string::npos) {
             throw DescriptionError("not UTF-8: " + PlaceOfByte(text, nInvalid) + " is no UTF-8" +
                                    kSaveAsUtf8);
         }
     }
-    while (text.ends_with(kCtrlZ)) text.pop_back();
+    while (text.ends_with(kCtrlZ)) text.remove_suffix(1);
     return text;
 }

@@ -9,4 +9,6 @@
 // for bytes that are no UTF-8 (a Windows-1252 file, say) or no UTF-16 after its byte order
 // mark, with a message that says where and to save the file as UTF-8; the message never quotes
 // the bytes, which a terminal could not show.
-std::string DescriptionUtf8(std::string_view bytes);
+// The text is a view of bytes where they are UTF-8 already, else of converted, which then holds
+// the UTF-8 form; either lives as long as its owner.
+std::string_view DescriptionUtf8(std::string_view bytes, std::string& converted);

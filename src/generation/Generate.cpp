@@ -65,7 +65,8 @@ BOOL RunReportingFailures(const std::function<BOOL()>& steps) {
         CString strNotPutBack;
         strIoError.LoadString(IDS_IO_ERROR);
         strNotPutBack.LoadString(IDS_NOT_PUT_BACK);
-        AfxReportFailure(strIoError + "\n" + e.GetChangedPaths() + strNotPutBack, e.what());
+        AfxReportFailure(strIoError + "\n" + ShownInMessage(e.GetChangedPaths()) + strNotPutBack,
+                         e.what());
     } catch (const CFileException& e) {
         AfxReportFailure(IDS_IO_ERROR, e.what());
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "framework/core/CTime.h"
+#include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/Platform.h"
 #include "generation/Banner.h"
@@ -23,7 +24,7 @@ BOOL CheckClassName(const CString& strName) {
     if (IsClassName(strName.view())) return TRUE;
     CString strTail;
     strTail.LoadString(IDS_INVALID_NAME);
-    AfxMessageBox("\"" + strName + strTail);
+    AfxMessageBox("\"" + ShownInMessage(strName) + strTail);
     return FALSE;
 }
 
@@ -73,6 +74,10 @@ BOOL PrepareRun(ClassDescription& desc) {
     return CheckNames(desc.m_spec);
 }
 
+CString ShownInMessage(const CString& strText) {
+    return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
+}
+
 CString HeaderPath(const ClassDescription& desc) {
     return desc.m_spec.m_strFileName + desc.m_style.m_strHeaderExtension;
 }
@@ -96,7 +101,7 @@ BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;
     CString strQuestion;
     strQuestion.LoadString(IDS_FILE_EXISTS);
-    return AfxMessageBox(strPath + strQuestion, MB_YESNO) == IDYES;
+    return AfxMessageBox(ShownInMessage(strPath) + strQuestion, MB_YESNO) == IDYES;
 }
 
 void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,

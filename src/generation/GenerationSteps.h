@@ -13,6 +13,10 @@ class CGenFile;
 // shows its message. TRUE when the names pass.
 BOOL PrepareRun(ClassDescription& desc);
 
+// A name or path from outside as a message shows it, on the message's line whatever it holds
+// (EscapeControlCharacters, line feeds too): it can neither forge lines nor reorder the text.
+CString ShownInMessage(const CString& strText);
+
 // The file name + the code style's header extension (".h"), + its source extension (".cpp").
 CString HeaderPath(const ClassDescription& desc);
 CString ImplementationPath(const ClassDescription& desc);

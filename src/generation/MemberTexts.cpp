@@ -16,8 +16,6 @@ constexpr const char* kInitListLeadIn = "\t\t:\t";
 constexpr const char* kInitSeparator = ",\r\n\t\t\t";
 constexpr const char* kInitListEnd = "\r\n";
 constexpr const char* kDefaultCtorInit = "<MemberName> (<MemberInit>)";
-constexpr const char* kCopyCtorInit = "<MemberName> (T.<MemberName>)";
-constexpr const char* kAssignment = "\t<MemberName> = T.<MemberName>;\r\n";
 
 // Each word is read from the string table once, not once per member.
 const CString& ConstWord() {
@@ -85,18 +83,35 @@ CString MemberPiece(const char* pszPiece, const DataMember& member) {
     return text;
 }
 
-// "\t\t:\t" + the entries separated by ",\r\n\t\t\t" + "\r\n"; empty without entries.
+// "\t\t:\t" + the entries separated by ",\r\n\t\t\t" + "\r\n"; empty without entries. An
+// entry is appended in its parts, the text of its piece with its placeholders filled in: a
+// list of many members then costs no temporary text per member.
 class InitList {
 public:
-    void Add(const CString& strEntry) {
+    CString& NextEntry() {
         m_strText += m_strText.IsEmpty() ? kInitListLeadIn : kInitSeparator;
-        m_strText += strEntry;
+        return m_strText;
     }
     CString Finish() const { return m_strText.IsEmpty() ? m_strText : m_strText + kInitListEnd; }
 
 private:
     CString m_strText;
 };
+
+// kDefaultCtorInit filled in: the name, then the initialiser, also where the name holds
+// "<MemberInit>".
+void AppendDefaultCtorInit(CString& text, const DataMember& member) {
+    if (member.m_strName.Find("<MemberInit>") >= 0) {
+        CString entry = MemberPiece(kDefaultCtorInit, member);
+        ReplacePlaceholder(entry, "<MemberInit>", member.m_strInit.GetString());
+        text += entry;
+        return;
+    }
+    text += member.m_strName;
+    text += " (";
+    text += member.m_strInit;
+    text += ')';
+}
 
 }  // namespace
 
@@ -129,10 +144,9 @@ CString DefaultCtorInits(const ClassDescription& desc) {
     InitList list;
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
-        if (member.m_bStatic || member.m_strInit.IsEmpty()) continue;
-        CString entry = MemberPiece(kDefaultCtorInit, member);
-        ReplacePlaceholder(entry, "<MemberInit>", member.m_strInit.GetString());
-        list.Add(entry);
+        if (!member.m_bStatic && !member.m_strInit.IsEmpty()) {
+            AppendDefaultCtorInit(list.NextEntry(), member);
+        }
     }
     return list.Finish();
 }
@@ -141,7 +155,12 @@ CString CopyCtorInits(const ClassDescription& desc) {
     InitList list;
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
-        if (!member.m_bStatic) list.Add(MemberPiece(kCopyCtorInit, member));
+        if (member.m_bStatic) continue;
+        CString& text = list.NextEntry();  // "NAME (T.NAME)"
+        text += member.m_strName;
+        text += " (T.";
+        text += member.m_strName;
+        text += ')';
     }
     return list.Finish();
 }
@@ -150,7 +169,12 @@ CString Assignments(const ClassDescription& desc) {
     CString text;
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
-        if (!member.m_bStatic && !member.m_bConst) text += MemberPiece(kAssignment, member);
+        if (member.m_bStatic || member.m_bConst) continue;
+        text += '\t';  // "\tNAME = T.NAME;\r\n"
+        text += member.m_strName;
+        text += " = T.";
+        text += member.m_strName;
+        text += ";\r\n";
     }
     return text;
 }

@@ -14,6 +14,8 @@ public:
     CMembersList() = default;
     CMembersList(const CMembersList& other);             // new records, copies of other's, in order
     CMembersList& operator=(const CMembersList& other);  // self-assignment keeps the records
+    CMembersList(CMembersList&& other) noexcept = default;  // takes other's records
+    CMembersList& operator=(CMembersList&& other) noexcept = default;
     ~CMembersList() = default;
 
     int GetSize() const { return static_cast<int>(m_members.size()); }

@@ -6,8 +6,8 @@
 #include "model/CodeStyle.h"
 
 // Everything the user says about the class to generate. Copying copies the class spec, then the
-// options, then the members (new records), then the code style. The generation run and its
-// texts are in src/generation.
+// options, then the members (new records), then the code style; moving takes the records. The
+// generation run and its texts are in src/generation.
 class ClassDescription {
 public:
     ClassSpec m_spec;

@@ -36,9 +36,11 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
 std::optional<DescriptionFile> DescriptionFile::Open(const CString& strPath) {
     std::optional<DescriptionFile> file;
     RunReportingErrors("open", strPath, [&] {
-        const DescriptionReader reader(
-            CFile(strPath, CFile::Accept::kRegularFiles, kDescriptionSizeLimit).ReadToEnd());
-        DescriptionFile read{reader.GetDescription(), reader.GetProject()};
+        const std::string bytes =
+            CFile(strPath, CFile::Accept::kRegularFiles, kDescriptionSizeLimit)
+                .ReadToEnd(DescriptionReader::kSpareBytes);
+        DescriptionReader reader(bytes, bytes.capacity() - bytes.size());
+        DescriptionFile read{reader.TakeDescription(), reader.GetProject()};
         ClassDescription& desc = read.desc;
         if (!reader.HasBaseClassFlag()) {
             desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();

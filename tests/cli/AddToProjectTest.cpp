@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "GenProcess.h"
 #include "cli/GenOptions.h"
 #include "cli/ProjectUpdates.h"
+#include "framework/core/FolderLock.h"
 #include "support/FolderLockChild.h"
+#include "support/RunAsNobody.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -339,6 +342,23 @@ TEST_F(AddToProjectTest, RunsOnOneProjectTakeTurns) {
     EXPECT_EQ(Count(Project(), "src\\Other.h"), 1u) << "the first run's item";
     EXPECT_EQ(Count(Project(), "src\\Shape.h"), 1u);
     EXPECT_EQ(Count(Project(), "src\\Shape.cpp"), 1u);
+}
+
+// A project whose folder another program holds past the wait's limit is refused like any
+// project that cannot be written, and stays as it was.
+TEST_F(AddToProjectTest, ProjectWhoseFolderAnotherRunHoldsIsRefused) {
+    const std::string strProject = File("App.vcxproj");
+    const FolderLockHolder other(strProject);
+    ASSERT_TRUE(other.IsHolding());
+    const auto shown = ResultWithin(5000, [&] {
+        FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(200));
+        ProjectUpdates updates;
+        updates.Add(strProject, CString(File("src/Shape.h")), CString(File("src/Shape.cpp")));
+        return std::string(updates.Apply(GenOptions{}) ? "done" : "not done");
+    });
+    ASSERT_TRUE(shown) << "the run waited beyond its limit";
+    EXPECT_EQ(*shown, "not done");
+    EXPECT_EQ(Project(), kProject);
 }
 
 }  // namespace

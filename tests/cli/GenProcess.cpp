@@ -5,11 +5,13 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <stdexcept>
 
 #include "support/ExecArguments.h"
@@ -28,8 +30,7 @@ void PrepareChild(const GenSetup& setup) {
         close(fd);
     }
     if (!setup.strWorkDir.empty() && chdir(setup.strWorkDir.c_str()) != 0) _exit(126);
-    if (setup.nFileSizeLimit != RLIM_INFINITY) {
-        signal(SIGXFSZ, SIG_IGN);
+    if (setup.nFileSizeLimit != RLIM_INFINITY) {  // SIGXFSZ keeps its default action
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = setup.nFileSizeLimit;
@@ -117,6 +118,32 @@ GenResult RunGen(const std::vector<std::string>& args, const GenSetup& setup) {
     std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     return Spawn(argv, setup);
+}
+
+int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds, int nSignal) {
+    std::vector<std::string> argv = {QUILLMARK_GEN_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = ChildEnvironment();
+    std::vector<char*> argvPointers = ExecPointers(argv);
+    std::vector<char*> envPointers = ExecPointers(env);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        const int nNull = open("/dev/null", O_RDWR);
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nNull, fd);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        signal(nSignal, SIG_DFL);  // a shell ignores SIGQUIT in what it starts in the background
+        execve(argvPointers[0], argvPointers.data(), envPointers.data());
+        _exit(127);
+    }
+    const timespec delay{0, static_cast<long>(nDelayMicroseconds) * 1000};
+    nanosleep(&delay, nullptr);
+    kill(pid, nSignal);
+    int nStatus = 0;
+    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
+    }
+    return nStatus;
 }
 
 GenResult RunShell(const std::string& strCommand, const GenSetup& setup) {

@@ -10,7 +10,7 @@
 struct GenSetup {
     std::string strStdin;                       // standard input, a pipe (never a terminal)
     std::string strWorkDir;                     // the child's current folder; empty: the test's
-    rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE, with SIGXFSZ ignored
+    rlim_t nFileSizeLimit = RLIM_INFINITY;      // RLIMIT_FSIZE; SIGXFSZ ends the process
     rlim_t nAddressSpaceLimit = RLIM_INFINITY;  // RLIMIT_AS: allocations past it fail
     bool bEnforcePermissions = false;           // no permission override even as root
     bool bErrorIntoOutput = false;              // standard error joins standard output, in order
@@ -24,6 +24,11 @@ struct GenResult {
 };
 
 GenResult RunGen(const std::vector<std::string>& args, const GenSetup& setup = {});
+
+// Starts quillmark-gen with nothing on its standard streams and sends it nSignal after
+// nDelayMicroseconds, or as soon as it is started for 0; returns its status as waitpid gives it.
+// Its core dumps are off (SIGQUIT's default action makes one).
+int RunGenSignalled(const std::vector<std::string>& args, int nDelayMicroseconds, int nSignal);
 
 // Runs a shell command under the same setup: for probing what the setup allows.
 GenResult RunShell(const std::string& strCommand, const GenSetup& setup);

@@ -212,13 +212,44 @@ TEST_F(QuillmarkGenTest, OutputIntoAFullDeviceIsAWriteError) {
     }
 }
 
+// Printed texts beyond a file size limit are a write error, not the end of the program.
+TEST_F(QuillmarkGenTest, OutputBeyondTheFileSizeLimitIsAWriteError) {
+    const std::string strOut = m_dir.File("printed.txt");
+    WriteFileBytes(strOut, "");
+    GenSetup setup;
+    setup.strStdoutFile = strOut;
+    setup.nFileSizeLimit = 100;
+    const GenResult result = RunExample({"--dry-run"}, setup);
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.strErr, "quillmark-gen: write error: File too large\n");
+}
+
 // A name or key may hold what a terminal takes as a command (here: set the window title,
 // clear the screen, the 8-bit control sequence introducer); messages show it escaped.
 TEST_F(QuillmarkGenTest, ControlCharactersInMessagesAreEscaped) {
-    const GenResult name = RunGen({"-c", "C\x1b]0;owned\x07", "-o", Out()});
-    EXPECT_EQ(name.nStatus, 1);
-    EXPECT_EQ(name.strErr,
-              "\"C\\x1b]0;owned\\x07\" isn't definitly valid class name.\nThink again!\n");
+    const struct {
+        const char* pszName;
+        const char* pszShown;
+    } kNames[] = {
+        {"C\x1b]0;owned\x07", "C\\x1b]0;owned\\x07"},
+        // A line of its own, as if the program had said it; text turned around, isolated.
+        {"C\nquillmark-gen: done", "C\\x0aquillmark-gen: done"},
+        {"C\xE2\x80\xAE\xE2\x81\xA6gpj.exe", "C\\xe2\\x80\\xae\\xe2\\x81\\xa6gpj.exe"},
+        {"C\xE2\x80\x8F\xE2\x80\xA8\xD8\x9C", "C\\xe2\\x80\\x8f\\xe2\\x80\\xa8\\xd8\\x9c"},
+    };
+    for (const auto& c : kNames) {
+        SCOPED_TRACE(c.pszShown);
+        const GenResult name = RunGen({"-c", c.pszName, "-o", Out()});
+        EXPECT_EQ(name.nStatus, 1);
+        EXPECT_EQ(name.strErr, std::string("\"") + c.pszShown +
+                                   "\" isn't definitly valid class name.\nThink again!\n");
+    }
+
+    // A path in the line that gives the reason of a failure stays on that line.
+    const GenResult path = RunGen({"-y", "-c", "CShape", "-o", m_dir.File("missing/Sh\nape")});
+    EXPECT_EQ(path.nStatus, 1);
+    EXPECT_EQ(path.strErr, "I/O Error\n" + m_dir.File("missing/Sh\\x0aape.cpp") +
+                               ": No such file or directory\n");
 
     GenSetup setup;
     setup.strStdin = R"({"spec": {"\u001b[2J\u009b\r": 1}})";

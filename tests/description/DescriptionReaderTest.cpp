@@ -220,3 +220,95 @@ TEST(DescriptionReaderTest, TextThatIsNoUnicodeIsRefusedWithWhereAndWhatToDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text that two JSON parsers could take apart differently, each read as the rest is: the
+// description's values, or its first fault.
+TEST(DescriptionReaderTest, ReadsEveryFormOfAValueAlike) {
+    const struct {
+        std::string json;
+        const char* pszExpected;  // the class name, the MFC kind, or the fault
+    } cases[] = {
+        {R"({"spec": {"className": "C\u0053hape"}})", "CShape"},       // an escape in a text
+        {R"({"\u0073pec": {"class\u004eame": "CShape"}})", "CShape"},  // and in keys
+        {R"({"spec": {"className": "C\"D"}})", "C\"D"},
+        {"\xEF\xBB\xBF{\"spec\": {\"className\": \"CShape\"}}", "CShape"},
+        {"{\"spec\": {\"className\": \"CShape\"}}\x1A", "CShape"},
+        {R"({"options": {"mfcKind": -0}})", "0"},  // written as an integer
+        {R"({"options": {"mfcKind": 2}})", "2"},
+        {R"({"options": {"mfcKind": 18446744073709551615}})",
+         "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+        {R"({"options": {"mfcKind": 123456789012345678901234}})",
+         "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+        {R"({"options": {"mfcKind": 1E0}})",
+         "options.mfcKind: expected \"None\", \"DYNAMIC\", \"DYNCREATE\", \"SERIAL\" or 0 to 3"},
+        {R"({"spec": "CShape":}})",
+         "not valid JSON: parse error at line 1, column 18: syntax error while parsing object - "
+         "unexpected ':'; expected '}'"},
+        {R"({"spec": {"className": "C"}} {})",
+         "not valid JSON: parse error at line 1, column 30: syntax error while parsing value - "
+         "unexpected '{'; expected end of input"},
+        {R"({"spec": {"className": "\ud800"}})",
+         "not valid JSON: parse error at line 1, column 31: syntax error while parsing value - "
+         "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF; last "
+         "read: '\"\\ud800\"'"},
+        {R"({"members": [)" + std::string(5000, '[') + std::string(5000, ']') + "]}",
+         "members[0]: expected an object"},  // deeper than the fast reading goes
+    };
+    for (const auto& c : cases) {
+        std::string result;
+        try {
+            const DescriptionReader reader(c.json);
+            const ClassDescription& desc = reader.GetDescription();
+            result = c.json.find("mfcKind") != std::string::npos
+                         ? std::to_string(desc.m_options.m_nMfcKind)
+                         : desc.m_spec.m_strClassName.str();
+        } catch (const DescriptionError& e) {
+            result = e.what();
+        }
+        EXPECT_EQ(result, c.pszExpected) << c.json.substr(0, 80);
+    }
+}
+
+// A key given twice counts with its last value, at the place of its first: a later section
+// replaces an earlier one whole, and an earlier value's fault goes with it.
+TEST(DescriptionReaderTest, AKeyGivenAgainReplacesTheOneBefore) {
+    const DescriptionReader reader(R"({
+      "spec": {"className": 5, "fileName": "out/A", "className": "CShape"},
+      "members": [{"name": "m_a"}, {"name": "m_b"}],
+      "options": {"hasBaseClass": true, "debugNew": false},
+      "members": [{"name": "m_c", "kind": 9, "kind": 1}],
+      "options": {"messageMap": false}
+    })");
+    const ClassDescription& desc = reader.GetDescription();
+    EXPECT_EQ(desc.m_spec.m_strClassName, "CShape");
+    EXPECT_EQ(desc.m_spec.m_strFileName, "out/A");
+    ASSERT_EQ(desc.m_members.GetSize(), 1);
+    EXPECT_EQ(desc.m_members[0].m_strName, "m_c");
+    EXPECT_EQ(desc.m_members[0].m_nKind, kKindPointer);
+    EXPECT_EQ(desc.m_options.m_bDebugNew, TRUE);  // the first options are gone
+    EXPECT_EQ(desc.m_options.m_bMessageMap, FALSE);
+    EXPECT_FALSE(reader.HasBaseClassFlag());
+
+    // The fault reported is the first in the order of the keys' first places.
+    try {
+        DescriptionReader(R"({"spec": {"fileName": 1, "className": 2, "fileName": "x"}})");
+        ADD_FAILURE() << "accepted";
+    } catch (const DescriptionError& e) {
+        EXPECT_STREQ(e.what(), "spec.className: expected a text");
+    }
+}
+
+// The reader may read ahead of the text it is given, where the caller says there is room, and
+// takes none of those bytes.
+TEST(DescriptionReaderTest, BytesAfterTheTextAreNotRead) {
+    std::string buffer = R"({"spec": {"className": "CShape"}})";
+    const size_t nLength = buffer.size();
+    buffer += std::string(DescriptionReader::kSpareBytes, '"');
+    const DescriptionReader reader(std::string_view(buffer).substr(0, nLength),
+                                   DescriptionReader::kSpareBytes);
+    EXPECT_EQ(reader.GetDescription().m_spec.m_strClassName, "CShape");
+}
+
+}  // namespace

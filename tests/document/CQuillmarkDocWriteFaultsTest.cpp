@@ -1,15 +1,19 @@
 // Saving a template document when the system refuses the write: a folder without write
-// permission, a file size limit. Both faults need Linux (file modes, nobody, resource limits).
+// permission, a file size limit, another program holding the folder. The faults need Linux
+// (file modes, nobody, resource limits, a child process).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/CQuillmarkDoc.h"
+#include "framework/core/FolderLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/FolderLockChild.h"
 #include "support/RunAsNobody.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
@@ -77,4 +81,27 @@ TEST_F(CQuillmarkDocWriteFaultsTest, SaveThatCannotBeWrittenKeepsOldFileAndFlag)
     EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(EntriesIn(m_dir.path()), 1u);
+}
+
+// Another program holding the document's folder (a generation run stopped at its question, say)
+// holds the desktop program up for a while, not for ever: the notice comes, then the save
+// fails with its reason and nothing changed.
+TEST_F(CQuillmarkDocWriteFaultsTest, SaveWhileAnotherRunHoldsTheFolderGivesUp) {
+    WriteFileBytes(m_strPath, "\x03old\x00"s);
+    const FolderLockHolder other(m_strPath);
+    ASSERT_TRUE(other.IsHolding());
+    const auto shown = ResultWithin(5000, [&] {
+        FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(200));
+        CQuillmarkDoc doc;
+        doc.OnNewDocument();
+        doc.SetModifiedFlag();
+        std::string text = doc.OnSaveDocument(m_strPath.c_str()) ? "saved\n" : "not saved\n";
+        for (const CString& message : m_messages.Texts()) text += message.str() + "\n";
+        return text + (doc.IsModified() ? "modified" : "not modified");
+    });
+    ASSERT_TRUE(shown) << "the save waited beyond its limit";
+    EXPECT_EQ(*shown, "not saved\nAnother run holds the folder \"" + m_dir.path().string() +
+                          "\". Waiting for it...\nCannot save \"" + m_strPath +
+                          "\": another run holds the folder.\nmodified");
+    EXPECT_EQ(ReadFileBytes(m_strPath), "\x03old\x00"s);
 }

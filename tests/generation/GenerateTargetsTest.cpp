@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "Faults.h"
 #include "GenerationTestSupport.h"
+#include "framework/core/FolderLock.h"
 #include "generation/CGenFile.h"
 #include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
@@ -45,7 +47,7 @@ struct Pair {
     std::function<void()> undo = {};  // what TempDir cannot remove by itself
 };
 
-enum class Outcome { kWritten, kIoError, kHeaderNotPutBack, kImplementationNotPutBack };
+enum class Outcome { kWritten, kIoError, kHeaderNotPutBack };
 
 struct Row {
     const char* pszName;
@@ -133,7 +135,7 @@ const Row kRows[] = {
          chmod(f.Path("Shape.cpp").c_str(), 0444);
          return Pair{};
      },
-     Outcome::kWritten, Outcome::kIoError, false, 2, kNoLimit},
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
     {"append-only implementation",
      [](const TargetFolder& f) {
          Existing(f);
@@ -208,9 +210,8 @@ const Row kRows[] = {
                      .nReader = open(f.Path("Shape.h").c_str(), O_RDONLY | O_NONBLOCK)};
      },
      Outcome::kHeaderNotPutBack, Outcome::kHeaderNotPutBack, false, 2, 0},
-    // The implementation fails at its commit and cannot be given its old text back either: its
-    // old text is beyond the limit too. The header is put back; the message names the
-    // implementation, which the run cannot know whole.
+    // The implementation fails at its commit, its old text beyond the limit too: what the
+    // failed write changed is within the limit, and goes back. The header is put back too.
     {"implementation rewritten in place beyond the file size limit, its old text too",
      [](const TargetFolder& f) {
          f.File("Shape.h", kOld, 0644);
@@ -218,16 +219,15 @@ const Row kRows[] = {
          fs::create_hard_link(f.Path("Shape.cpp"), f.Path("other.cpp"));
          return Pair{};
      },
-     Outcome::kImplementationNotPutBack, Outcome::kImplementationNotPutBack, false, 2, 0},
-    // A device takes what it is given and cannot give it back: a failed write to it may have
-    // gone in part.
+     Outcome::kIoError, Outcome::kIoError, false, 2, 0},
+    // A full device takes nothing: it is as it was, and the header is put back.
     {"implementation a link to a full device",
      [](const TargetFolder& f) {
          f.File("Shape.h", kOld, 0644);
          f.Link("Shape.cpp", "/dev/full");
          return Pair{.strCppReplaced = ""};
      },
-     Outcome::kImplementationNotPutBack, Outcome::kImplementationNotPutBack, false, 2, kNoLimit},
+     Outcome::kIoError, Outcome::kIoError, false, 2, kNoLimit},
 };
 
 // The two texts the run writes for the worked example into folder/strBase.
@@ -282,8 +282,6 @@ std::string ExpectedMessages(const Row& row, Outcome outcome, const std::string&
             return text + kIoError + "\n";
         case Outcome::kHeaderNotPutBack:
             return text + kIoError + "\n" + strBase + ".h" + kNotPutBack + "\n";
-        case Outcome::kImplementationNotPutBack:
-            return text + kIoError + "\n" + strBase + ".cpp" + kNotPutBack + "\n";
     }
     return text;
 }
@@ -341,6 +339,43 @@ TEST(GenerateTargetsTest, EveryKindOfTargetPairAsRootAndAsAnOrdinaryUser) {
             RunRow(row, actor);
         }
     }
+}
+
+// A reader of the folder holds no run up: neither by locking the folder itself, as flock(1)
+// would, nor by trying for the run's lock, which only writers of the folder can take.
+TEST(GenerateTargetsTest, ReadersOfTheFolderHoldNoRunUp) {
+    if (geteuid() != 0) GTEST_SKIP() << "a reader who is another user takes the superuser";
+    ReproducibleClock clock;
+    TempDir dir;
+    chmod(dir.path().c_str(), 0755);
+    const std::string strBase = dir.File("Shape");
+    const FolderLockHolder reader(strBase + ".h", true);
+    ASSERT_TRUE(reader.IsHolding());
+    const auto messages = ResultWithin(5000, [&] { return RunGeneration(strBase, kNoLimit); });
+    ASSERT_TRUE(messages) << "the run waited for a reader of the folder";
+    EXPECT_EQ(*messages, "");
+    EXPECT_EQ(ReadFileBytes(strBase + ".h"), ExpectedTexts(strBase).strH);
+}
+
+// A run that another program holds the folder from tells so, and gives up after the limit
+// with nothing changed.
+TEST(GenerateTargetsTest, RunWaitingForAnotherGivesUpWithNothingChanged) {
+    ReproducibleClock clock;
+    TempDir dir;
+    const std::string strBase = dir.File("Shape");
+    const FolderSnapshot before = TakeSnapshot(dir.path());
+    {
+        const FolderLockHolder other(strBase + ".h");
+        ASSERT_TRUE(other.IsHolding());
+        const auto messages = ResultWithin(5000, [&] {
+            FolderLock::SetWaitTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(200));
+            return RunGeneration(strBase, kNoLimit);
+        });
+        ASSERT_TRUE(messages) << "the run waited beyond its limit";
+        EXPECT_EQ(*messages, "Another run holds the folder \"" + dir.path().string() +
+                                 "\". Waiting for it...\n" + kIoError + "\n");
+    }
+    EXPECT_EQ(TakeSnapshot(dir.path()), before);
 }
 
 // A run that holds the folder's lock (as one paused between its two commits would) keeps a

@@ -80,6 +80,10 @@ const NameCase kNameCases[] = {
     {"2D", " CObject", std::string("\"2D") + kInvalidTail},  // the class is checked first
     {"CShape", " CObject", std::string("\" CObject") + kInvalidTail},
     {"CShape", "CObject*", std::string("\"CObject*") + kInvalidTail},
+    // A name cannot forge lines of the message or turn its text around: shown escaped.
+    {"C\nThink again!", "", std::string("\"C\\x0aThink again!") + kInvalidTail},
+    {"C\xE2\x80\xAEtxt.exe", "", std::string("\"C\\xe2\\x80\\xaetxt.exe") + kInvalidTail},
+    {"CShape", "C\tB\r", std::string("\"C\\x09B\\x0d") + kInvalidTail},
     {"_", "", ""},
     {"_1", "__a9", ""},
     {"CShape", "cshape", ""},
@@ -189,6 +193,18 @@ TEST_F(GenerateTest, NoToAnExistingHeaderLeavesBothAndAsksNothingMore) {
     EXPECT_EQ(m_boxes.Messages()[0].strText.str(), H() + kReplaceTail);
     EXPECT_EQ(m_boxes.Messages()[0].nType, MB_YESNO);
     ExpectOldFilesOnly(m_dir);
+}
+
+// A file name holding a line feed is asked about on one line, its line feed escaped.
+TEST_F(GenerateTest, QuestionShowsAFileNameWithALineFeedOnItsLine) {
+    const std::string strBase = m_dir.File("Sh\nape");
+    WriteFileBytes(strBase + ".h", "old header\n");
+    m_boxes.QueueAnswer(IDNO);
+    ClassDescription desc = Example();
+    desc.m_spec.m_strFileName = CString(strBase);
+    EXPECT_EQ(Run(desc), FALSE);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_EQ(m_boxes.Texts()[0].str(), m_dir.File("Sh\\x0aape.h") + kReplaceTail);
 }
 
 TEST_F(GenerateTest, NoToAnExistingImplementationLeavesBothUntouched) {

@@ -132,6 +132,22 @@ TEST(MemberTextsTest, TextsAreTakenAsTyped) {
     EXPECT_EQ(DefaultCtorInits(desc).str(), "\t\t:\t m x  (<MemberName>)\r\n");
 }
 
+// The pieces are filled in name first, so that a name holding the initialiser's placeholder
+// gets the initialiser there too, and placeholders in the texts put in are not filled again.
+TEST(MemberTextsTest, PlaceholdersInANameAreFilledAsThePiecesHaveThem) {
+    ClassDescription desc = WorkedExample();
+    desc.m_members.AddCopy(
+        MakeMember("m_<MemberInit>", "int", kKindData, 0, FALSE, FALSE, "<MemberName>1"));
+    desc.m_members.AddCopy(MakeMember("m_<MemberName>", "int", kKindData, 0, FALSE, FALSE, "2"));
+    EXPECT_EQ(DefaultCtorInits(desc).str(),
+              "\t\t:\tm_<MemberName>1 (<MemberName>1),\r\n\t\t\tm_<MemberName> (2)\r\n");
+    EXPECT_EQ(CopyCtorInits(desc).str(),
+              "\t\t:\tm_<MemberInit> (T.m_<MemberInit>),\r\n\t\t\tm_<MemberName> "
+              "(T.m_<MemberName>)\r\n");
+    EXPECT_EQ(Assignments(desc).str(),
+              "\tm_<MemberInit> = T.m_<MemberInit>;\r\n\tm_<MemberName> = T.m_<MemberName>;\r\n");
+}
+
 TEST(MemberTextsTest, ConstAndStaticWordsAreReadOnceForAWholeList) {
     ClassDescription desc = WorkedExample();
     for (int i = 0; i < 50; ++i) {

@@ -2,11 +2,10 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
-
-// Writes that would make a file larger than nBytes fail with EFBIG instead of ending the
-// process (SIGXFSZ is ignored), for the lifetime of the object; the previous limit and handler
-// come back afterwards.
+// A file size limit for the lifetime of the object, as `ulimit -f` sets one: a write that would
+// make a file larger than nBytes fails with EFBIG and raises SIGXFSZ, whose default action
+// ends the process. What writes under it must hold the signal back itself, as the replacement
+// routine does. The previous limit comes back afterwards.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t nBytes);
@@ -20,5 +19,4 @@ public:
 private:
     rlimit m_previous{};
     bool m_bActive = false;
-    void (*m_previousHandler)(int) = SIG_DFL;
 };

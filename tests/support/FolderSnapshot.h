@@ -13,12 +13,13 @@ struct FolderEntry {
     uid_t uid = 0;
     gid_t gid = 0;
     nlink_t nLinks = 0;
-    ino_t inode = 0;         // not compared: a rename gives a new one
-    std::string strContent;  // a regular file's bytes, a link's destination
+    ino_t inode = 0;                                // not compared: a rename gives a new one
+    std::string strContent;                         // a regular file's bytes, a link's destination
+    std::map<std::string, std::string> attributes;  // extended attributes, ACLs among them
 
     bool operator==(const FolderEntry& o) const {
         return mode == o.mode && uid == o.uid && gid == o.gid && nLinks == o.nLinks &&
-               strContent == o.strContent;
+               strContent == o.strContent && attributes == o.attributes;
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -126,7 +128,12 @@ std::string InputPath(const std::string& strPath) {
     return pszCopies ? CopyPath(pszCopies, strPath).string() : strPath;
 }
 
-std::optional<std::string> ResultAsNobody(const std::function<std::string()>& act) {
+namespace {
+
+// act in a child, its text sent back through a pipe; the child is killed when it has not
+// ended within nLimitMs (no limit when negative).
+std::optional<std::string> ResultInChild(const std::function<std::string()>& act, bool bAsNobody,
+                                         int nLimitMs) {
     int fds[2];
     if (pipe(fds) != 0) return std::nullopt;
     std::fflush(stdout);
@@ -134,7 +141,7 @@ std::optional<std::string> ResultAsNobody(const std::function<std::string()>& ac
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        if (!DropToNobody()) _exit(kCannotDrop);
+        if (bAsNobody && !DropToNobody()) _exit(kCannotDrop);
         const std::string result = act();
         const bool bSent =
             write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
@@ -143,14 +150,30 @@ std::optional<std::string> ResultAsNobody(const std::function<std::string()>& ac
     close(fds[1]);
     std::string result;
     char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        result.append(buffer, static_cast<size_t>(n));
+    pollfd ready{fds[0], POLLIN, 0};
+    bool bEnded = false;  // the pipe's end: the child is done
+    while (!bEnded && poll(&ready, 1, nLimitMs) > 0) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0) result.append(buffer, static_cast<size_t>(n));
+        bEnded = n <= 0;
     }
     close(fds[0]);
+    if (pid < 0) return std::nullopt;
+    if (!bEnded) kill(pid, SIGKILL);  // still running past the limit
     int nStatus = 0;
-    if (pid < 0 || waitpid(pid, &nStatus, 0) != pid || !WIFEXITED(nStatus) ||
+    if (waitpid(pid, &nStatus, 0) != pid || !bEnded || !WIFEXITED(nStatus) ||
         WEXITSTATUS(nStatus) != 0) {
         return std::nullopt;
     }
     return result;
+}
+
+}  // namespace
+
+std::optional<std::string> ResultAsNobody(const std::function<std::string()>& act) {
+    return ResultInChild(act, true, -1);
+}
+
+std::optional<std::string> ResultWithin(int nLimitMs, const std::function<std::string()>& act) {
+    return ResultInChild(act, false, nLimitMs);
 }

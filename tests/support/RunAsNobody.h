@@ -26,3 +26,8 @@ std::string InputPath(const std::string& strPath);
 // cannot drop its privileges or fails. act must not use test assertions: they would not reach
 // the test.
 std::optional<std::string> ResultAsNobody(const std::function<std::string()>& act);
+
+// Runs act in a child process as this user and gives back the text it returned; nullopt when
+// the child failed or did not end within nLimitMs (it is then killed), so that a test of
+// something that must not wait for ever fails instead of hanging.
+std::optional<std::string> ResultWithin(int nLimitMs, const std::function<std::string()>& act);

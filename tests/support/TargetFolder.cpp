@@ -5,13 +5,46 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
+
+// The system's form of a POSIX ACL in its extended attribute: a version, then entries of tag,
+// permissions and id, sorted by tag.
+std::string AclAttribute(uid_t uid) {
+    constexpr std::uint32_t kVersion = 2;
+    constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+    enum : std::uint16_t { kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20 };
+    enum : std::uint16_t { kRead = 4, kWrite = 2 };
+    const struct {
+        std::uint16_t tag;
+        std::uint16_t perm;
+        std::uint32_t id;
+    } entries[] = {
+        {kUserObj, kRead | kWrite, kNoId}, {kUser, kRead | kWrite, uid}, {kGroupObj, kRead, kNoId},
+        {kMask, kRead | kWrite, kNoId},    {kOther, 0, kNoId},
+    };
+    std::string bytes(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    for (const auto& entry : entries) {
+        bytes.append(reinterpret_cast<const char*>(&entry.tag), sizeof entry.tag);
+        bytes.append(reinterpret_cast<const char*>(&entry.perm), sizeof entry.perm);
+        bytes.append(reinterpret_cast<const char*>(&entry.id), sizeof entry.id);
+    }
+    return bytes;
+}
+
+void SetAttribute(const std::string& path, const std::string& name, const std::string& value) {
+    if (setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) != 0) {
+        ADD_FAILURE() << "cannot set " << name << " on " << path;
+    }
+}
 
 }  // namespace
 
@@ -53,6 +86,19 @@ void TargetFolder::Own(const std::string& path, uid_t uid) const {
 }
 
 void TargetFolder::FolderMode(mode_t mode) const { chmod(m_folder.c_str(), mode); }
+
+void TargetFolder::GrantAccess(const std::string& path, uid_t uid) const {
+    SetAttribute(path, "system.posix_acl_access", AclAttribute(uid));
+}
+
+void TargetFolder::GrantDefaultAccess(uid_t uid) const {
+    SetAttribute(m_folder.string(), "system.posix_acl_default", AclAttribute(uid));
+}
+
+void TargetFolder::UserAttribute(const std::string& path, const std::string& name,
+                                 const std::string& value) const {
+    SetAttribute(path, "user." + name, value);
+}
 
 uid_t TargetFolder::OtherUser() const { return m_actor.uid == 0 ? kNobody : 0; }
 

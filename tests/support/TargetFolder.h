@@ -32,6 +32,15 @@ public:
     void Own(const std::string& path, uid_t uid) const;
     void FolderMode(mode_t mode) const;
 
+    // A POSIX ACL on the file at path that lets uid read and write it besides what its mode
+    // allows (its group's bits become the ACL's mask, read and write).
+    void GrantAccess(const std::string& path, uid_t uid) const;
+    // The same as the folder's default ACL, which files made in it take.
+    void GrantDefaultAccess(uid_t uid) const;
+    // An extended attribute of the user namespace ("user." + name).
+    void UserAttribute(const std::string& path, const std::string& name,
+                       const std::string& value) const;
+
     // A user that is not the actor: nobody for root, root for anyone else.
     uid_t OtherUser() const;
 

@@ -157,17 +157,23 @@ TEST_F(BadInputTest, DeviceOrFifoAsDocumentIsRefusedAtOnce) {
 }
 
 // A profile that is a FIFO holds no settings: the program starts without waiting for a
-// writer, and its settings are not written into the FIFO for want of a reader.
-TEST_F(BadInputTest, FifoAsProfileIsPassedOverWithoutWaiting) {
+// writer, sets the FIFO aside as it does a damaged settings file, and says so; its settings go
+// into a settings file in its place.
+TEST_F(BadInputTest, FifoAsProfileIsSetAsideWithoutWaiting) {
     fs::create_directories(fs::path(ProfilePath()).parent_path());
     ASSERT_EQ(mkfifo(ProfilePath().c_str(), 0600), 0);
     Start();
-    EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{CString("The settings file \"" + ProfilePath() +
+                                           "\" is damaged. Only the settings that could be read "
+                                           "are used, and the damaged file is kept as \"" +
+                                           ProfilePath() + ".damaged\".")});
     EXPECT_EQ(ChildCount(), 1) << "a new document, as without a profile";
     EXPECT_TRUE(QtMainWindow(Frame())->isVisible());
     CloseAndExit();
-    EXPECT_TRUE(fs::is_fifo(ProfilePath()));
-    EXPECT_FALSE(fs::exists(ProfilePath() + ".damaged"));
+    EXPECT_TRUE(fs::is_fifo(ProfilePath() + ".damaged"));
+    EXPECT_TRUE(fs::is_regular_file(ProfilePath()));
+    EXPECT_NE(ReadFileBytes(ProfilePath()).find("[window]"), std::string::npos);
 }
 
 TEST_F(BadInputTest, FolderChosenInTheFileOpenDialogIsEnteredNotOpened) {

@@ -98,3 +98,22 @@ GenExeResult RunGenExe(const std::vector<std::string>& args, const std::string& 
     CloseHandle(process.hProcess);
     return result;
 }
+
+void RunGenExeTerminated(const std::vector<std::string>& args, int nDelayMs) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    const std::wstring program = Platform::PathFromUtf8(QUILLMARK_GEN_PATH).wstring();
+    std::wstring line = CommandLine(program, args);
+    PROCESS_INFORMATION process{};
+    // Without a console: one made for it would outlive it, holding this process's output.
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                        nullptr, nullptr, &startup, &process)) {
+        throw std::runtime_error("quillmark-gen.exe did not start");
+    }
+    if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(nDelayMs)) == WAIT_TIMEOUT) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}

@@ -14,3 +14,7 @@ struct GenExeResult {
 };
 
 GenExeResult RunGenExe(const std::vector<std::string>& args, const std::string& strWorkDir = "");
+
+// Starts quillmark-gen.exe without a console or standard streams and ends it after nDelayMs
+// as the task manager does (TerminateProcess), unless it has ended by then.
+void RunGenExeTerminated(const std::vector<std::string>& args, int nDelayMs);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "GenExeProcess.h"
 #include "framework/core/Platform.h"
+#include "support/KilledPairs.h"
 #include "support/OldFiles.h"
 #include "support/ReproducibleClock.h"
 #include "support/TempDir.h"
@@ -254,3 +256,40 @@ TEST_F(GenExeTest, ProjectPathsKnowNoLetterCase) {
 }
 
 }  // namespace
+
+// quillmark-gen.exe ended at random moments (TerminateProcess, as the task manager ends a
+// program) while it replaces a pair, plain or hard-linked: after a further run (answered No),
+// no pair is mixed and nothing of the program's own is left.
+TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
+    constexpr int kRuns = 25;
+    const char* const kBases[] = {"CObject", "CWnd"};
+    const auto args = [&](const std::string& strOut, int nBase) {
+        return std::vector<std::string>{"-y", "-c", "CShape", "-b", kBases[nBase], "-o", strOut};
+    };
+    PairTexts texts[2];
+    for (int i = 0; i < 2; ++i) {
+        fs::create_directory(m_dir.File(kBases[i]));
+        const std::string strOut = m_dir.File(kBases[i]) + "\\Shape";
+        RunGenExe(args(strOut, i));
+        texts[i] = ReadPair(strOut);
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    const auto start = std::chrono::steady_clock::now();
+    RunGenExe(args(m_dir.File("Shape"), 0));
+    const int nRunMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count());
+    for (const bool bHardLinked : {false, true}) {
+        const std::string strKind = bHardLinked ? "hard-linked pair" : "plain pair";
+        SCOPED_TRACE(strKind);
+        const KilledPairsTally tally =
+            StopRunsAtRandom([&](const std::string& strOut, int nBase,
+                                 int nDelay) { RunGenExeTerminated(args(strOut, nBase), nDelay); },
+                             [&](const std::string& strOut) {
+                                 RunGenExe({"-n", "-c", "CShape", "-o", strOut});
+                             },
+                             texts, bHardLinked, kRuns, nRunMs, strKind);
+        EXPECT_EQ(tally.nMixed, 0);
+        EXPECT_EQ(tally.nStray, 0);
+    }
+}

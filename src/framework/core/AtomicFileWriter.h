@@ -12,14 +12,20 @@ class ReplacementFile;
 //
 // Links are followed to the file they name. A regular file is replaced by a temporary file,
 // made durable and renamed over it, where that keeps what the file is: one name (no other
-// hard link), a folder the user may write, the same owner, group and permissions. Otherwise it
-// is rewritten in place, its old bytes kept so that a failed write puts them back. A
-// character device, or a FIFO that a program reads, is written in place; any other kind of
-// file (a folder, a socket, a block device, a FIFO nobody reads) is refused, and so is a file
-// the user may not write and, on Windows, a name kept for a device (NUL, COM1, con.h ...). A
-// new file gets 0666 less the umask. Temporary files have short names of their own, or none
-// where the file system allows, and are removed when the program is interrupted, terminated
-// or hung up.
+// hard link), a folder the user may write, the same owner, group, permissions, extended
+// attributes and ACL. Otherwise it is rewritten in place, its old bytes kept so that a failed
+// write puts them back, and checked to hold the new bytes afterwards. A character device, or
+// a FIFO that a program reads, is written in place; any other kind of file (a folder, a
+// socket, a block device, a FIFO nobody reads) is refused, and so is a file the user may not
+// write or that nobody may (read-only, even for the superuser) and, on Windows, a name kept
+// for a device (NUL, COM1, con.h ...). A file size limit fails the write rather than ending
+// the program. A new file gets 0666 less the umask. Temporary files have short names of their
+// own, or none where the file system allows, and are removed when the program is interrupted,
+// terminated, hung up or quit.
+//
+// The target's folder is locked (FolderLock) from the constructor until the commit is done,
+// and a commit that a kill could leave split is recorded (CommitIntent), so that the next run
+// on the folder undoes or finishes it.
 //
 // Every failure throws CFileException with the target's path as given and the reason.
 class AtomicFileWriter {
@@ -35,7 +41,7 @@ public:
     void Write(std::string_view bytes);
 
     // Makes the new content durable, so that every write error (a full disk, a file size
-    // limit) has surfaced. Calling it again does nothing. REQUIRES: not committed.
+    // limit) has surfaced. Calling it again does no harm. REQUIRES: not committed.
     void Finish();
 
     // Finish(), then puts the new content at the target. On failure the target is as it was.
@@ -50,7 +56,10 @@ public:
     const CString& GetTargetPath() const { return m_strTargetPath; }
 
 private:
+    // The new content ready to commit and on its way to the disk (ReplacementFile::Finish).
+    void Ready();
+
     CString m_strTargetPath;  // as given, for messages
     std::unique_ptr<ReplacementFile> m_pFile;
-    bool m_bFinished = false;
+    bool m_bReady = false;
 };

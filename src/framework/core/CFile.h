@@ -32,10 +32,14 @@ public:
     // read: fewer than nCount only at the end of the file.
     size_t Read(void* pBuffer, size_t nCount);
 
-    // The bytes from the current position to the length the file had when it was opened.
-    // The same on every platform, over Read.
-    std::string ReadToEnd() {
-        std::string bytes(static_cast<size_t>(m_nLength - m_nPosition), '\0');
+    // The bytes from the current position to the length the file had when it was opened, in
+    // a string with room for nSpareCapacity more (for a parser that reads ahead). The same on
+    // every platform, over Read.
+    std::string ReadToEnd(size_t nSpareCapacity = 0) {
+        const auto nLength = static_cast<size_t>(m_nLength - m_nPosition);
+        std::string bytes;
+        bytes.reserve(nLength + nSpareCapacity);
+        bytes.resize(nLength);
         bytes.resize(Read(bytes.data(), bytes.size()));
         return bytes;
     }

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <cstdint>
+#include <chrono>
+#include <memory>
 
 #include "framework/core/CString.h"
 
-// An advisory lock on the folder that holds a path, held for the object's lifetime, so that
-// two runs writing files in one folder take turns. Waits while another program holds it. A
-// folder that cannot be locked (missing, unreadable) is not locked; the writing then reports
-// what is wrong with it. One implementation per platform (posix/FolderLockPosix.cpp,
-// windows/FolderLockWindows.cpp).
+// The lock of the folder that holds a path, held for the object's lifetime, so that runs
+// writing files in one folder take turns. Only a user who may write the folder can take it,
+// and the program never waits for itself: everything in one process that locks a folder shares
+// its lock. While another program holds the lock the constructor waits: after a second a
+// notice says so (a message box, on the terminal a line), and after ten seconds it gives up
+// with CFileException, naming the folder, before anything has changed. A folder the user
+// cannot lock (missing, not the user's to write) is not locked; the writing then reports what
+// is wrong with it. Taking a lock that a killed run left behind first undoes, or finishes,
+// what that run was committing, and removes the files it left (posix/LockedFolder.h).
+// One implementation per platform (posix/FolderLockPosix.cpp, windows/FolderLockWindows.cpp);
+// the waiting is common (FolderLockWait.h).
 class FolderLock {
 public:
     explicit FolderLock(const CString& strPathInFolder);
@@ -17,6 +24,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Whether the folder is locked: false for one the user cannot lock.
+    bool IsHeld() const { return m_pHeld != nullptr; }
+
+    // Test seam: how long a wait lasts before its notice and before it gives up.
+    static void SetWaitTimes(std::chrono::milliseconds notice, std::chrono::milliseconds limit);
+
 private:
-    std::intptr_t m_nHandle = -1;  // a descriptor on Linux, a mutex handle on Windows
+    std::shared_ptr<const void> m_pHeld;  // the platform's lock; none when not locked
 };

@@ -35,19 +35,33 @@ constexpr std::uint64_t kProfileLimit = std::uint64_t{1} << 20;  // settings are
 
 enum class FileState { Missing, Read, Unreadable };
 
-// A file that is not a regular one (a device, a FIFO) holds no settings and is never set
-// aside: it reads as a missing file, and writes go to it as they would to any file. CFile gets
-// no limit of its own, whose refusal would read as a missing file: a file of any size over
-// the profile's limit is unreadable, and so kept aside.
+// A character device (/dev/null, say) holds no settings and takes every write: it reads as a
+// missing file and is written to as any file would be. A FIFO, a socket or a block device
+// cannot be the settings file: it reads as a damaged one, set aside before the first write,
+// which then makes a settings file in its place. CFile gets no limit of its own, whose refusal
+// would read as a missing file: a file of any size over the profile's limit is unreadable, and
+// so kept aside.
 FileState ReadWholeFile(const std::string& strPath, std::string& bytes) {
+    std::error_code ec;
+    switch (fs::status(Platform::PathFromUtf8(strPath), ec).type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::character:
+            return FileState::Missing;
+        case fs::file_type::fifo:
+        case fs::file_type::socket:
+        case fs::file_type::block:
+            return FileState::Unreadable;
+        default:
+            break;
+    }
     try {
         CFile file{CString(strPath), CFile::Accept::kRegularFiles, UINT64_MAX};
         if (file.GetLength() > kProfileLimit) return FileState::Unreadable;
         bytes = file.ReadToEnd();
         return FileState::Read;
     } catch (const CFileException& e) {
-        const bool bMissing = Platform::IsNotFoundError(e.GetOsError()) || e.GetOsError() == 0;
-        return bMissing ? FileState::Missing : FileState::Unreadable;
+        return Platform::IsNotFoundError(e.GetOsError()) ? FileState::Missing
+                                                         : FileState::Unreadable;
     }
 }
 
@@ -168,29 +182,34 @@ BOOL Profile::DeleteProfileSection(const char* pszSection) {
     return Save();
 }
 
-BOOL Profile::Save() {
+// A damaged file is set aside only for as long as its replacement takes: should that fail (a
+// full disk), it comes back, so that the settings file holds either the lines that could be
+// read or its old bytes, never less.
+BOOL Profile::Save(std::string* pstrAside) {
     std::string bytes;
     if (m_pEntries->ini.Save(bytes) < 0) return FALSE;
     std::error_code ec;
     fs::create_directories(Platform::PathFromUtf8(m_strPath).parent_path(), ec);
-    if (m_bDamaged && KeepDamagedFileAside().empty()) return FALSE;
+    std::string strAside;
+    if (m_bDamaged && (strAside = KeepDamagedFileAside()).empty()) return FALSE;
     try {
         AtomicFileWriter writer{CString(m_strPath)};
         writer.Write(bytes);
         writer.Commit();
     } catch (const CFileException&) {
+        if (!strAside.empty()) {
+            fs::rename(Platform::PathFromUtf8(strAside), Platform::PathFromUtf8(m_strPath), ec);
+        }
         return FALSE;
     }
     m_bDamaged = false;
+    if (pstrAside) *pstrAside = strAside;
     return TRUE;
 }
 
 std::string Profile::SetDamagedFileAside() {
-    if (!m_bDamaged) return {};
-    std::string strAside = KeepDamagedFileAside();
-    if (strAside.empty()) return strAside;
-    m_bDamaged = false;
-    Save();  // what could be read, in a sound file; should this fail, the next write tries
+    std::string strAside;
+    if (m_bDamaged) Save(&strAside);  // should this fail, the next write tries again
     return strAside;
 }
 

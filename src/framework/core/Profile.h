@@ -15,10 +15,11 @@
 //
 // A damaged file keeps what can be read of it: its lines that are blank, comments,
 // "[section]"s or "key=value"s count, the others (and lines holding a NUL byte) are left out.
-// A file that cannot be read at all, or is over 1 MB, reads as empty. Either is not lost:
-// before the first write replaces it, it is renamed to "<name>.damaged" (or
-// "<name>.damaged.N" when that exists already). A file that is not a regular file (a device,
-// a FIFO) reads as empty, without waiting, and is written to in place.
+// A file that cannot be read at all, is over 1 MB, or is a FIFO, a socket or a block device,
+// reads as empty, without waiting. Either is not lost: the first write renames it to
+// "<name>.damaged" (or "<name>.damaged.N" when that exists already) and writes what could be
+// read in its place, or, when that write fails, puts it back untouched. A character device
+// (/dev/null) reads as empty and is written to in place.
 class Profile {
 public:
     // Reads the file at strPath; a missing file is an empty profile.
@@ -55,15 +56,17 @@ public:
     bool WasDamaged() const { return m_bDamaged; }
 
     // Renames a damaged file aside now, to the name the first write would give it, writes
-    // what could be read of it in its place, and returns that name. Returns an empty string
-    // when the file was not damaged or cannot be renamed (the first write then tries again).
+    // what could be read of it in its place, and returns that name. Returns an empty string,
+    // the file staying where it was, when it was not damaged or cannot be renamed or replaced
+    // (the first write then tries again).
     std::string SetDamagedFileAside();
 
 private:
     struct Entries;  // the parsed file
 
     void Load();
-    BOOL Save();
+    // Writes the entries; a damaged file is set aside first, its name given in *pstrAside.
+    BOOL Save(std::string* pstrAside = nullptr);
     // The name the damaged file now has, or an empty string when it cannot be renamed.
     std::string KeepDamagedFileAside() const;
 

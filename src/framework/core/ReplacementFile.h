@@ -25,12 +25,17 @@ public:
     // Adds bytes to the new content. REQUIRES: not committed.
     void Write(std::string_view bytes);
 
-    // Makes the new content durable where it waits (a full disk shows here). REQUIRES: not
-    // committed.
+    // Readies the commit: the new content and, for a file to be rewritten in place, a copy of
+    // its old content, kept so that a commit cut short can be undone (CommitIntent), start on
+    // their way to the disk. REQUIRES: not committed.
     void Finish();
 
+    // Waits until what Finish() started is durable (a full disk shows here at the latest).
+    // REQUIRES: Finish(), not committed.
+    void MakeDurable();
+
     // Puts the new content at the target. On failure the target is as before, unless
-    // TargetChanged() says otherwise. REQUIRES: Finish(), not committed.
+    // TargetChanged() says otherwise. REQUIRES: MakeDurable(), not committed.
     void Commit();
 
     // After Commit(): gives the target its old content back. Throws when it cannot; the target
@@ -50,6 +55,7 @@ public:
     static void AllowNameExchange(bool bAllowed);
 
 private:
+    friend class CommitIntent;  // records how the commit is undone
     struct State;
     std::unique_ptr<State> m_pState;
 };

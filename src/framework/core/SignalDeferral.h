@@ -2,7 +2,7 @@
 
 #include <memory>
 
-// Holds back the signals that end a program from outside (interrupt, termination, hang-up)
+// Holds back the signals that end a program from outside (interrupt, termination, hang-up, quit)
 // for its lifetime and delivers them afterwards, so that the commit of two files is never cut
 // between the two. One implementation per platform (posix/SignalDeferralPosix.cpp,
 // windows/SignalDeferralWindows.cpp).

@@ -3,6 +3,7 @@
 // (mode, owner, group, links); after a failure nothing in the folder has changed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,10 +19,12 @@
 
 #include "framework/core/AtomicFileWriter.h"
 #include "framework/core/CFileException.h"
+#include "framework/core/FolderLock.h"
 #include "framework/core/ReplacementFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
 #include "support/RunAsNobody.h"
+#include "support/SystemCallStop.h"
 #include "support/TargetFolder.h"
 #include "support/TempDir.h"
 
@@ -32,19 +35,24 @@ namespace {
 constexpr const char* kOld = "old bytes\n";
 const std::string kNew(4096, 'n');
 
+constexpr const char* kDomainName = "/proc/sys/kernel/domainname";  // keeps 64 bytes
+
 // A target as a row prepares it.
 struct Target {
     Target(std::string path, std::string replaced, int reader = -1,
-           std::function<void()> undoIt = {})
+           std::function<void()> undoIt = {}, std::string outside = {})
         : strPath(std::move(path)),
           strReplacedName(std::move(replaced)),
           nReader(reader),
-          undo(std::move(undoIt)) {}
+          undo(std::move(undoIt)),
+          strOutside(std::move(outside)) {}
 
     std::string strPath;          // what is given to the writer
     std::string strReplacedName;  // the folder entry that gets the new bytes; none for devices
     int nReader;                  // a FIFO's read end, held by the test
     std::function<void()> undo;   // what TempDir cannot remove by itself
+    std::string strOutside;       // a file outside the folder the target leads to, which a
+                                  // failure must leave as it was
 };
 
 // The kinds of target, each holding kOld.
@@ -136,7 +144,7 @@ const Row kRows[] = {
      [](const Setup& s) {
          return Target{s.File("Shape.h", 0444), "Shape.h"};
      },
-     "", "Permission denied", false, RLIM_INFINITY},
+     "Permission denied", "Permission denied", false, RLIM_INFINITY},
     {"append-only file",
      [](const Setup& s) {
          const std::string path = s.File("Shape.h", 0644);
@@ -187,6 +195,39 @@ const Row kRows[] = {
          return Target{s.Path("Shape.h"), "Shape.h"};
      },
      "", "Permission denied", false, RLIM_INFINITY},
+    {"write-protected file with a second hard link",
+     [](const Setup& s) {
+         fs::create_hard_link(s.File("Shape.h", 0444), s.Path("other.h"));
+         return Target{s.Path("Shape.h"), "Shape.h"};
+     },
+     "Permission denied", "Permission denied", false, RLIM_INFINITY},
+    {"file with an ACL and a user attribute",
+     [](const Setup& s) {
+         const std::string path = s.File("Shape.h", 0640);
+         s.GrantAccess(path, s.OtherUser());
+         s.UserAttribute(path, "origin", "kept");
+         return Target{path, "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"file without an ACL in a folder with a default ACL",
+     [](const Setup& s) {
+         const std::string path = s.File("Shape.h", 0644);
+         s.GrantDefaultAccess(s.OtherUser());
+         return Target{path, "Shape.h"};
+     },
+     "", "", false, RLIM_INFINITY},
+    {"link to a device that takes nothing",
+     [](const Setup& s) {
+         return Target{s.Link("Shape.h", "/dev/full"), ""};
+     },
+     "No space left on device", "No space left on device", false, RLIM_INFINITY},
+    // Only root may write it; the test's own namespace keeps the machine's name out of reach.
+    {"link to a file that keeps only part of what is written",
+     [](const Setup& s) {
+         if (unshare(CLONE_NEWUTS) != 0) ADD_FAILURE() << "no namespace of the test's own";
+         return Target{s.Link("Shape.h", kDomainName), "", -1, {}, kDomainName};
+     },
+     "the file kept only part of what was written", "Permission denied", true, RLIM_INFINITY},
     {"write beyond the file size limit",
      [](const Setup& s) {
          return Target{s.File("Shape.h", 0644), "Shape.h"};
@@ -222,6 +263,7 @@ void RunRow(const Row& row, const Actor& actor) {
     setup.Own(folder.string(), actor.uid);
     const Target target = row.prepare(setup);
     const FolderSnapshot before = TakeSnapshot(folder);
+    const std::string outside = target.strOutside.empty() ? "" : ReadFileBytes(target.strOutside);
 
     const bool bAsSelf = actor.uid == geteuid();
     const auto act = [&] { return Replace(target.strPath, row.nFileSizeLimit); };
@@ -244,6 +286,9 @@ void RunRow(const Row& row, const Actor& actor) {
             std::max<ssize_t>(0, read(target.nReader, got.data(), got.size()))));
         EXPECT_EQ(got, reason->empty() ? kNew : "");
         close(target.nReader);
+    }
+    if (!target.strOutside.empty() && !reason->empty()) {
+        EXPECT_EQ(ReadFileBytes(target.strOutside), outside) << target.strOutside;
     }
     if (target.undo) target.undo();
     chmod(folder.c_str(), 0755);
@@ -295,7 +340,9 @@ TEST(AtomicFileWriterTest, NothingReachesTheTargetBeforeCommit) {
         AtomicFileWriter writer{CString(target)};
         writer.Write("half");
         writer.Finish();
-        EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u) << "the folder and the target only";
+        const FolderSnapshot during = TakeSnapshot(dir.path());
+        EXPECT_EQ(during.size(), 3u) << "the folder, the target and the folder's lock only";
+        EXPECT_EQ(during.count(".qm.lock"), 1u);
     }
     EXPECT_EQ(ReadFileBytes(target), kOld);
     EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u);
@@ -318,19 +365,23 @@ TEST(AtomicFileWriterTest, NewFilesGetTheirModeFromTheUmask) {
     ReplacementFile::AllowUnnamedTemporaries(true);
 }
 
-// A named temporary file is removed when a signal ends the program in the middle of writing.
+// A named temporary file, and the folder's lock file, are removed when a signal ends the
+// program in the middle of writing.
 TEST(AtomicFileWriterTest, EndingSignalsLeaveNoTemporaryFile) {
-    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(nSignal);
         TempDir dir;
         const std::string target = dir.File("Shape.h");
         WriteFileBytes(target, kOld);
         const pid_t pid = fork();
         if (pid == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default action dumps one
+            StopIgnoring(nSignal);
             ReplacementFile::AllowUnnamedTemporaries(false);
             AtomicFileWriter writer{CString(target)};
             writer.Write(kNew);
-            const bool bNamed = TakeSnapshot(dir.path()).size() == 3;
+            const bool bNamed = TakeSnapshot(dir.path()).size() == 4;  // the lock file too
             if (bNamed) raise(nSignal);
             _exit(bNamed ? 0 : 1);
         }
@@ -365,4 +416,114 @@ TEST(AtomicFileWriterTest, CommitTogetherPutsTheFirstBackWhenTheSecondFails) {
         EXPECT_EQ(TakeSnapshot(dir.path()), before);
     }
     Use(kFileSystems[0]);
+}
+
+namespace {
+
+// A pair as the kill test prepares it: existing files hold kOld, and with bHardLinked each has
+// a second name that must keep showing the same text.
+struct KilledPair {
+    const char* pszName;
+    bool bHeaderExists;
+    bool bImplementationExists;
+    bool bHardLinked;
+};
+
+const KilledPair kKilledPairs[] = {
+    {"existing pair", true, true, false},
+    {"hard-linked pair", true, true, true},
+    {"new pair", false, false, false},
+    {"new header beside an existing implementation", false, true, false},
+};
+
+constexpr const char* kNewHeader = "new header\n";
+const std::string kNewImplementation(3000, 'i');
+
+void PreparePair(const TempDir& dir, const KilledPair& pair) {
+    if (pair.bHeaderExists) WriteFileBytes(dir.File("Shape.h"), kOld);
+    if (pair.bImplementationExists) WriteFileBytes(dir.File("Shape.cpp"), kOld);
+    if (pair.bHardLinked) {
+        fs::create_hard_link(dir.File("Shape.h"), dir.File("other.h"));
+        fs::create_hard_link(dir.File("Shape.cpp"), dir.File("other.cpp"));
+    }
+}
+
+void CommitPair(const TempDir& dir) {
+    AtomicFileWriter header{CString(dir.File("Shape.h"))};
+    AtomicFileWriter implementation{CString(dir.File("Shape.cpp"))};
+    header.Write(kNewHeader);
+    implementation.Write(kNewImplementation);
+    AtomicFileWriter::CommitTogether(header, implementation);
+}
+
+// What a name holds: its text, or "(none)".
+std::string Held(const TempDir& dir, const std::string& name) {
+    return fs::exists(dir.File(name)) ? ReadFileBytes(dir.File(name)) : "(none)";
+}
+
+// Both files as they were, or both new; second names showing the same; nothing else.
+void ExpectWholePair(const TempDir& dir, const KilledPair& pair) {
+    const std::string h = Held(dir, "Shape.h");
+    const std::string cpp = Held(dir, "Shape.cpp");
+    const std::string oldH = pair.bHeaderExists ? kOld : "(none)";
+    const std::string oldCpp = pair.bImplementationExists ? kOld : "(none)";
+    const bool bOld = h == oldH && cpp == oldCpp;
+    const bool bNew = h == kNewHeader && cpp == kNewImplementation;
+    EXPECT_TRUE(bOld || bNew) << "a mixed pair: " << h.size() << " and " << cpp.size() << " bytes";
+    size_t nExpected =
+        (fs::exists(dir.File("Shape.h")) ? 1 : 0) + (fs::exists(dir.File("Shape.cpp")) ? 1 : 0);
+    if (pair.bHardLinked) {
+        EXPECT_EQ(Held(dir, "other.h"), h);
+        EXPECT_EQ(Held(dir, "other.cpp"), cpp);
+        nExpected += 2;
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), nExpected) << "something of the program's own was left:\n"
+                                                << Describe(TakeSnapshot(dir.path()));
+}
+
+void SignalAtEveryChange(const KilledPair& pair, int nSignal) {
+    for (int nStop = 1;; ++nStop) {
+        SCOPED_TRACE("at call " + std::to_string(nStop));
+        TempDir dir;
+        PreparePair(dir, pair);
+        const SystemCallStop stop = RunTraced([&] { CommitPair(dir); }, nStop, nSignal);
+        if (!stop.bStopped) {
+            EXPECT_GT(nStop, 10) << "the commit ended before it was cut";
+            EXPECT_EQ(Held(dir, "Shape.cpp"), kNewImplementation);
+            return;
+        }
+        const bool bEndedBySignal = WIFSIGNALED(stop.nStatus) && WTERMSIG(stop.nStatus) == nSignal;
+        const bool bEndedFirst = WIFEXITED(stop.nStatus) && WEXITSTATUS(stop.nStatus) == 0;
+        EXPECT_TRUE(bEndedBySignal || bEndedFirst) << "status " << stop.nStatus;
+        if (nSignal == SIGQUIT) {
+            const std::string h = Held(dir, "Shape.h");
+            EXPECT_TRUE(h == kNewHeader || h == (pair.bHeaderExists ? kOld : "(none)"));
+        }
+        { const FolderLock nextRun(CString(dir.File("Shape.h"))); }
+        ExpectWholePair(dir, pair);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+}  // namespace
+
+// Killed at every system call of a pair's commit that changes files, on every road: once the
+// next run has taken the folder's lock, the pair is whole (old or new) and nothing of the
+// program's own is left. A quit signal (Ctrl+\\) at the same points is held back until the
+// pair is whole.
+TEST(AtomicFileWriterTest, KilledAtAnySystemCallTheNextRunFindsAWholePair) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        Use(fileSystem);
+        for (const KilledPair& pair : kKilledPairs) {
+            for (const int nSignal : {SIGKILL, SIGQUIT}) {
+                if (nSignal == SIGQUIT && &fileSystem != &kFileSystems[0]) continue;
+                SCOPED_TRACE(std::string(fileSystem.pszName) + ", " + pair.pszName + ", signal " +
+                             std::to_string(nSignal));
+                SignalAtEveryChange(pair, nSignal);
+                if (HasFailure()) break;
+            }
+        }
+    }
+    Use(kFileSystems[0]);
+    if (geteuid() == 0) RerunAsNobody();
 }

@@ -11,20 +11,25 @@ namespace {
 
 constexpr int kSlots = 16;
 constexpr int kNameBytes = 32;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 struct Slot {
     std::atomic<bool> bUsed{false};
     int nFolder = -1;
+    bool bLockFile = false;
     char szName[kNameBytes] = {};
 };
 
 Slot g_slots[kSlots];
+std::atomic<bool> g_bTemporaryMissed{false};  // one could not be registered
 
 // Only async-signal-safe calls.
 void OnEndingSignal(int nSignal) {
+    const bool bAllRegistered = !g_bTemporaryMissed.load();
     for (Slot& slot : g_slots) {
-        if (slot.bUsed.load()) unlinkat(slot.nFolder, slot.szName, 0);
+        if (slot.bUsed.load() && (!slot.bLockFile || bAllRegistered)) {
+            unlinkat(slot.nFolder, slot.szName, 0);
+        }
     }
     std::signal(nSignal, SIG_DFL);
     raise(nSignal);
@@ -51,17 +56,18 @@ void InstallHandlersOnce() {
 
 namespace NamedTemporaries {
 
-int Add(int nFolder, const char* pszName) {
-    if (std::strlen(pszName) >= kNameBytes) return -1;
+int Add(int nFolder, const char* pszName, Kind kind) {
     InstallHandlersOnce();
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlots && std::strlen(pszName) < kNameBytes; ++i) {
         Slot& slot = g_slots[i];
         if (slot.bUsed.load()) continue;
         slot.nFolder = nFolder;
+        slot.bLockFile = kind == Kind::kLockFile;
         std::strcpy(slot.szName, pszName);
         slot.bUsed.store(true);
         return i;
     }
+    if (kind == Kind::kTemporary) g_bTemporaryMissed.store(true);
     return -1;
 }
 

@@ -1,19 +1,21 @@
 // Replacing a file on POSIX systems, after the strategy of the most trusted desktop file
 // layers: follow links, never rename over what is not a regular file, rename a complete and
-// durable temporary file only where the file stays what it was, otherwise rewrite in place.
+// durable temporary file only where the file stays what it was (owner, group, mode, extended
+// attributes and ACLs), otherwise rewrite in place, checking that the file took the bytes.
+// Every file of the program's own in the folder is made with the folder locked.
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <string>
 
-#include "framework/core/CFileException.h"
-#include "framework/core/ReplacementFile.h"
+#include "framework/core/SignalDeferral.h"
+#include "framework/core/posix/ExtendedAttributes.h"
+#include "framework/core/posix/FileBytes.h"
 #include "framework/core/posix/NamedTemporaries.h"
+#include "framework/core/posix/ReplacementFileState.h"
 
 namespace {
 
@@ -21,16 +23,11 @@ constexpr int kMaxLinks = 40;  // the system's own limit on a chain of links
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kFifoWithoutReader = "a FIFO that no program reads";
 constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
+constexpr const char* kPartlyKept = "the file kept only part of what was written";
+constexpr int kShortResult = -1;  // an error of the routine's own: the file kept less
 
 bool g_bUnnamedAllowed = true;
 bool g_bExchangeAllowed = true;
-
-enum class Road {
-    kNewFile,  // the target does not exist: a temporary file gets its name
-    kRename,   // a temporary file is renamed over the target
-    kInPlace,  // the target itself is rewritten, its old bytes kept
-    kStream,   // a character device or a FIFO: the bytes are written to it
-};
 
 // A link's destination as a path from where the link is.
 std::string Destination(const std::string& strLink, const std::string& strContent) {
@@ -54,142 +51,57 @@ int ResolveLinks(std::string& strPath) {
     return ELOOP;
 }
 
-// ".qm" and eight random letters or digits: short, whatever the target's name.
-std::string RandomName() {
-    constexpr const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[8] = {};
-    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-        static unsigned s_nCounter = 0;
-        for (unsigned char& b : bytes) b = static_cast<unsigned char>(getpid() + ++s_nCounter * 31);
-    }
-    std::string name = ".qm";
-    for (const unsigned char b : bytes) name += kAlphabet[b % (sizeof kAlphabet - 1)];
-    return name;
+ino_t InodeOf(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 ? st.st_ino : 0;
 }
-
-bool WriteAll(int fd, std::string_view bytes, off_t nOffset, bool bPositioned) {
-    while (!bytes.empty()) {
-        const ssize_t n = bPositioned ? pwrite(fd, bytes.data(), bytes.size(), nOffset)
-                                      : write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-        nOffset += n;
-    }
-    return true;
-}
-
-bool ReadAll(int fd, std::string& bytes) {
-    char buffer[65536];
-    for (off_t nOffset = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, nOffset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(buffer, static_cast<size_t>(n));
-        nOffset += n;
-    }
-}
-
-bool SyncFile(int fd) { return fsync(fd) == 0 || errno == EINVAL; }  // EINVAL: cannot sync
-
-// Writing to a FIFO whose reader has gone raises SIGPIPE; here it is an error like any other.
-bool WriteWithoutSigpipe(int fd, std::string_view bytes) {
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigset_t previous;
-    pthread_sigmask(SIG_BLOCK, &pipe, &previous);
-    const bool bWritten = WriteAll(fd, bytes, 0, false);
-    const int error = errno;
-    if (!bWritten && error == EPIPE) {
-        const timespec now{};
-        sigtimedwait(&pipe, nullptr, &now);  // the signal this write raised, not delivered
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
-    return bWritten;
-}
-
-// A name in the folder, registered for removal should the program be stopped.
-struct TemporaryName {
-    std::string strName;
-    int nTicket = -1;
-
-    void Set(int nFolder, std::string name) {
-        strName = std::move(name);
-        nTicket = NamedTemporaries::Add(nFolder, strName.c_str());
-    }
-    void Forget() {
-        NamedTemporaries::Remove(nTicket);
-        nTicket = -1;
-        strName.clear();
-    }
-    void RemoveFrom(int nFolder) {
-        if (strName.empty()) return;
-        unlinkat(nFolder, strName.c_str(), 0);
-        Forget();
-    }
-};
 
 }  // namespace
 
-struct ReplacementFile::State {
-    CString strPath;      // as given, for messages
-    std::string strName;  // the target's name in its folder, links followed
-    int nFolder = -1;     // the target's folder
-    Road road = Road::kNewFile;
-    struct stat existing {};
-    int nTemporary = -1;      // kNewFile, kRename: the new content
-    TemporaryName temporary;  // its name, when it has one
-    int nTarget = -1;         // kInPlace, kStream: the target opened for writing
-    std::string strNewBytes;  // kInPlace, kStream: the new content until Commit
-    std::string strOldBytes;  // kInPlace: for PutBack
-    TemporaryName kept;       // kRename after Commit: the old file, for PutBack
-    bool bChanged = false;
+void TemporaryName::Set(int nFolder, std::string name) {
+    strName = std::move(name);
+    nTicket = NamedTemporaries::Add(nFolder, strName.c_str());
+}
 
-    explicit State(const CString& strGiven) : strPath(strGiven) {}
-    ~State();
+void TemporaryName::Forget() {
+    NamedTemporaries::Remove(nTicket);
+    nTicket = -1;
+    strName.clear();
+}
 
-    [[noreturn]] void Fail(int nOsError) const { throw CFileException(strPath, nOsError); }
-    [[noreturn]] void Fail(const char* pszReason) const {
-        throw CFileException(strPath, pszReason);
-    }
-
-    void OpenFolder(const std::string& strResolved);
-    void Prepare();
-    void PrepareExisting();
-    void OpenForWriting(int nFlags);
-    bool KeepsIdentityOnRename() const;
-    bool FolderTakesTemporary(mode_t mode);
-    void CreateTemporary(mode_t mode);
-    bool TemporaryTakesIdentity();
-    void DiscardTemporary();
-    void NameTemporary();
-    void CommitNewFile();
-    void CommitRename();
-    bool ExchangeWithTarget();
-    void CommitInPlace();
-    bool Rewrite(std::string_view bytes) const;
-    bool SameFileAtName(int fd) const;
-};
+void TemporaryName::RemoveFrom(int nFolder) {
+    if (strName.empty()) return;
+    unlinkat(nFolder, strName.c_str(), 0);
+    Forget();
+}
 
 ReplacementFile::State::~State() {
     DiscardTemporary();
+    if (nKept >= 0) ::close(nKept);
     kept.RemoveFrom(nFolder);
     if (nTarget >= 0) ::close(nTarget);
     if (nFolder >= 0) ::close(nFolder);
 }
 
+void ReplacementFile::State::FailWith(int nError) const {
+    if (nError == kShortResult) Fail(kPartlyKept);
+    Fail(nError);
+}
+
+// The folder is locked before anything of the program's own is made in it.
 void ReplacementFile::State::OpenFolder(const std::string& strResolved) {
     const size_t slash = strResolved.rfind('/');
-    const std::string strFolder = slash == std::string::npos ? "." : strResolved.substr(0, slash);
+    strFolder = slash == std::string::npos ? "." : strResolved.substr(0, slash);
+    if (strFolder.empty()) strFolder = "/";
     strName = slash == std::string::npos ? strResolved : strResolved.substr(slash + 1);
-    nFolder = ::open(strFolder.empty() ? "/" : strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    nFolder = ::open(strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (nFolder < 0) Fail(errno);
     if (strName.empty()) Fail(EISDIR);  // a path ending in a slash names a folder
+    try {
+        pLock = LockFolder(nFolder, CString(strFolder));
+    } catch (const CFileException& e) {
+        Fail(e.GetReason().GetString());  // the target could not be written, for that reason
+    }
 }
 
 void ReplacementFile::State::Prepare() {
@@ -202,6 +114,8 @@ void ReplacementFile::State::Prepare() {
     CreateTemporary(0666);  // the umask applies
 }
 
+// A regular file nobody may write is read-only by its owner's choice, which the superuser's
+// privilege to write it anyway does not overrule.
 void ReplacementFile::State::PrepareExisting() {
     switch (existing.st_mode & S_IFMT) {
         case S_IFDIR:
@@ -216,6 +130,7 @@ void ReplacementFile::State::PrepareExisting() {
         default:
             Fail(kNotRegular);
     }
+    if ((existing.st_mode & 0222) == 0) Fail(EACCES);
     OpenForWriting(O_RDWR);
     if (KeepsIdentityOnRename() && FolderTakesTemporary(0600) && TemporaryTakesIdentity()) {
         road = Road::kRename;
@@ -225,7 +140,7 @@ void ReplacementFile::State::PrepareExisting() {
     }
     DiscardTemporary();
     road = Road::kInPlace;
-    if (!ReadAll(nTarget, strOldBytes)) Fail(errno);
+    if (!FileBytes::ReadAll(nTarget, strOldBytes)) Fail(errno);
 }
 
 // Never blocks: a FIFO without a reader is refused at once. The file stays open, so that the
@@ -266,18 +181,37 @@ void ReplacementFile::State::CreateTemporary(mode_t mode) {
         if (nTemporary >= 0) return;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) Fail(errno);
     }
+    nTemporary = CreateNamed(mode, temporary);
+}
+
+// A new file of the program's own in the folder, under a name nothing has; made and
+// registered for removal with the ending signals held back, so that none can leave it.
+int ReplacementFile::State::CreateNamed(mode_t mode, TemporaryName& name) const {
+    const SignalDeferral deferral;
     for (;;) {
-        std::string name = RandomName();
-        nTemporary = openat(nFolder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-        if (nTemporary >= 0) {
-            temporary.Set(nFolder, std::move(name));
-            return;
+        std::string candidate = FileBytes::RandomName();
+        const int fd =
+            openat(nFolder, candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            name.Set(nFolder, std::move(candidate));
+            return fd;
         }
         if (errno != EEXIST) Fail(errno);
     }
 }
 
-// The temporary file gets the target's owner, group and permissions, or is not used.
+std::string ReplacementFile::State::FreeName() const {
+    for (;;) {
+        std::string candidate = FileBytes::RandomName();
+        struct stat st {};
+        if (fstatat(nFolder, candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+            return candidate;
+        }
+    }
+}
+
+// The temporary file gets the target's owner, group, extended attributes (its ACL among them)
+// and permissions, or is not used.
 bool ReplacementFile::State::TemporaryTakesIdentity() {
     struct stat own {};
     if (fstat(nTemporary, &own) != 0) return false;
@@ -285,7 +219,8 @@ bool ReplacementFile::State::TemporaryTakesIdentity() {
         fchown(nTemporary, existing.st_uid, existing.st_gid) != 0) {
         return false;
     }
-    return fchmod(nTemporary, existing.st_mode & 07777) == 0;
+    return CopyExtendedAttributes(nTarget, nTemporary) &&
+           fchmod(nTemporary, existing.st_mode & 07777) == 0;
 }
 
 void ReplacementFile::State::DiscardTemporary() {
@@ -294,18 +229,30 @@ void ReplacementFile::State::DiscardTemporary() {
     temporary.RemoveFrom(nFolder);
 }
 
-// A file without a name gets one for its last step, a rename cannot do without it.
+// A file without a name gets one before its commit, for a rename cannot do without it and
+// the commit's record names it.
 void ReplacementFile::State::NameTemporary() {
     if (!temporary.strName.empty()) return;
+    const SignalDeferral deferral;  // named and registered at once, as in CreateNamed
     const std::string strSelf = "/proc/self/fd/" + std::to_string(nTemporary);
     for (;;) {
-        std::string name = RandomName();
+        std::string name = FileBytes::RandomName();
         if (linkat(AT_FDCWD, strSelf.c_str(), nFolder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temporary.Set(nFolder, std::move(name));
             return;
         }
         if (errno != EEXIST) Fail(errno);
     }
+}
+
+// A copy of the old bytes, from which the next run can put them back should this one be
+// killed while it rewrites the file; on its way to the disk, durable with MakeDurable. Only
+// where the commit is recorded.
+void ReplacementFile::State::KeepOldBytes() {
+    if (!pLock || !pLock->TakesRecords() || nKept >= 0) return;
+    nKept = CreateNamed(0600, kept);
+    if (!FileBytes::WriteAt(nKept, strOldBytes, 0)) Fail(errno);
+    FileBytes::StartSync(nKept);
 }
 
 void ReplacementFile::State::CommitNewFile() {
@@ -327,17 +274,11 @@ void ReplacementFile::State::CommitRename() {
     NameTemporary();
     if (g_bExchangeAllowed && ExchangeWithTarget()) return;
     // No exchange on this file system: a second name keeps the old file.
-    const char* pszTemporary = temporary.strName.c_str();
+    if (strSecondName.empty()) strSecondName = FreeName();
+    if (linkat(nFolder, strName.c_str(), nFolder, strSecondName.c_str(), 0) != 0) Fail(errno);
     TemporaryName copy;
-    for (;;) {
-        std::string name = RandomName();
-        if (linkat(nFolder, strName.c_str(), nFolder, name.c_str(), 0) == 0) {
-            copy.Set(nFolder, std::move(name));
-            break;
-        }
-        if (errno != EEXIST) Fail(errno);
-    }
-    if (renameat(nFolder, pszTemporary, nFolder, strName.c_str()) != 0) {
+    copy.Set(nFolder, strSecondName);
+    if (renameat(nFolder, temporary.strName.c_str(), nFolder, strName.c_str()) != 0) {
         const int error = errno;
         copy.RemoveFrom(nFolder);
         Fail(error);
@@ -359,16 +300,47 @@ bool ReplacementFile::State::ExchangeWithTarget() {
     return true;
 }
 
-bool ReplacementFile::State::Rewrite(std::string_view bytes) const {
-    return WriteAll(nTarget, bytes, 0, true) &&
-           ftruncate(nTarget, static_cast<off_t>(bytes.size())) == 0 && SyncFile(nTarget);
+// Writes bytes over the target from its start, cuts it to their length, makes it durable and
+// checks that it holds them; 0, an errno or kShortResult. nTouched grows to cover what the
+// old bytes may have lost.
+int ReplacementFile::State::Overwrite(std::string_view bytes) {
+    size_t nWritten = 0;
+    const bool bWritten = FileBytes::WriteAt(nTarget, bytes, 0, &nWritten);
+    nTouched = std::max(nTouched, nWritten);
+    if (!bWritten) return errno;
+    if (bytes.size() < strOldBytes.size()) nTouched = strOldBytes.size();  // the cut takes the rest
+    if (!FileBytes::Truncate(nTarget, static_cast<off_t>(bytes.size())) ||
+        !FileBytes::Sync(nTarget)) {
+        return errno;
+    }
+    return FileBytes::Holds(nTarget, bytes) ? 0 : kShortResult;
+}
+
+// Only the part a rewrite may have changed is written back, so that a file size limit the old
+// bytes are over does not stand in the way.
+int ReplacementFile::State::PutOldBytesBack() {
+    if (nTouched == 0) return 0;
+    const std::string_view changed = std::string_view(strOldBytes).substr(0, nTouched);
+    if (!FileBytes::WriteAt(nTarget, changed, 0) ||
+        !FileBytes::Truncate(nTarget, static_cast<off_t>(strOldBytes.size())) ||
+        !FileBytes::Sync(nTarget)) {
+        return errno;
+    }
+    nTouched = 0;
+    return FileBytes::Holds(nTarget, strOldBytes) ? 0 : kShortResult;
 }
 
 void ReplacementFile::State::CommitInPlace() {
-    if (Rewrite(strNewBytes)) return;
-    const int error = errno;
-    bChanged = !Rewrite(strOldBytes);
-    Fail(error);
+    const int error = Overwrite(strNewBytes);
+    if (error == 0) return;
+    bChanged = PutOldBytesBack() != 0;
+    FailWith(error);
+}
+
+void ReplacementFile::State::CommitStream() {
+    if (FileBytes::Append(nTarget, strNewBytes, &nTouched)) return;
+    bChanged = nTouched > 0;  // a device that took nothing is as it was
+    Fail(errno);
 }
 
 bool ReplacementFile::State::SameFileAtName(int fd) const {
@@ -377,6 +349,38 @@ bool ReplacementFile::State::SameFileAtName(int fd) const {
     return fstatat(nFolder, strName.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
            fstat(fd, &opened) == 0 && atName.st_dev == opened.st_dev &&
            atName.st_ino == opened.st_ino;
+}
+
+bool ReplacementFile::State::PrepareRecord(IntentEntry& entry) {
+    if (!pLock || !pLock->TakesRecords()) return false;
+    entry.strName = strName;
+    switch (road) {
+        case Road::kNewFile:
+            entry.kind = IntentEntry::Kind::kNew;
+            entry.strTemporary = temporary.strName;
+            entry.nNewId = InodeOf(nTemporary);
+            return true;
+        case Road::kRename:
+            NameTemporary();
+            if (strSecondName.empty()) strSecondName = FreeName();
+            entry.kind = IntentEntry::Kind::kRename;
+            entry.strTemporary = temporary.strName;
+            entry.strKept = strSecondName;
+            entry.nOldId = existing.st_ino;
+            entry.nNewId = InodeOf(nTemporary);
+            return true;
+        case Road::kInPlace:
+            if (nKept < 0) return false;
+            entry.kind = IntentEntry::Kind::kRewrite;
+            entry.strKept = kept.strName;
+            entry.nOldId = existing.st_ino;
+            entry.nNewLength = strNewBytes.size();
+            entry.nNewFingerprint = IntentFingerprint(strNewBytes);
+            return true;
+        case Road::kStream:
+            return false;
+    }
+    return false;
 }
 
 ReplacementFile::ReplacementFile(const CString& strPath)
@@ -393,14 +397,22 @@ void ReplacementFile::Write(std::string_view bytes) {
     State& s = *m_pState;
     if (s.road == Road::kInPlace || s.road == Road::kStream) {
         s.strNewBytes.append(bytes);
-    } else if (!WriteAll(s.nTemporary, bytes, 0, false)) {
+    } else if (!FileBytes::Append(s.nTemporary, bytes)) {
         s.Fail(errno);
     }
 }
 
 void ReplacementFile::Finish() {
     State& s = *m_pState;
-    if (s.nTemporary >= 0 && !SyncFile(s.nTemporary)) s.Fail(errno);
+    if (s.road == Road::kInPlace) s.KeepOldBytes();
+    if (s.nTemporary >= 0) FileBytes::StartSync(s.nTemporary);
+}
+
+void ReplacementFile::MakeDurable() {
+    State& s = *m_pState;
+    for (const int fd : {s.nTemporary, s.nKept}) {
+        if (fd >= 0 && !FileBytes::Sync(fd)) s.Fail(errno);
+    }
 }
 
 void ReplacementFile::Commit() {
@@ -416,10 +428,7 @@ void ReplacementFile::Commit() {
             s.CommitInPlace();
             break;
         case Road::kStream:
-            if (!WriteWithoutSigpipe(s.nTarget, s.strNewBytes)) {
-                s.bChanged = true;  // some bytes may have gone
-                s.Fail(errno);
-            }
+            s.CommitStream();
             break;
     }
 }
@@ -439,12 +448,13 @@ void ReplacementFile::PutBack() {
             s.kept.Forget();
             break;
         case Road::kInPlace:
-            if (!s.Rewrite(s.strOldBytes)) {
+            if (const int error = s.PutOldBytesBack(); error != 0) {
                 s.bChanged = true;
-                s.Fail(errno);
+                s.FailWith(error);
             }
             break;
         case Road::kStream:
+            if (s.nTouched == 0) break;
             s.bChanged = true;
             s.Fail(kCannotTakeBack);
     }

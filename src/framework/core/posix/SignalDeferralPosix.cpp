@@ -9,7 +9,7 @@ struct SignalDeferral::Saved {
 SignalDeferral::SignalDeferral() : m_pSaved(std::make_unique<Saved>()) {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, nSignal);
+    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, nSignal);
     pthread_sigmask(SIG_BLOCK, &ending, &m_pSaved->mask);
 }
 

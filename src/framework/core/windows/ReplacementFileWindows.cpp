@@ -9,19 +9,18 @@
 // a folder that takes no temporary file, is rewritten in place with its old bytes kept. A
 // device or a pipe is written to, but a name that Windows keeps for a device (NUL, COM1, ...)
 // is refused: it is no file the user can have meant. Temporary files are marked for deletion
-// until the commit, so that the system removes them however the program ends.
+// until the commit, so that the system removes them however the program ends; everything of
+// the program's own in a folder is made with the folder locked (FolderLock), and a file
+// rewritten in place keeps a flushed copy of its old bytes for the record of its commit
+// (CommitIntent).
 
 #include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
 
-#include "framework/core/CFileException.h"
 #include "framework/core/Platform.h"
-#include "framework/core/ReplacementFile.h"
-
-// Last: its TRUE, FALSE and other macros would stand in for the framework's constants.
-#include <windows.h>
+#include "framework/core/windows/ReplacementFileState.h"
 
 namespace fs = std::filesystem;
 
@@ -30,13 +29,6 @@ namespace {
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kReservedName = "a name Windows reserves for a device";
 constexpr const char* kCannotTakeBack = "a device or FIFO cannot take back what it was given";
-
-enum class Road {
-    kNewFile,  // the target does not exist: a temporary file gets its name
-    kReplace,  // a temporary file replaces the target
-    kInPlace,  // the target itself is rewritten, its old bytes kept
-    kStream,   // a device or a pipe: the bytes are written to it
-};
 
 int LastError() { return static_cast<int>(GetLastError()); }
 
@@ -49,15 +41,22 @@ std::wstring RandomName() {
     return name;
 }
 
-bool WriteAll(HANDLE hFile, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const DWORD nAsk =
-            static_cast<DWORD>(std::min<size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
+// pnWritten, when given, receives how many bytes went, also on failure.
+bool WriteAll(HANDLE hFile, std::string_view bytes, size_t* pnWritten = nullptr) {
+    size_t nTotal = 0;
+    bool bWritten = true;
+    while (nTotal < bytes.size()) {
+        const DWORD nAsk = static_cast<DWORD>(
+            std::min<size_t>(bytes.size() - nTotal, std::numeric_limits<DWORD>::max()));
         DWORD nWritten = 0;
-        if (!WriteFile(hFile, bytes.data(), nAsk, &nWritten, nullptr)) return false;
-        bytes.remove_prefix(nWritten);
+        if (!WriteFile(hFile, bytes.data() + nTotal, nAsk, &nWritten, nullptr)) {
+            bWritten = false;
+            break;
+        }
+        nTotal += nWritten;
     }
-    return true;
+    if (pnWritten) *pnWritten = nTotal;
+    return bWritten;
 }
 
 bool ReadAll(HANDLE hFile, std::string& bytes) {
@@ -75,18 +74,6 @@ bool MarkForDeletion(HANDLE hFile, bool bDelete) {
     disposition.DeleteFile = bDelete ? TRUE : FALSE;
     return SetFileInformationByHandle(hFile, FileDispositionInfo, &disposition,
                                       sizeof disposition) != 0;
-}
-
-// A file's identity: its volume and its number there.
-struct FileId {
-    DWORD nVolume = 0;
-    DWORD nHigh = 0;
-    DWORD nLow = 0;
-    bool operator==(const FileId&) const = default;
-};
-
-FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
-    return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
 // The path of an open file with every link followed, or the given path when the system cannot
@@ -108,36 +95,11 @@ fs::path FinalPath(HANDLE hFile, const fs::path& given) {
 
 }  // namespace
 
-struct ReplacementFile::State {
-    CString strPath;  // as given, for messages
-    fs::path target;  // absolute, links followed
-    Road road = Road::kNewFile;
-    HANDLE hTemporary = INVALID_HANDLE_VALUE;  // kNewFile, kReplace: the new content
-    fs::path temporary;                        // its name
-    FileId temporaryId;                        // kNewFile: to know it at the target's name
-    HANDLE hTarget = INVALID_HANDLE_VALUE;     // kInPlace, kStream: the target
-    std::string strNewBytes;                   // kInPlace, kStream: the new content
-    std::string strOldBytes;                   // kInPlace: for PutBack
-    fs::path kept;                             // kReplace after Commit: the old file
-    bool bChanged = false;
-
-    explicit State(const CString& strGiven) : strPath(strGiven) {}
-    ~State();
-
-    [[noreturn]] void Fail(int nOsError) const { throw CFileException(strPath, nOsError); }
-    [[noreturn]] void Fail(const char* pszReason) const {
-        throw CFileException(strPath, pszReason);
-    }
-
-    void Prepare();
-    void PrepareExisting();
-    bool CreateTemporary();
-    void CloseTemporary();
-    void DiscardTemporary();
-    void CommitNewFile();
-    void CommitReplace();
-    bool Rewrite(std::string_view bytes) const;
-};
+std::uint64_t IdOf(HANDLE hFile) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(hFile, &info)) return 0;
+    return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+}
 
 ReplacementFile::State::~State() {
     DiscardTemporary();
@@ -159,10 +121,17 @@ void ReplacementFile::State::Prepare() {
     }
     if (!Platform::IsNotFoundError(LastError())) Fail(LastError());
     road = Road::kNewFile;
+    LockFolder();
     if (!CreateTemporary()) Fail(LastError());
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(hTemporary, &info)) Fail(LastError());
-    temporaryId = IdOf(info);
+    nTemporaryId = IdOf(hTemporary);
+}
+
+void ReplacementFile::State::LockFolder() {
+    try {
+        lock.emplace(CString(Platform::Utf8FromPath(target)));
+    } catch (const CFileException& e) {
+        Fail(e.GetReason().GetString());  // the target could not be written, for that reason
+    }
 }
 
 void ReplacementFile::State::PrepareExisting() {
@@ -181,7 +150,10 @@ void ReplacementFile::State::PrepareExisting() {
     // Windows refuses to open such a file for writing; Wine, run as root, may not.
     if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) Fail(ERROR_ACCESS_DENIED);
     target = FinalPath(hTarget, target);
+    nTargetId = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    LockFolder();
     if (info.nNumberOfLinks == 1 && CreateTemporary()) {
+        nTemporaryId = IdOf(hTemporary);
         road = Road::kReplace;
         CloseHandle(hTarget);
         hTarget = INVALID_HANDLE_VALUE;
@@ -232,6 +204,30 @@ void ReplacementFile::State::DiscardTemporary() {
     temporary.clear();
 }
 
+// A flushed copy of the old bytes, from which the next run can put them back should this one
+// be ended while it rewrites the file. Only where the folder is locked, so that the copy is
+// known for what it is.
+void ReplacementFile::State::KeepOldBytes() {
+    if (!lock->IsHeld() || !kept.empty()) return;
+    const fs::path copy = FreeName();
+    const HANDLE hCopy = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hCopy == INVALID_HANDLE_VALUE) Fail(LastError());
+    kept = copy;
+    const bool bKept = WriteAll(hCopy, strOldBytes) && FlushFileBuffers(hCopy);
+    const int error = LastError();
+    CloseHandle(hCopy);
+    if (!bKept) Fail(error);
+}
+
+fs::path ReplacementFile::State::FreeName() const {
+    fs::path name;
+    do {
+        name = target.parent_path() / RandomName();
+    } while (GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES);
+    return name;
+}
+
 void ReplacementFile::State::CommitNewFile() {
     CloseTemporary();
     // Never over an existing file: one that someone made meanwhile under the name stays theirs.
@@ -243,10 +239,7 @@ void ReplacementFile::State::CommitNewFile() {
 
 void ReplacementFile::State::CommitReplace() {
     CloseTemporary();
-    fs::path backup;
-    do {
-        backup = target.parent_path() / RandomName();
-    } while (GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES);
+    if (backup.empty()) backup = FreeName();
     if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(),
                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
         const DWORD error = GetLastError();
@@ -259,6 +252,36 @@ void ReplacementFile::State::CommitReplace() {
     }
     temporary.clear();
     kept = backup;
+}
+
+bool ReplacementFile::State::PrepareRecord(IntentEntry& entry) {
+    entry.strName = Platform::Utf8FromPath(target.filename());
+    entry.strTemporary = Platform::Utf8FromPath(temporary.filename());
+    switch (road) {
+        case Road::kNewFile:
+            entry.kind = IntentEntry::Kind::kNew;
+            entry.nNewId = nTemporaryId;
+            return true;
+        case Road::kReplace:
+            if (backup.empty()) backup = FreeName();
+            entry.kind = IntentEntry::Kind::kRename;
+            entry.strKept = Platform::Utf8FromPath(backup.filename());
+            entry.nOldId = nTargetId;
+            entry.nNewId = nTemporaryId;
+            return true;
+        case Road::kInPlace:
+            if (kept.empty()) return false;
+            entry.kind = IntentEntry::Kind::kRewrite;
+            entry.strTemporary.clear();
+            entry.strKept = Platform::Utf8FromPath(kept.filename());
+            entry.nOldId = nTargetId;
+            entry.nNewLength = strNewBytes.size();
+            entry.nNewFingerprint = IntentFingerprint(strNewBytes);
+            return true;
+        case Road::kStream:
+            return false;
+    }
+    return false;
 }
 
 bool ReplacementFile::State::Rewrite(std::string_view bytes) const {
@@ -288,7 +311,11 @@ void ReplacementFile::Finish() {
     if (s.hTemporary != INVALID_HANDLE_VALUE && !FlushFileBuffers(s.hTemporary)) {
         s.Fail(LastError());
     }
+    if (s.road == Road::kInPlace) s.KeepOldBytes();
 }
+
+// Finish() flushed everything already: Windows has no way to start a flush and wait later.
+void ReplacementFile::MakeDurable() {}
 
 void ReplacementFile::Commit() {
     State& s = *m_pState;
@@ -307,8 +334,8 @@ void ReplacementFile::Commit() {
             }
             break;
         case Road::kStream:
-            if (!WriteAll(s.hTarget, s.strNewBytes)) {
-                s.bChanged = true;  // some bytes may have gone
+            if (!WriteAll(s.hTarget, s.strNewBytes, &s.nGiven)) {
+                s.bChanged = s.nGiven > 0;  // a device that took nothing is as it was
                 s.Fail(LastError());
             }
             break;
@@ -324,9 +351,7 @@ void ReplacementFile::PutBack() {
                 s.target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (hFile == INVALID_HANDLE_VALUE) s.Fail(LastError());
-            BY_HANDLE_FILE_INFORMATION info{};
-            const bool bOurs =
-                GetFileInformationByHandle(hFile, &info) && IdOf(info) == s.temporaryId;
+            const bool bOurs = IdOf(hFile) == s.nTemporaryId;
             const bool bDeleted = !bOurs || MarkForDeletion(hFile, true);
             const int error = LastError();
             CloseHandle(hFile);
@@ -347,6 +372,7 @@ void ReplacementFile::PutBack() {
             }
             break;
         case Road::kStream:
+            if (s.nGiven == 0) break;
             s.bChanged = true;
             s.Fail(kCannotTakeBack);
     }
