@@ -299,6 +299,13 @@ void DescriptionEvents::Open(bool bObject) {
     }
 }
 
+template <typename Record>
+bool DescriptionEvents::OpenRecord(Record& record, const char* pszSection) {
+    record = Record();
+    m_frames.push_back({.kind = Frame::Kind::kRecord, .record = &record, .pszSection = pszSection});
+    return true;
+}
+
 bool DescriptionEvents::OpenFrame(bool bObject) {
     if (m_frames.empty()) {
         if (!bObject) return false;
@@ -322,27 +329,13 @@ bool DescriptionEvents::OpenFrame(bool bObject) {
     // A section given again replaces the one before.
     switch (key.section) {
         case Section::kSpec:
-            if (!bObject) return false;
-            m_description.m_spec = ClassSpec();
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &m_description.m_spec,
-                                .pszSection = key.pszKey});
-            return true;
+            return bObject && OpenRecord(m_description.m_spec, key.pszKey);
         case Section::kOptions:
             if (!bObject) return false;
-            m_description.m_options = ClassOptions();
             m_bHasBaseClassFlag = false;
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &m_description.m_options,
-                                .pszSection = key.pszKey});
-            return true;
+            return OpenRecord(m_description.m_options, key.pszKey);
         case Section::kStyle:
-            if (!bObject) return false;
-            m_description.m_style = CodeStyle();
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &m_description.m_style,
-                                .pszSection = key.pszKey});
-            return true;
+            return bObject && OpenRecord(m_description.m_style, key.pszKey);
         case Section::kMembers:
             if (bObject) return false;
             m_description.m_members.DeleteAll();

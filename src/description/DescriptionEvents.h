@@ -50,6 +50,9 @@ private:
 
     void Open(bool bObject);
     bool OpenFrame(bool bObject);
+    // A frame for a section's record, which starts anew from its defaults; true.
+    template <typename Record>
+    bool OpenRecord(Record& record, const char* pszSection);
     void TakeSection(Frame& frame, const DescriptionValue& value);
 
     ClassDescription& m_description;

@@ -29,8 +29,8 @@ class CQuillmarkFileInfo;
 // read back as UTF-8.
 class CQuillmarkView : public CFormView {
 public:
-    // The class description starts from the defaults, in style.
-    explicit CQuillmarkView(const CodeStyle& style = CodeStyle());
+    // The class description starts from the defaults, in style (the profile's).
+    explicit CQuillmarkView(const CodeStyle& style);
     ~CQuillmarkView() override;
 
     CQuillmarkDoc* GetDocument() const;

@@ -3,9 +3,7 @@
 // the layout brings by design: members are declared by protection but initialised in list
 // order, and the template's THIS_FILE may go unused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +13,7 @@
 #include "document/CQuillmarkFileInfo.h"
 #include "generation/Generate.h"
 #include "generation/GenerationSteps.h"
+#include "support/CommandOutput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
@@ -122,17 +121,10 @@ const CompileCase kCases[] = {
 
 // Runs the compiler over the files; its exit status and what it printed.
 std::pair<int, std::string> Compile(const std::string& strArguments) {
-    const std::string command =
-        std::string(QUILLMARK_CXX_COMPILER) +
-        " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder -I" +
-        TestDataPath("") + " " + strArguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start the compiler"};
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunCommand(std::string(QUILLMARK_CXX_COMPILER) +
+                      " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder "
+                      "-I" +
+                      TestDataPath("") + " " + strArguments);
 }
 
 // Every combination of the code style's choices: bit 0 "#pragma once", bit 1 a nested

@@ -5,7 +5,6 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/qt/QtNative.h"
 #include "resources/ResourceIds.h"
+#include "support/CommandOutput.h"
 #include "support/ModalScript.h"
 #include "support/ReproducibleClock.h"
 #include "support/TestData.h"
@@ -38,15 +38,9 @@ constexpr int kTypeInt = 2;
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // quillmark-gen itself with the arguments (shell words, quoted where needed); its exit status
-// and what it printed to standard output.
+// and what it printed.
 std::pair<int, std::string> RunGen(const std::string& strArguments) {
-    FILE* pipe = popen((Quoted(QUILLMARK_GEN_PATH) + " " + strArguments + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, "cannot start quillmark-gen"};
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunCommand(Quoted(QUILLMARK_GEN_PATH) + " " + strArguments);
 }
 
 // The name a running file dialog offers, in its file name field.
