@@ -14,7 +14,7 @@ constexpr StringResource kStrings[] = {
     {IDR_QUILLMARK_TYPE, "\nQuillmark\nQuillmark Document\n\n\nQuillmark.Document\nQuillmark Document"},
     {ID_USAGE, "Receive a little Help"},
     {ID_OPEN_DESCRIPTION, "Open a class description into the active window, for Create Class"},
-    {ID_SAVE_DESCRIPTION, "Save the active window's class description, for quillmark-gen or Open Description"},
+    {ID_SAVE_DESCRIPTION, "Save the active window's class description as a file quillmark-gen reads"},
     {ID_CODE_STYLE, "Choose the code style of the files Create Class writes"},
     {57344, "C++ Quillmark"},
     {57345, "Ready"},

@@ -282,6 +282,8 @@ TEST_F(MainFrameTest, StatusBarShowsReadyOrThePromptUnderThePointer) {
     EXPECT_EQ(MessagePane(), "Create a new document");
     QtCommandAction(Frame(), ID_USAGE)->showStatusText(Window());
     EXPECT_EQ(MessagePane(), "Receive a little Help");
+    QtCommandAction(Frame(), ID_CODE_STYLE)->showStatusText(Window());
+    EXPECT_EQ(MessagePane(), "Choose the code style of the files Create Class writes");
     QStatusTipEvent leave{QString()};
     QCoreApplication::sendEvent(Window(), &leave);
     EXPECT_EQ(MessagePane(), "Ready");
