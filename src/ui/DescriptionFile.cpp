@@ -1,6 +1,7 @@
 #include "ui/DescriptionFile.h"
 
 #include <new>
+#include <utility>
 
 #include "description/DescriptionCheck.h"
 #include "description/DescriptionReader.h"
@@ -9,14 +10,17 @@
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
+#include "generation/GenerationSteps.h"
 
 namespace {
 
 // The messages name the file as the template documents' do: "Cannot open "PATH": reason.";
 // a description's fault, which may end with a sentence of its own, on a line after the file.
+// The path is shown on its line whatever it holds (ShownInMessage).
 template <typename Operation>
 bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation operation) {
-    const CString strCannot = CString("Cannot ") + pszVerb + " \"" + strPath + "\"";
+    const CString strShown = ShownInMessage(strPath);
+    const CString strCannot = CString("Cannot ") + pszVerb + " \"" + strShown + "\"";
     try {
         operation();
         return true;
@@ -26,7 +30,7 @@ bool RunReportingErrors(const char* pszVerb, const CString& strPath, Operation o
         const CString& strReason = e.GetReason();
         AfxMessageBox(strCannot + (strReason.IsEmpty() ? CString() : ": " + strReason) + ".");
     } catch (const std::bad_alloc&) {
-        AfxMessageBox(CString("Not enough memory to ") + pszVerb + " \"" + strPath + "\".");
+        AfxMessageBox(CString("Not enough memory to ") + pszVerb + " \"" + strShown + "\".");
     }
     return false;
 }
