@@ -11,6 +11,8 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
+#include "framework/gui/CStatusBar.h"
+#include "framework/gui/CToolBar.h"
 #include "framework/gui/CWinApp.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/win32/MessageLoop.h"
@@ -34,6 +36,28 @@ public:
     CTestView() : CFormView(IDD_QUILLMARK_FORM) {}
 };
 
+// A main frame with a toolbar and a status bar, made as the program makes its own.
+class CBarsFrame : public CMDIFrameWnd {
+public:
+    int OnCreate() override {
+        static constexpr UINT kButtons[] = {ID_FILE_NEW, ID_FILE_OPEN};
+        static constexpr UINT kIndicators[] = {CStatusBar::ID_SEPARATOR, ID_INDICATOR_CAPS};
+        if (CMDIFrameWnd::OnCreate() == -1) return -1;
+        if (!m_wndToolBar.Create(*this, ID_VIEW_TOOLBAR) ||
+            !m_wndToolBar.LoadBitmap(IDR_MAINFRAME) || !m_wndToolBar.SetButtons(kButtons)) {
+            return -1;
+        }
+        return m_wndStatusBar.Create(*this, ID_VIEW_STATUS_BAR) &&
+                       m_wndStatusBar.SetIndicators(kIndicators)
+                   ? 0
+                   : -1;
+    }
+
+private:
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+};
+
 // The framework's shell on the program's resources, without the program's windows.
 class CTestApp : public CWinApp {
 public:
@@ -41,7 +65,7 @@ public:
         AddDocTemplate(std::make_unique<CMultiDocTemplate>(
             IDR_QUILLMARK_TYPE, [] { return std::make_unique<CTestDoc>(); },
             [] { return std::make_unique<CTestView>(); }));
-        auto pFrame = std::make_unique<CMDIFrameWnd>();
+        auto pFrame = std::make_unique<CBarsFrame>();
         if (!pFrame->LoadFrame(IDR_MAINFRAME, *this)) return FALSE;
         pFrame->SetDocumentMenu(IDR_QUILLMARK_TYPE);
         SetMainFrame(std::move(pFrame));
@@ -64,6 +88,17 @@ std::string MenuBarText(const CMDIFrameWnd& frame, int nPosition) {
     std::string text;
     for (const wchar_t* p = szText; *p; ++p) text += static_cast<char>(*p);
     return text;
+}
+
+RECT RectInFrame(const CMDIFrameWnd& frame, HWND hWnd) {
+    RECT rc{};
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(nullptr, HwndOf(frame), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+bool HasScrollBars(HWND hWnd) {
+    return (GetWindowLongW(hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
 }
 
 class Win32FrameTest : public ::testing::Test {
@@ -121,6 +156,33 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     EXPECT_EQ(Frame().MDIGetActive(), nullptr);
     EXPECT_EQ(Title(Frame()), "C++ Quillmark");
     EXPECT_EQ(MenuBarText(Frame(), 3), "&Help");
+}
+
+TEST_F(Win32FrameTest, TheMdiAreaFillsTheFrameBetweenItsBars) {
+    RECT client{};
+    GetClientRect(HwndOf(Frame()), &client);
+    const RECT toolBar =
+        RectInFrame(Frame(), Frame().GetFrameNative().controlBars.at(ID_VIEW_TOOLBAR));
+    const RECT statusBar =
+        RectInFrame(Frame(), Frame().GetFrameNative().controlBars.at(ID_VIEW_STATUS_BAR));
+    const RECT mdiArea = RectInFrame(Frame(), MdiClientOf(Frame()));
+    EXPECT_EQ(toolBar.top, 0);
+    EXPECT_GT(toolBar.bottom, 0);
+    EXPECT_EQ(mdiArea.top, toolBar.bottom);
+    EXPECT_EQ(mdiArea.bottom, statusBar.top);
+    EXPECT_EQ(statusBar.bottom, client.bottom);
+    EXPECT_EQ(mdiArea.left, 0);
+    EXPECT_EQ(mdiArea.right, client.right);
+}
+
+// The MDI client hides its scroll bars at its first update when nothing reaches past its
+// edges; shown until then, they would make the whole area be laid out and painted again.
+TEST_F(Win32FrameTest, TheMdiAreaHasNoScrollBarsWhileNothingReachesPastIt) {
+    const HWND hClient = MdiClientOf(Frame());
+    EXPECT_FALSE(HasScrollBars(hClient)) << "empty, before the first message loop";
+    Command(ID_FILE_NEW);
+    ASSERT_NE(Frame().MDIGetActive(), nullptr);
+    EXPECT_FALSE(HasScrollBars(hClient)) << "a document frame inside";
 }
 
 TEST_F(Win32FrameTest, DocumentCommandsWantADocumentFrameAndUnhandledOnesAreDisabled) {
