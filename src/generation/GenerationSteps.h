@@ -18,8 +18,9 @@ BOOL PrepareRun(ClassDescription& desc);
 // (EscapeControlCharacters, line feeds too): it can neither forge lines nor reorder the text.
 CString ShownInMessage(const CString& strText);
 
-CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
-CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
+// The file name + the code style's header extension (".h"), + its source extension (".cpp").
+CString HeaderPath(const ClassDescription& desc);
+CString ImplementationPath(const ClassDescription& desc);
 
 // TRUE unless something exists at the path (a dangling link too) and "Replace it?" is not
 // answered Yes: the run's question, also asked before the program writes another file.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "framework/gui/CFormView.h"
 #include "model/ClassDescription.h"
@@ -14,7 +15,8 @@ class CQuillmarkFileInfo;
 // The template editor: the form (template 101) that fills each document window, with the
 // document's two header templates in edit boxes IDC_HFILE_HEADER and IDC_CPPFILE_HEADER,
 // "C&reate Class" and "&Defaults". Each view owns the class description its Create Class
-// starts from.
+// starts from, which "&Open Description..." reads from a description file and "Save
+// Description &As..." writes to one, in quillmark-gen's format.
 //
 // Typing in either box and "&Defaults" set the document's modified flag; filling the boxes
 // from the document does not. The views of one document stay in step: what the user changes
@@ -30,7 +32,8 @@ class CQuillmarkFileInfo;
 // read back as UTF-8.
 class CQuillmarkView : public CFormView {
 public:
-    CQuillmarkView();
+    // The class description starts from the defaults, in style (the profile's).
+    explicit CQuillmarkView(const CodeStyle& style);
     ~CQuillmarkView() override;
 
     CQuillmarkDoc* GetDocument() const;
@@ -40,8 +43,13 @@ public:
 
     // The m_fileInfo of the view's document; null until the first data exchange.
     CQuillmarkFileInfo* m_pFileInfo = nullptr;
-    // The class description of this window, from the defaults; never saved.
+    // The class description of this window, from the defaults; saved only as a description
+    // file, on the user's command.
     ClassDescription m_desc;
+    // The description file last opened or saved in this window, which the next Save
+    // Description offers, and the project it names, which is written back with it.
+    CString m_strDescriptionPath;
+    std::optional<std::string> m_descriptionProject;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -49,6 +57,12 @@ protected:
 
     void OnGenerateClass();
     void OnDefaults();
+    // ID_OPEN_DESCRIPTION: a description file chosen in the file dialog becomes the window's
+    // class description, its style included; one that cannot be read changes nothing.
+    void OnOpenDescription();
+    // ID_SAVE_DESCRIPTION: the window's class description, as the next Create Class starts
+    // from it, into a file chosen in the file dialog; an existing one is asked about.
+    void OnSaveDescription();
     void OnChangeHFileHeader();
     void OnChangeCppFileHeader();
 
@@ -64,6 +78,7 @@ private:
     void RunCreateClassDialog();
     // The user changed a box: the document is modified, and its other views follow.
     void OnUserChange();
+    CString OfferedDescriptionPath() const;
 
     // What an edit box was last filled with, or last gave: its text and the bytes behind it.
     struct BoxText {

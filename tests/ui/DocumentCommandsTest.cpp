@@ -145,7 +145,7 @@ TEST_F(DocumentCommandsTest, CloseBoxOfTheLastFrameAsksAndCancelKeepsIt) {
     QtSubWindow(*ActiveChild())->close();
     ProcessEvents();
     EXPECT_EQ(ChildCount(), 0);
-    EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "&Help"}));
+    EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "Cl&ass", "&Help"}));
 }
 
 // What is typed in one window of a document shows in its other windows as it is typed, where

@@ -122,12 +122,12 @@ protected:
 TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBrackets) {
     EXPECT_EQ(Title(Frame()), "C++ Quillmark");
     EXPECT_EQ(MenuBarText(Frame(), 0), "&File");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help") << "menu 2 without a document frame";
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Help") << "menu 2 without a document frame";
     Command(ID_FILE_NEW);
     CMDIChildWnd* pFirst = Frame().MDIGetActive();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(Title(Frame()), "C++ Quillmark - Quillmark1");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Window") << "menu 3 with one";
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Window") << "menu 3 with one";
 
     Frame().MDIMaximize(*pFirst);
     MessageLoop::ProcessPending();
@@ -137,7 +137,7 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     EXPECT_EQ(Title(*pFirst), "Quillmark1:1");
     EXPECT_EQ(Title(*Frame().MDIGetActive()), "Quillmark1:2");
     // The MDI client lists both frames at the end of the Window menu, under a separator.
-    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 2);
+    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 3);
     const int nItems = GetMenuItemCount(hWindowMenu);
     ASSERT_EQ(nItems, 4 + 1 + 2);
     wchar_t szLast[64] = {};
@@ -155,7 +155,7 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     Command(ID_FILE_CLOSE);
     EXPECT_EQ(Frame().MDIGetActive(), nullptr);
     EXPECT_EQ(Title(Frame()), "C++ Quillmark");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help");
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Help");
 }
 
 TEST_F(Win32FrameTest, TheMdiAreaFillsTheFrameBetweenItsBars) {
