@@ -12,9 +12,19 @@ TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
 
 TerminalMessageBoxService::~TerminalMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
 
+void TerminalMessageBoxService::ShowHeading(const std::string& strHeading) {
+    if (strHeading == m_strHeading) m_strHeading.clear();
+    if (strHeading != m_strShownHeading) PrintHeading(strHeading);
+}
+
+void TerminalMessageBoxService::PrintHeading(const std::string& strHeading) {
+    ConsoleOutput::PrintMessage(strHeading + "\n");
+    m_strShownHeading = strHeading;
+}
+
 int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     if (!m_strHeading.empty()) {
-        ConsoleOutput::PrintMessage(m_strHeading + "\n");
+        PrintHeading(m_strHeading);
         m_strHeading.clear();
     }
     ConsoleOutput::PrintMessage(strText.str() + "\n");

@@ -28,6 +28,10 @@ std::filesystem::path SystemPath(std::string_view utf8Path);
 // the rest is added as given, made normal.
 std::filesystem::path RealPath(std::string_view utf8Path);
 
+// A key of the place that a path from RealPath names: two such paths have one key when the
+// system takes them for one place, which on Windows compares names without letter case.
+std::string PlaceKey(const std::filesystem::path& realPath);
+
 // path relative to folder, both absolute and normal, comparing their names as the system does:
 // on Windows without letter case. Empty when there is no relative path (another drive).
 std::filesystem::path RelativePath(const std::filesystem::path& path,

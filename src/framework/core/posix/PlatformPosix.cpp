@@ -17,6 +17,8 @@ fs::path Platform::RealPath(std::string_view utf8Path) {
     return ec ? absolute.lexically_normal() : real;
 }
 
+std::string Platform::PlaceKey(const fs::path& realPath) { return realPath.string(); }
+
 fs::path Platform::RelativePath(const fs::path& path, const fs::path& folder) {
     return path.lexically_relative(folder);
 }

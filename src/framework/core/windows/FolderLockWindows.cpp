@@ -81,7 +81,7 @@ std::optional<std::wstring> Key(const fs::path& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(const CString& strPathInFolder) {
+FolderLock::FolderLock(const CString& strPathInFolder, Waiting waiting) {
     const fs::path folder = Platform::RealPath(strPathInFolder.view()).parent_path();
     const fs::path lockFile = Platform::SystemPath(Platform::Utf8FromPath(folder / kLockName));
     const std::optional<std::wstring> key = Key(lockFile.parent_path());
@@ -93,12 +93,16 @@ FolderLock::FolderLock(const CString& strPathInFolder) {
     }
     HANDLE hFile = INVALID_HANDLE_VALUE;
     bool bLockable = true;
-    WaitForFolderLock(CString(Platform::Utf8FromPath(folder)), [&] {
-        const Attempt attempt = TryLock(lockFile, hFile);
-        bLockable = attempt != Attempt::kNotLockable;
-        return attempt != Attempt::kBusy;
-    });
-    if (!bLockable) return;
+    const bool bTaken = WaitForFolderLock(
+        CString(Platform::Utf8FromPath(folder)),
+        [&] {
+            const Attempt attempt = TryLock(lockFile, hFile);
+            bLockable = attempt != Attempt::kNotLockable;
+            return attempt != Attempt::kBusy;
+        },
+        waiting == Waiting::kWait);
+    m_bBusy = !bTaken;
+    if (!bTaken || !bLockable) return;
     auto pHeld = std::make_shared<const HeldLock>(hFile);
     RecoverFolder(lockFile.parent_path());
     held = pHeld;
