@@ -13,9 +13,9 @@
 // them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times
 // faster and reads it first. nlohmann::json gives the exact messages about text that is no
 // JSON: whatever simdjson refuses (a number beyond a double's range too), and a UTF-16 file, is
-// read again from the start by it, after the check of the text's encoding. simdjson's own limit on
-// nesting (1,024) keeps its recursive reading within the stack; deeper text goes to nlohmann::json,
-// which keeps its own stack.
+// read again from the start by it, after the check of the text's encoding. Text nested deeper than
+// kDeepestQuickNesting goes to nlohmann::json, which keeps its own stack: the walk below recurses,
+// and simdjson checks its own limit on nesting (1,024) only in some of its implementations.
 
 using json = nlohmann::json;
 namespace ondemand = simdjson::ondemand;
@@ -27,6 +27,8 @@ using Type = DescriptionValue::Type;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
 constexpr char kCtrlZ = '\x1A';
+// Far below simdjson's limit on nesting and far above any description's.
+constexpr int kDeepestQuickNesting = 256;
 
 // nlohmann::json::sax_parse's events, handed on.
 class NlohmannEvents {
@@ -92,7 +94,7 @@ private:
 
 // ---- simdjson's reading: false wherever nlohmann::json is to read the text instead.
 
-bool WalkValue(ondemand::value& value, DescriptionEvents& events);
+bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth);
 
 // A string as it stands in the text, from just after its opening quote, when it holds no
 // escape: simdjson has checked its bytes already, and unescaping would copy every key and text.
@@ -105,7 +107,7 @@ std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
     }
 }
 
-bool WalkObject(ondemand::object object, DescriptionEvents& events) {
+bool WalkObject(ondemand::object object, DescriptionEvents& events, int nDepth) {
     events.OnStartObject();
     for (auto result : object) {
         ondemand::field field;
@@ -113,17 +115,17 @@ bool WalkObject(ondemand::object object, DescriptionEvents& events) {
         std::optional<std::string_view> key = PlainString(field.key().raw());
         if (!key && field.unescaped_key().get(key.emplace())) return false;
         events.OnKey(*key);
-        if (!WalkValue(field.value(), events)) return false;
+        if (!WalkValue(field.value(), events, nDepth)) return false;
     }
     events.OnEnd();
     return true;
 }
 
-bool WalkArray(ondemand::array array, DescriptionEvents& events) {
+bool WalkArray(ondemand::array array, DescriptionEvents& events, int nDepth) {
     events.OnStartArray();
     for (auto element : array) {
         ondemand::value value;
-        if (element.get(value) || !WalkValue(value, events)) return false;
+        if (element.get(value) || !WalkValue(value, events, nDepth)) return false;
     }
     events.OnEnd();
     return true;
@@ -156,17 +158,20 @@ bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
     return true;
 }
 
-bool WalkValue(ondemand::value& value, DescriptionEvents& events) {
+// nDepth: how many objects and arrays enclose the value.
+bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth) {
     ondemand::json_type type{};
     if (value.type().get(type)) return false;
     switch (type) {
         case ondemand::json_type::object: {
             ondemand::object object;
-            return !value.get_object().get(object) && WalkObject(object, events);
+            return nDepth < kDeepestQuickNesting && !value.get_object().get(object) &&
+                   WalkObject(object, events, nDepth + 1);
         }
         case ondemand::json_type::array: {
             ondemand::array array;
-            return !value.get_array().get(array) && WalkArray(array, events);
+            return nDepth < kDeepestQuickNesting && !value.get_array().get(array) &&
+                   WalkArray(array, events, nDepth + 1);
         }
         case ondemand::json_type::string: {
             // Taken as a string all the same, so that simdjson goes on to check what follows.
@@ -233,7 +238,7 @@ bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
     // Past the end, the document has no location: anything after the object is for
     // nlohmann::json to refuse.
     const char* pszTrailing = nullptr;
-    if (!WalkObject(root, events) || !document.current_location().get(pszTrailing)) {
+    if (!WalkObject(root, events, 1) || !document.current_location().get(pszTrailing)) {
         return false;
     }
     fault = events.GetFault();

@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kDefaultKills = 50;
-const char* const kBases[] = {"CObject", "CWnd"};  // two runs that write different pairs
+// Two runs whose pairs differ in both files, so that a mixed pair shows: the base class is
+// only in the header.
+const char* const kBases[] = {"CObject", "CWnd"};
+const char* const kLineEnds[] = {"crlf", "lf"};
 
-std::vector<std::string> Args(const std::string& strOut, int nBase) {
-    return {"-y", "-c", "CShape", "-b", kBases[nBase], "-o", strOut};
+std::vector<std::string> Args(const std::string& strOut, int nRun) {
+    return {"-y", "-c", "CShape", "-b", kBases[nRun], "--line-ends", kLineEnds[nRun], "-o", strOut};
 }
 
 int KillsOfEachKind() {
@@ -163,7 +166,8 @@ TEST(KilledRunsTest, TheNextRunFindsEveryPairWhole) {
         RunGen(Args(strOut, i));
         texts[i] = ReadPair(strOut);
     }
-    ASSERT_NE(texts[0], texts[1]);
+    ASSERT_NE(texts[0].strH, texts[1].strH);
+    ASSERT_NE(texts[0].strCpp, texts[1].strCpp);
     const int nMicroseconds = RunMicroseconds(dir);
     for (const bool bHardLinked : {false, true}) {
         for (const int nSignal : {SIGKILL, SIGQUIT}) {

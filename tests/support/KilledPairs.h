@@ -22,11 +22,11 @@ struct KilledPairsTally {
 };
 
 // nRuns runs, in a folder of their own, that take the pair at OUT.h and OUT.cpp (holding
-// texts[0] at first) from the texts it holds to the others: stopRun(OUT, nTexts, nDelay)
-// starts a run that writes texts[nTexts] and stops it after nDelay (drawn from 0 to nMaxDelay
-// with a fixed seed, in the unit stopRun takes); nextRun(OUT) then runs the program again on
-// the pair, changing nothing of its own (answering No). With bHardLinked both files have
-// second names, so that they are rewritten in place. strKind names the runs in the tally
+// texts[0] at first) from the texts it holds to the others, which differ in both files:
+// stopRun(OUT, nTexts, nDelay) starts a run that writes texts[nTexts] and stops it after nDelay
+// (drawn from 0 to nMaxDelay with a fixed seed, in the unit stopRun takes); nextRun(OUT) then runs
+// the program again on the pair, changing nothing of its own (answering No). With bHardLinked both
+// files have second names, so that they are rewritten in place. strKind names the runs in the tally
 // printed.
 KilledPairsTally StopRunsAtRandom(
     const std::function<void(const std::string& strOut, int nTexts, int nDelay)>& stopRun,

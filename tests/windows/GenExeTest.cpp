@@ -14,7 +14,9 @@
 #include <string>
 
 #include "GenExeProcess.h"
+#include "framework/core/IntentRecord.h"
 #include "framework/core/Platform.h"
+#include "framework/core/windows/FolderRecovery.h"
 #include "support/KilledPairs.h"
 #include "support/OldFiles.h"
 #include "support/ReproducibleClock.h"
@@ -63,6 +65,50 @@ std::string Renamed(std::string text) {
         }
     }
     return text;
+}
+
+// How far the ReplaceFileW of one target came when its run was ended: not begun (the old file
+// at the name, the new one under its temporary name), between its two steps (the name empty,
+// the old file under its second name) or done (the new file at the name).
+enum class Cut { kBefore, kInside, kAfter };
+
+struct CutTarget {
+    std::string strName;
+    std::string strOld;
+    std::string strNew;
+    Cut cut;
+};
+
+std::uint64_t FileIdAt(const fs::path& path) {
+    const HANDLE hFile =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool bKnown = hFile != INVALID_HANDLE_VALUE && GetFileInformationByHandle(hFile, &info);
+    if (hFile != INVALID_HANDLE_VALUE) CloseHandle(hFile);
+    return bKnown ? (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
+}
+
+// The folder as a run ended while it committed the targets leaves it: their files under the
+// names the program gives them, and the record of the commit.
+void LeaveCutCommit(const fs::path& folder, const std::vector<CutTarget>& targets) {
+    std::vector<IntentEntry> entries;
+    for (const CutTarget& target : targets) {
+        const std::string strNumber = std::to_string(entries.size());
+        IntentEntry entry{.kind = IntentEntry::Kind::kRename,
+                          .strName = target.strName,
+                          .strTemporary = ".qmnewfile" + strNumber,
+                          .strKept = ".qmoldfile" + strNumber};
+        const fs::path old = folder / (target.cut == Cut::kBefore ? entry.strName : entry.strKept);
+        const fs::path now =
+            folder / (target.cut == Cut::kAfter ? entry.strName : entry.strTemporary);
+        WriteFileBytes(old.string(), target.strOld);
+        WriteFileBytes(now.string(), target.strNew);
+        entry.nOldId = FileIdAt(old);
+        entry.nNewId = FileIdAt(now);
+        entries.push_back(entry);
+    }
+    WriteFileBytes(IntentRecordPath(folder).string(), EncodeIntentRecord(entries));
 }
 
 class GenExeTest : public testing::Test {
@@ -257,14 +303,55 @@ TEST_F(GenExeTest, ProjectPathsKnowNoLetterCase) {
 
 }  // namespace
 
+// ReplaceFileW moves the old file to its second name before it moves the new one to the name:
+// a run ended between the two left the name empty. The next run on the folder puts the old
+// file back, whichever file of a pair was cut, and for a single file (a template document).
+TEST_F(GenExeTest, RunEndedInsideReplaceFileLeavesNoNameEmpty) {
+    const auto header = [](Cut cut) {
+        return CutTarget{"Shape.h", "old header\n", "new header\n", cut};
+    };
+    const auto implementation = [](Cut cut) {
+        return CutTarget{"Shape.cpp", "old implementation\n", "new implementation\n", cut};
+    };
+    const struct {
+        const char* pszWhat;
+        std::vector<CutTarget> targets;
+    } kCases[] = {
+        {"the header cut", {header(Cut::kInside), implementation(Cut::kBefore)}},
+        {"the implementation cut, the header done",
+         {header(Cut::kAfter), implementation(Cut::kInside)}},
+        {"a template document cut", {{"house.qmk", "old document", "new document", Cut::kInside}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        TempDir work;
+        const bool bPairCut = c.targets.size() == 2;
+        if (!bPairCut) WriteOldFiles(work);  // for the next run to answer No about
+        LeaveCutCommit(work.path(), c.targets);
+        RunGenExe({"-n", "-c", "CShape", "-o", work.File("Shape")});
+        for (const CutTarget& target : c.targets) {
+            if (!fs::exists(work.path() / target.strName)) {
+                ADD_FAILURE() << target.strName << " is gone";
+                continue;
+            }
+            EXPECT_EQ(ReadFileBytes(work.File(target.strName)), target.strOld);
+        }
+        EXPECT_EQ(EntriesIn(work.path()), bPairCut ? 2u : 3u) << "the targets, nothing else";
+    }
+}
+
 // quillmark-gen.exe ended at random moments (TerminateProcess, as the task manager ends a
 // program) while it replaces a pair, plain or hard-linked: after a further run (answered No),
 // no pair is mixed and nothing of the program's own is left.
 TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
     constexpr int kRuns = 25;
+    // Pairs that differ in both files, so that a mixed pair shows: the base class is only in
+    // the header.
     const char* const kBases[] = {"CObject", "CWnd"};
-    const auto args = [&](const std::string& strOut, int nBase) {
-        return std::vector<std::string>{"-y", "-c", "CShape", "-b", kBases[nBase], "-o", strOut};
+    const char* const kLineEnds[] = {"crlf", "lf"};
+    const auto args = [&](const std::string& strOut, int nRun) {
+        return std::vector<std::string>{
+            "-y", "-c", "CShape", "-b", kBases[nRun], "--line-ends", kLineEnds[nRun], "-o", strOut};
     };
     PairTexts texts[2];
     for (int i = 0; i < 2; ++i) {
@@ -273,7 +360,8 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
         RunGenExe(args(strOut, i));
         texts[i] = ReadPair(strOut);
     }
-    ASSERT_NE(texts[0], texts[1]);
+    ASSERT_NE(texts[0].strH, texts[1].strH);
+    ASSERT_NE(texts[0].strCpp, texts[1].strCpp);
     const auto start = std::chrono::steady_clock::now();
     RunGenExe(args(m_dir.File("Shape"), 0));
     const int nRunMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -291,5 +379,7 @@ TEST_F(GenExeTest, TerminatedRunsLeaveNoMixedPair) {
                              texts, bHardLinked, kRuns, nRunMs, strKind);
         EXPECT_EQ(tally.nMixed, 0);
         EXPECT_EQ(tally.nStray, 0);
+        EXPECT_GT(tally.nOld, 0) << "no run was ended before the commit";
+        EXPECT_GT(tally.nNew, 0) << "no run was ended after the commit";
     }
 }

@@ -101,12 +101,20 @@ void Undo(IntentFolder& folder, const IntentEntry& entry) {
         case IntentEntry::Kind::kNew:
             if (folder.IdAt(entry.strName) == entry.nNewId) folder.Remove(entry.strName);
             break;
-        case IntentEntry::Kind::kRename:
-            if (folder.IdAt(entry.strName) != entry.nNewId) break;
+        case IntentEntry::Kind::kRename: {
+            // No file at the name when the kill came between the two steps of RenameSteps::kTwo:
+            // the old file goes back to it unless something else has come there meanwhile.
+            const std::uint64_t nAtName = folder.IdAt(entry.strName);
+            if (nAtName != entry.nNewId && nAtName != 0) break;
             for (const std::string& old : {entry.strTemporary, entry.strKept}) {
-                if (folder.IdAt(old) == entry.nOldId && folder.Rename(old, entry.strName)) break;
+                if (folder.IdAt(old) != entry.nOldId) continue;
+                if (nAtName == 0 ? folder.RenameToFree(old, entry.strName)
+                                 : folder.Rename(old, entry.strName)) {
+                    break;
+                }
             }
             break;
+        }
         case IntentEntry::Kind::kRewrite:
             if (const auto old = folder.Read(entry.strKept, folder.IdAt(entry.strKept))) {
                 folder.Rewrite(entry.strName, entry.nOldId, *old);
@@ -117,9 +125,12 @@ void Undo(IntentFolder& folder, const IntentEntry& entry) {
 
 }  // namespace
 
-bool NeedsRecord(const std::vector<IntentEntry>& entries) {
-    return entries.size() > 1 ||
-           (entries.size() == 1 && entries.front().kind == IntentEntry::Kind::kRewrite);
+bool NeedsRecord(const std::vector<IntentEntry>& entries, RenameSteps steps) {
+    if (entries.size() > 1) return true;
+    if (entries.empty()) return false;
+    const IntentEntry::Kind kind = entries.front().kind;
+    return kind == IntentEntry::Kind::kRewrite ||
+           (kind == IntentEntry::Kind::kRename && steps == RenameSteps::kTwo);
 }
 
 // Built with plain appends: a stream would take a failed allocation for a failed write and

@@ -20,7 +20,8 @@
 struct IntentEntry {
     enum class Kind {
         kNew,      // a new file put at the name from a temporary file
-        kRename,   // a temporary file renamed over the name, or exchanged with it
+        kRename,   // a temporary file renamed over the name, exchanged with it, or moved to
+                   // it after the old file was moved to its second name (RenameSteps::kTwo)
         kRewrite,  // the file at the name rewritten in place, its old bytes in a kept copy
     };
 
@@ -35,9 +36,15 @@ struct IntentEntry {
     std::uint64_t nNewFingerprint = 0;  // kRewrite: IntentFingerprint of the new bytes
 };
 
-// Whether a commit of the entries' files needs a record: a kill can split two, or cut one
-// rewrite in place; one file renamed or linked into place is whole by itself.
-bool NeedsRecord(const std::vector<IntentEntry>& entries);
+// How a platform puts a new file at the name of an old one: in one step (a rename over it, an
+// exchange), or in two, the old file moved to its second name first and the name empty until
+// the new one follows (Windows' ReplaceFileW).
+enum class RenameSteps { kOne, kTwo };
+
+// Whether a commit of the entries' files needs a record: a kill can split two, cut one rewrite
+// in place, or leave a name empty between two steps; one file renamed in one step or linked
+// into place is whole by itself.
+bool NeedsRecord(const std::vector<IntentEntry>& entries, RenameSteps steps);
 
 std::string EncodeIntentRecord(const std::vector<IntentEntry>& entries);
 
@@ -67,11 +74,15 @@ public:
     // Puts the file at strFrom at the name strTo, in place of what is there; false when it
     // cannot.
     virtual bool Rename(const std::string& strFrom, const std::string& strTo) = 0;
+    // Puts the file at strFrom at the name strTo only while nothing is there; false when
+    // something is, or when it cannot.
+    virtual bool RenameToFree(const std::string& strFrom, const std::string& strTo) = 0;
     // Writes bytes over the file nId at the name, cut to their length, durably.
     virtual void Rewrite(const std::string& strName, std::uint64_t nId, std::string_view bytes) = 0;
 };
 
 // Brings the folder back to a whole state after a run that was killed while it committed the
-// entries: when every file was committed they stay, otherwise each one that was is undone.
+// entries: when every file was committed they stay, otherwise each one that was, or was cut
+// between two steps, is undone.
 // The files of the program's own the commit left are the caller's to remove.
 void CompleteIntent(IntentFolder& folder, const std::vector<IntentEntry>& entries);

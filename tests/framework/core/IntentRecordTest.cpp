@@ -71,6 +71,9 @@ public:
         names.erase(strFrom);
         return true;
     }
+    bool RenameToFree(const std::string& strFrom, const std::string& strTo) override {
+        return names.count(strTo) == 0 && Rename(strFrom, strTo);
+    }
     void Rewrite(const std::string& strName, std::uint64_t nId, std::string_view bytes) override {
         const auto it = names.find(strName);
         if (it != names.end() && it->second.nId == nId) it->second.bytes = bytes;
@@ -159,6 +162,53 @@ TEST(IntentRecordTest, PairCommittedInPartIsUndone) {
     EXPECT_EQ(folder.names.at("Shape.h"), (MemoryFolder::File{1, "old h"}));
 }
 
+// Where putting a file at its name takes two steps (Windows' ReplaceFileW), a kill between them
+// leaves the name empty, the old file under its second name and the new one under its
+// temporary name: the old file goes back, whichever of the files was cut.
+TEST(IntentRecordTest, NameLeftEmptyBetweenTwoStepsGetsItsOldFileBack) {
+    using Names = std::map<std::string, MemoryFolder::File>;
+    const std::vector<IntentEntry> pair = {
+        Entry(Kind::kRename, "Shape.h", ".qmnewheadr", ".qmoldheadr", 1, 2),
+        Entry(Kind::kRename, "Shape.cpp", ".qmnewimplm", ".qmoldimplm", 3, 4)};
+    const struct {
+        const char* pszWhat;
+        Names before;
+        std::vector<IntentEntry> entries;
+        Names after;
+    } kCases[] = {
+        {"the header cut",
+         {{".qmoldheadr", {1, "old h"}},
+          {".qmnewheadr", {2, "new h"}},
+          {"Shape.cpp", {3, "old cpp"}},
+          {".qmnewimplm", {4, "new cpp"}}},
+         pair,
+         {{"Shape.h", {1, "old h"}},
+          {".qmnewheadr", {2, "new h"}},
+          {"Shape.cpp", {3, "old cpp"}},
+          {".qmnewimplm", {4, "new cpp"}}}},
+        {"the implementation cut after the header",
+         {{"Shape.h", {2, "new h"}},
+          {".qmoldheadr", {1, "old h"}},
+          {".qmoldimplm", {3, "old cpp"}},
+          {".qmnewimplm", {4, "new cpp"}}},
+         pair,
+         {{"Shape.h", {1, "old h"}},
+          {"Shape.cpp", {3, "old cpp"}},
+          {".qmnewimplm", {4, "new cpp"}}}},
+        {"one file cut",
+         {{".qmoldheadr", {1, "old h"}}, {".qmnewheadr", {2, "new h"}}},
+         {pair[0]},
+         {{"Shape.h", {1, "old h"}}, {".qmnewheadr", {2, "new h"}}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        MemoryFolder folder;
+        folder.names = c.before;
+        CompleteIntent(folder, c.entries);
+        EXPECT_EQ(folder.names, c.after);
+    }
+}
+
 // What is at a name that the commit did not put there (the user saved another file meanwhile)
 // stays, even when the rest is undone.
 TEST(IntentRecordTest, FilesTheCommitDidNotPutStay) {
@@ -185,9 +235,22 @@ TEST(IntentRecordTest, TemporaryNamesAreTheProgramsOwn) {
 TEST(IntentRecordTest, ARecordIsMadeWhereAKillCouldSplitOrCut) {
     const IntentEntry newFile = Entry(Kind::kNew, "a", "", "", 0, 1);
     const IntentEntry renamed = Entry(Kind::kRename, "b", ".qmtempname", "", 2, 3);
-    EXPECT_FALSE(NeedsRecord({}));
-    EXPECT_FALSE(NeedsRecord({newFile}));
-    EXPECT_FALSE(NeedsRecord({renamed}));
-    EXPECT_TRUE(NeedsRecord({Rewrite("c", ".qmkeptcopy", 4, "x")}));
-    EXPECT_TRUE(NeedsRecord({newFile, renamed}));
+    const IntentEntry rewritten = Rewrite("c", ".qmkeptcopy", 4, "x");
+    const struct {
+        const char* pszWhat;
+        std::vector<IntentEntry> entries;
+        bool bInOneStep;
+        bool bInTwoSteps;
+    } kCases[] = {
+        {"nothing", {}, false, false},
+        {"a new file", {newFile}, false, false},
+        {"a file renamed into place", {renamed}, false, true},  // the name empty between two
+        {"a file rewritten in place", {rewritten}, true, true},
+        {"two files", {newFile, renamed}, true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_EQ(NeedsRecord(c.entries, RenameSteps::kOne), c.bInOneStep);
+        EXPECT_EQ(NeedsRecord(c.entries, RenameSteps::kTwo), c.bInTwoSteps);
+    }
 }

@@ -20,7 +20,8 @@ CommitIntent::CommitIntent(std::span<ReplacementFile* const> files) {
         pFirst = pFirst ? pFirst : &state;
         entries.push_back(entry);
     }
-    if (!NeedsRecord(entries)) return;
+    // A rename or an exchange never leaves the name empty, nor do a link and a rename.
+    if (!NeedsRecord(entries, RenameSteps::kOne)) return;
     const std::string record = EncodeIntentRecord(entries);
     auto pRecord = std::make_unique<Record>(Record{pFirst->pLock, pFirst->strFolder});
     if (!pRecord->pFolder->WriteRecord(record)) {

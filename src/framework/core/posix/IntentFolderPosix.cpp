@@ -35,6 +35,13 @@ public:
         return renameat(m_nFolder, strFrom.c_str(), m_nFolder, strTo.c_str()) == 0;
     }
 
+    // Linked, never renamed, as a new file is committed: a link never takes a name in use.
+    bool RenameToFree(const std::string& strFrom, const std::string& strTo) override {
+        if (linkat(m_nFolder, strFrom.c_str(), m_nFolder, strTo.c_str(), 0) != 0) return false;
+        unlinkat(m_nFolder, strFrom.c_str(), 0);  // else the sweep of leftovers takes it
+        return true;
+    }
+
     void Rewrite(const std::string& strName, std::uint64_t nId, std::string_view bytes) override {
         const int fd = Open(strName, nId, O_WRONLY);
         if (fd < 0) return;

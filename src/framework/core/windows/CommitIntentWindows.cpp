@@ -41,7 +41,8 @@ CommitIntent::CommitIntent(std::span<ReplacementFile* const> files) {
         folder = own;
         entries.push_back(entry);
     }
-    if (!NeedsRecord(entries)) return;
+    // ReplaceFileW moves the old file to its second name before the new one takes the name.
+    if (!NeedsRecord(entries, RenameSteps::kTwo)) return;
     const std::string record = EncodeIntentRecord(entries);
     auto pRecord = std::make_unique<Record>(Record{IntentRecordPath(folder)});
     const HANDLE hFile = CreateFileW(pRecord->file.c_str(), GENERIC_WRITE, 0, nullptr,

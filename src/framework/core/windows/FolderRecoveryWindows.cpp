@@ -54,11 +54,11 @@ public:
     }
 
     bool Rename(const std::string& strFrom, const std::string& strTo) override {
-        const fs::path from = PathOf(strFrom);
-        const fs::path to = PathOf(strTo);
-        return !from.empty() && !to.empty() &&
-               MoveFileExW(from.c_str(), to.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        return Move(strFrom, strTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    }
+
+    bool RenameToFree(const std::string& strFrom, const std::string& strTo) override {
+        return Move(strFrom, strTo, MOVEFILE_WRITE_THROUGH);
     }
 
     void Rewrite(const std::string& strName, std::uint64_t nId, std::string_view bytes) override {
@@ -75,6 +75,12 @@ public:
     }
 
 private:
+    bool Move(const std::string& strFrom, const std::string& strTo, DWORD nFlags) const {
+        const fs::path from = PathOf(strFrom);
+        const fs::path to = PathOf(strTo);
+        return !from.empty() && !to.empty() && MoveFileExW(from.c_str(), to.c_str(), nFlags);
+    }
+
     fs::path PathOf(const std::string& strName) const {
         if (strName.empty() || strName.find_first_of("\\/:") != std::string::npos) return {};
         return m_folder / Platform::PathFromUtf8(strName);
