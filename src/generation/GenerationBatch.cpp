@@ -22,11 +22,10 @@
 
 namespace {
 
-// What waiting pairs may hold before they are committed: their open files within the 1,024 a
-// Linux program may have by default, with room to spare for the rest of the program; their
-// texts (a file rewritten in place keeps its new and its old bytes in memory) within tens of
-// megabytes.
-constexpr size_t kMaxOpenFiles = 512;
+// What waiting pairs may hold before they are committed: their open files within half of what
+// the program may have open (Platform::OpenFileLimit), the rest left to the rest of the
+// program; their texts (a file rewritten in place keeps its new and its old bytes in memory)
+// within tens of megabytes.
 constexpr size_t kOpenFilesPerPair = 6;    // each file: its folder, its new content, a kept copy
 constexpr size_t kOpenFilesPerFolder = 3;  // a folder's lock: the lock file and the folder twice
 constexpr size_t kMaxBytes = size_t{64} << 20;
@@ -80,7 +79,7 @@ struct GenerationBatch::Waiting {
     Outcome outcome;
 };
 
-GenerationBatch::GenerationBatch() = default;
+GenerationBatch::GenerationBatch() : m_nMaxOpenFiles(Platform::OpenFileLimit() / 2) {}
 
 GenerationBatch::~GenerationBatch() = default;
 
@@ -166,7 +165,7 @@ void GenerationBatch::Hold(Waiting waiting, const std::vector<std::string>& targ
     // Room for one more run of its own in three more folders, or else the commit now.
     const size_t nOpenFiles =
         (m_waiting.size() + 1) * kOpenFilesPerPair + (m_folders.size() + 3) * kOpenFilesPerFolder;
-    if (nOpenFiles > kMaxOpenFiles || m_nBytes >= kMaxBytes) Commit();
+    if (nOpenFiles > m_nMaxOpenFiles || m_nBytes >= kMaxBytes) Commit();
 }
 
 void GenerationBatch::Commit() {

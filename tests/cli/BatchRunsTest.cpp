@@ -143,4 +143,23 @@ TEST_F(BatchRunsTest, TwoBatchesTakingFoldersInOppositeOrdersBothFinish) {
     EXPECT_FALSE(HasOwnFiles(strRight));
 }
 
+// Under a low limit on open files the waiting pairs are committed as often as they must be,
+// rather than a run failing for want of a file.
+TEST_F(BatchRunsTest, ManyRunsUnderALowOpenFileLimitAreAllWritten) {
+    constexpr int kRuns = 60;
+    const std::string strOut = Folder("out");
+    std::string strCommand = "ulimit -n 64 && exec " + std::string(QUILLMARK_GEN_PATH) + " -y";
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string strName = "Many" + std::to_string(i);
+        strCommand += " " + Description(strName, strOut + "/" + strName);
+    }
+    const GenResult result = RunShell(strCommand, {});
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strErr, "");
+    for (int i = 0; i < kRuns; ++i) {
+        EXPECT_TRUE(fs::exists(strOut + "/Many" + std::to_string(i) + ".cpp")) << i;
+    }
+    EXPECT_FALSE(HasOwnFiles(strOut));
+}
+
 }  // namespace

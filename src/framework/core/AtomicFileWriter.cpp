@@ -88,7 +88,9 @@ public:
         std::vector<ReplacementFile*> files;
         for (const Group& group : groups)
             files.insert(files.end(), group.files.begin(), group.files.end());
-        ReplacementFile::MakeDurableTogether(files);
+        // One pair waits for its own files: a file system's flush would wait for all that
+        // other programs have written there too.
+        if (m_pairs.size() > 1) ReplacementFile::MakeDurableTogether(files);
         for (Pair& pair : m_pairs) {
             Attempt(pair, [&] {
                 pair.pFirst->m_pFile->MakeDurable();

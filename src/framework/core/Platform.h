@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -73,5 +74,10 @@ bool WriteStandardStream(std::FILE* pStream, std::string_view text);
 
 // Whether standard input is a terminal (a console on Windows) that a person can answer at.
 bool IsStandardInputTerminal();
+
+// How many files the program may have open at once: the soft limit on Linux (1,024 by
+// default); on Windows, whose handles are many but whose batches gain nothing from holding
+// them, the same default.
+std::size_t OpenFileLimit();
 
 }  // namespace Platform

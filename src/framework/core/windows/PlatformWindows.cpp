@@ -260,3 +260,5 @@ bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
     const DWORD attributes = GetFileAttributesW(PathFromUtf8(utf8Path).c_str());
     return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
 }
+
+std::size_t Platform::OpenFileLimit() { return 1024; }
