@@ -1,5 +1,7 @@
 #include "framework/core/AtomicFileWriter.h"
 
+#include <algorithm>
+#include <numeric>
 #include <unordered_map>
 #include <vector>
 
@@ -189,4 +191,22 @@ private:
     std::span<Pair> m_pairs;
 };
 
-void AtomicFileWriter::CommitPairs(std::span<Pair> pairs) { PairCommits(pairs).Run(); }
+// A pair whose files lie in two folders, or in a folder without a lock beside a locked one,
+// keeps whatever record the platform gives it in one of its folders, where only one record
+// fits: committed after the others, one at a time, it never takes the place of theirs.
+void AtomicFileWriter::CommitPairs(std::span<Pair> pairs) {
+    const auto inOneFolder = [](const Pair& pair) {
+        return CommitIntent::FolderOf(*pair.pFirst->m_pFile) ==
+               CommitIntent::FolderOf(*pair.pSecond->m_pFile);
+    };
+    std::vector<size_t> order(pairs.size());  // those in one folder first, each in turn
+    std::iota(order.begin(), order.end(), 0);
+    const auto apart = std::stable_partition(order.begin(), order.end(),
+                                             [&](size_t i) { return inOneFolder(pairs[i]); });
+    std::vector<Pair> ordered;
+    for (const size_t i : order) ordered.push_back(pairs[i]);
+    const auto nTogether = static_cast<size_t>(apart - order.begin());
+    PairCommits({ordered.data(), nTogether}).Run();
+    for (size_t k = nTogether; k < ordered.size(); ++k) PairCommits({&ordered[k], 1}).Run();
+    for (size_t k = 0; k < ordered.size(); ++k) pairs[order[k]].failure = ordered[k].failure;
+}

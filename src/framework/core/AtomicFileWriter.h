@@ -67,9 +67,10 @@ public:
     // waiting for the disk paid once for all: every new content and the records of the commits
     // are on their way to the disk together and waited for before the first pair is committed.
     // The pairs of one folder share its record, so that a program killed at any moment leaves
-    // each pair there whole, old or new. One pair's failure is its own: the others are still
-    // committed. Every file is let go of (temporary files, kept copies, folder locks) before it
-    // returns. REQUIRES: no file committed, none in two pairs.
+    // each pair there whole, old or new; a pair whose files lie in two folders is committed on
+    // its own after the others. One pair's failure is its own: the others are still committed.
+    // Every file is let go of (temporary files, kept copies, folder locks) before it returns.
+    // REQUIRES: no file committed, none in two pairs, no two pairs with one target.
     static void CommitPairs(std::span<Pair> pairs);
 
     const CString& GetTargetPath() const { return m_strTargetPath; }
