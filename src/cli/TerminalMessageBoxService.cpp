@@ -29,10 +29,12 @@ int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     }
     ConsoleOutput::PrintMessage(strText.str() + "\n");
     if (nType == MB_OK) return IDOK;
-    const bool bYes =
-        m_answer == Answer::kYes ||
-        (m_answer == Answer::kAsk && Platform::IsStandardInputTerminal() && AskOnTerminal());
+    const bool bYes = m_answer == Answer::kYes || (AsksAPerson() && AskOnTerminal());
     return bYes ? IDYES : IDNO;
+}
+
+bool TerminalMessageBoxService::AsksAPerson() const {
+    return m_answer == Answer::kAsk && Platform::IsStandardInputTerminal();
 }
 
 // The account is one line, whatever its path holds.

@@ -28,6 +28,8 @@ public:
     // The text, then the system's account on a line of its own.
     void ShowFailure(const CString& strText, const CString& strDetail) override;
     void Beep() override {}
+    // Only without --yes or --no, at a terminal.
+    bool AsksAPerson() const override;
 
 private:
     bool AskOnTerminal() const;

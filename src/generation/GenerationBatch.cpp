@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <unordered_set>
 #include <utility>
@@ -45,6 +46,14 @@ BOOL Ask(const RunPreview& preview, const Output (&outputs)[2]) {
         if (preview.bAsks && !MayReplace(output.strPath)) return FALSE;
     }
     return TRUE;
+}
+
+// Whether a person is to be asked about one of the files, rather than the question being
+// answered at once.
+bool AsksAPersonAbout(const Output (&outputs)[2]) {
+    return MessageBoxService::Current().AsksAPerson() &&
+           std::any_of(std::begin(outputs), std::end(outputs),
+                       [](const Output& output) { return PathExists(output.strPath); });
 }
 
 // Runs steps that touch files; a file failure shows "I/O Error" and lack of memory "No
@@ -112,6 +121,9 @@ BOOL GenerationBatch::Run(ClassDescription& desc, const CString& strHFileHeader,
         // meanwhile is found and asked about.
         std::vector<std::unique_ptr<FolderLock>> locks = TakeFolders(folders);
         if (preview.bShowsBeforeQuestions) compose();
+        // What the earlier runs wrote is there while the person thinks, and none of their
+        // folders is held from other programs meanwhile.
+        if (preview.bAsks && AsksAPersonAbout(outputs)) Commit();
         if (!Ask(preview, outputs)) return FALSE;
         if (!preview.bShowsBeforeQuestions) compose();
         if (!preview.bWrites) {

@@ -92,16 +92,11 @@ CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
 
 CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
 
-namespace {
-
-// Whether anything exists at the path, a dangling link too.
 bool PathExists(const CString& strPath) {
     std::error_code ec;
     return std::filesystem::exists(
         std::filesystem::symlink_status(Platform::SystemPath(strPath.view()), ec));
 }
-
-}  // namespace
 
 BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;

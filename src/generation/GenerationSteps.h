@@ -20,6 +20,9 @@ CString ShownInMessage(const CString& strText);
 CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
 CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
 
+// Whether anything exists at the path, a dangling link too: whether MayReplace asks.
+bool PathExists(const CString& strPath);
+
 // TRUE unless something exists at the path (a dangling link too) and "Replace it?" is not
 // answered Yes: the run's question, also asked before the program writes another file.
 BOOL MayReplace(const CString& strPath);
