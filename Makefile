@@ -172,15 +172,20 @@ bench-startup: build
 	  --document $(BUILD)/bench-startup-document
 
 # The same for quillmark.exe under Wine (its null display driver, a fresh prefix) against a
-# minimal Win32 MDI program, both stripped as the zip has them.
+# minimal Win32 MDI program, both stripped as the zip has them: the minimal program with one
+# maximised document window, as quillmark opens one, then with its frame and menu alone.
 bench-startup-windows: windows
 	for exe in src/app/quillmark bench/startup/bench_startup_minimal_mdi; do \
 	  x86_64-w64-mingw32-strip -o $(BUILD_WINDOWS)/$$(basename $$exe)-stripped.exe \
 	    $(BUILD_WINDOWS)/$$exe.exe; done
-	tests/windows/wine-session.sh $(BUILD_WINDOWS) python3 bench/startup/run_startup_bench.py \
-	  --launcher $(abspath $(BUILD_WINDOWS))/run-under-wine \
-	  --quillmark $(abspath $(BUILD_WINDOWS))/quillmark-stripped.exe \
-	  --minimal $(abspath $(BUILD_WINDOWS))/bench_startup_minimal_mdi-stripped.exe
+	tests/windows/wine-session.sh $(BUILD_WINDOWS) sh -c '\
+	  for minimal_arg in "" --frame-only; do \
+	    python3 bench/startup/run_startup_bench.py \
+	      --launcher $(abspath $(BUILD_WINDOWS))/run-under-wine \
+	      --quillmark $(abspath $(BUILD_WINDOWS))/quillmark-stripped.exe \
+	      --minimal $(abspath $(BUILD_WINDOWS))/bench_startup_minimal_mdi-stripped.exe \
+	      $${minimal_arg:+--minimal-arg=$$minimal_arg} || status=1; \
+	  done; exit $${status:-0}'
 
 # The Debian package (debian/), built by dpkg-buildpackage in a copy of the sources in
 # $(BUILD)/deb; the .deb and its -dbgsym .deb are copied into $(BUILD)/.

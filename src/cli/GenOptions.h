@@ -21,8 +21,17 @@ struct GenOptions {
     std::string strLineEnds;  // "lf", "crlf", or empty for the line ends as composed
     bool bPrintDescription = false;
     std::optional<std::string> project;  // a Visual Studio project, over the description's
+    // The code style, over the description's; a flag that is not given keeps the description's.
+    bool bPragmaOnce = false;
+    std::optional<std::string> namespaceName;
+    bool bDefaulted = false;
+    std::optional<std::string> headerExtension;
+    std::optional<std::string> sourceExtension;
 
     bool NamesAny() const { return className || baseClassName || fileName; }
+    bool StyleAny() const {
+        return bPragmaOnce || namespaceName || bDefaulted || headerExtension || sourceExtension;
+    }
     // --write-templates writes the template document and nothing else.
     bool WritesTemplatesOnly() const { return !strWriteTemplates.empty(); }
     // The texts are built before anything is asked, to be shown, compared or converted.

@@ -2,20 +2,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdint>
 #include <new>
 #include <sstream>
 #include <string>
 
 #include "cli/ConsoleOutput.h"
-#include "cli/DescriptionCheck.h"
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
 #include "cli/GenOptions.h"
 #include "cli/PreviewRun.h"
 #include "cli/ProjectUpdates.h"
 #include "cli/TemplateFiles.h"
 #include "cli/TerminalMessageBoxService.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
@@ -30,9 +29,6 @@
 namespace {
 
 constexpr const char* kStandardInput = "-";
-
-// A description is a few kilobytes; the limit keeps an endless stream from filling memory.
-constexpr std::uint64_t kDescriptionLimit = std::uint64_t{64} << 20;
 
 // A fault of the command line or of a description, reported with the program's name.
 class UsageError : public std::runtime_error {
@@ -82,6 +78,21 @@ void AddOptions(CLI::App& app, GenOptions& options) {
         ->check(CLI::IsMember({"lf", "crlf"}));
     app.add_flag("--print-description", options.bPrintDescription,
                  "print the effective description as JSON and write nothing");
+    app.add_flag("--pragma-once", options.bPragmaOnce,
+                 "#pragma once in place of the include guard");
+    app.add_option("--namespace", options.namespaceName,
+                   "the class inside namespace NAME, such as geo::shapes; over the "
+                   "description's")
+        ->type_name("NAME");
+    app.add_flag("--defaulted", options.bDefaulted,
+                 "special members = default wherever the compiler's own would do");
+    app.add_option("--header-ext", options.headerExtension,
+                   "the header's extension, such as .hpp (.h without it); over the description's")
+        ->type_name("EXT");
+    app.add_option("--source-ext", options.sourceExtension,
+                   "the implementation file's extension, such as .cxx (.cpp without it); over "
+                   "the description's")
+        ->type_name("EXT");
     app.add_option("--add-to-project", options.project,
                    "add the files to this Visual Studio project (.vcxproj) and its .filters, "
                    "over the description's")
@@ -108,7 +119,7 @@ std::string DescriptionName(const std::string& strPath) {
 // The whole description: a file, or a stream read to its end.
 std::string ReadAll(const std::string& strPath) {
     try {
-        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionLimit);
+        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
         return file.ReadToEnd(DescriptionReader::kSpareBytes);
     } catch (const CFileException& e) {
         throw UsageError("cannot be read: " + e.GetReason().str());
@@ -121,9 +132,17 @@ struct RunInput {
     std::optional<std::string> project;
 };
 
-// The names and the project of the command line over the description's. Without a
-// description's hasBaseClass, which no options dialog set, the flag follows the base class
-// name of the run.
+void ApplyStyleOptions(const GenOptions& options, CodeStyle& style) {
+    if (options.bPragmaOnce) style.m_bPragmaOnce = TRUE;
+    if (options.namespaceName) style.m_strNamespace = CString(*options.namespaceName);
+    if (options.bDefaulted) style.m_bDefaulted = TRUE;
+    if (options.headerExtension) style.m_strHeaderExtension = CString(*options.headerExtension);
+    if (options.sourceExtension) style.m_strSourceExtension = CString(*options.sourceExtension);
+}
+
+// The names, the code style and the project of the command line over the description's.
+// Without a description's hasBaseClass, which no options dialog set, the flag follows the base
+// class name of the run.
 void ApplyOptions(const GenOptions& options, bool bHasBaseClassFlag, RunInput& input) {
     ClassDescription& desc = input.desc;
     if (options.className) desc.m_spec.m_strClassName = CString(*options.className);
@@ -132,7 +151,18 @@ void ApplyOptions(const GenOptions& options, bool bHasBaseClassFlag, RunInput& i
     if (!bHasBaseClassFlag) {
         desc.m_options.m_bHasBaseClass = !desc.m_spec.m_strBaseClassName.IsEmpty();
     }
+    ApplyStyleOptions(options, desc.m_style);
     if (options.project) input.project = options.project;
+}
+
+// The places the check names: a key of the description, or the option that set it over it.
+DescriptionPlaces PlacesOf(const GenOptions& options, bool bDescription) {
+    DescriptionPlaces places;
+    if (options.fileName || !bDescription) places.strFileName = "-o";
+    if (options.namespaceName) places.strNamespace = "--namespace";
+    if (options.headerExtension) places.strHeaderExtension = "--header-ext";
+    if (options.sourceExtension) places.strSourceExtension = "--source-ext";
+    return places;
 }
 
 // A fault of the description at strPath, its name first; of the options alone without one.
@@ -162,10 +192,8 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
     }
     ApplyOptions(options, bHasBaseClassFlag, input);
     if (!options.bPrintDescription) {
-        DescriptionPlaces places;
-        if (options.fileName || strPath.empty()) places.strFileName = "-o";
         try {
-            CheckDescription(desc, places);
+            CheckDescription(desc, PlacesOf(options, !strPath.empty()));
         } catch (const DescriptionError& e) {
             FailDescription(strPath, e);
         }
@@ -205,8 +233,8 @@ void RunOne(const std::string& strPath, const std::string& strHeading, const Gen
             return;
         }
         const auto outcome = [&runs, strHeading, project = input.project,
-                              strHPath = HeaderPath(desc.m_spec),
-                              strCppPath = ImplementationPath(desc.m_spec)](BOOL bWritten) {
+                              strHPath = HeaderPath(desc),
+                              strCppPath = ImplementationPath(desc)](BOOL bWritten) {
             if (!bWritten) {
                 runs.Raise(QuillmarkGen::kRunFailed);
                 if (!strHeading.empty()) runs.messageBoxes.ShowHeading(strHeading);
@@ -229,7 +257,8 @@ void RunOne(const std::string& strPath, const std::string& strHeading, const Gen
 
 void RefuseCombinations(const GenOptions& options) {
     const bool bRunOptions = !options.descriptions.empty() || options.NamesAny() ||
-                             options.bPrintDescription || options.Previews() || options.project;
+                             options.StyleAny() || options.bPrintDescription ||
+                             options.Previews() || options.project;
     if (options.WritesTemplatesOnly() && bRunOptions) {
         throw UsageError(
             "--write-templates writes the template document and nothing else: give "

@@ -2,16 +2,19 @@
 #include <array>
 #include <cassert>
 
+#include "framework/core/Ascii.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
+#include "generation/DefaultedMembers.h"
 #include "generation/MemberTexts.h"
+#include "generation/NamespaceLines.h"
 #include "generation/ReplacePlaceholder.h"
 #include "generation/SlashRule.h"
 #include "model/ClassDescription.h"
 
 namespace {
 
-constexpr const char* kCopyParameter = " (const <ClassName>& T);\r\n";
+constexpr const char* kCopyParameter = " (const <ClassName>& T)";
 constexpr const char* kAssignmentHead = "<ClassName>& operator=";
 constexpr const char* kMessageMapDeclaration =
     "protected:\r\n"
@@ -68,20 +71,30 @@ CString WithClassName(const char* pszPiece, const CString& strClassName) {
     return text;
 }
 
-CString ConstructorsAndAssignment(const ClassSpec& spec) {
+// The end of a special member's declaration: the compiler's own is asked for, or not.
+const char* DeclarationEnd(bool bDefaulted) { return bDefaulted ? " = default;\r\n" : ";\r\n"; }
+
+CString ConstructorsAndAssignment(const ClassDescription& desc) {
+    const ClassSpec& spec = desc.m_spec;
     const CString& strClass = spec.m_strClassName;
-    // " (const <class>& T);" and its line end, for the copy constructor and the assignment
+    const DefaultedMembers defaulted = WhichAreDefaulted(desc);
+    // " (const <class>& T)", for the copy constructor and the assignment
     const CString strCopyParameter = WithClassName(kCopyParameter, strClass);
     CString text = "public:\r\n";
     if (spec.m_bDefaultConstructor || spec.m_bCopyConstructor) text += "// Constructors:\r\n";
-    if (spec.m_bDefaultConstructor) text += "\t" + strClass + " ();\r\n";
-    if (spec.m_bCopyConstructor) text += "\t" + strClass + strCopyParameter;
+    if (spec.m_bDefaultConstructor) {
+        text += "\t" + strClass + " ()" + DeclarationEnd(defaulted.bDefaultConstructor);
+    }
+    if (spec.m_bCopyConstructor) {
+        text += "\t" + strClass + strCopyParameter + DeclarationEnd(defaulted.bCopyConstructor);
+    }
     text += "// Destructor:\r\n\t";
     if (spec.m_bVirtualDestructor) text += "virtual ";
-    text += "~" + strClass + " ();\r\n";
+    text += "~" + strClass + " ()" + DeclarationEnd(defaulted.bDestructor);
     text += "public:\r\n";
     if (spec.m_bAssignOperator) {
-        text += "\t" + WithClassName(kAssignmentHead, strClass) + strCopyParameter;
+        text += "\t" + WithClassName(kAssignmentHead, strClass) + strCopyParameter +
+                DeclarationEnd(defaulted.bAssignOperator);
     }
     return text;
 }
@@ -109,12 +122,36 @@ CString LocalTypedefs(const ClassDescription& desc) {
     return text;
 }
 
-CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuardLine) {
+// The guard's name and its line end, which serves #ifndef, #define and #endif alike: the class
+// name as typed, after the namespace's names, and the header's extension in capitals:
+// "__CShape_H", "__geo_shapes_CShape_HPP".
+CString GuardLine(const ClassDescription& desc) {
+    CString strName = "__";
+    if (!desc.m_style.m_strNamespace.IsEmpty()) {
+        CString strScope = desc.m_style.m_strNamespace;
+        ReplacePlaceholder(strScope, "::", "_");
+        strName += strScope + "_";
+    }
+    strName += desc.m_spec.m_strClassName + "_";
+    const CString& strExtension = desc.m_style.m_strHeaderExtension;
+    for (int i = 1; i < strExtension.GetLength(); ++i) strName += AsciiUpper(strExtension[i]);
+    return strName + "\r\n";
+}
+
+// The include guard's first two lines, or "#pragma once" where they stand.
+CString FileStart(const ClassDescription& desc, const CString& strGuardLine) {
+    if (desc.m_style.m_bPragmaOnce) return "#pragma once\r\n";
+    return "#ifndef " + strGuardLine + "#define " + strGuardLine;
+}
+
+CString ClassAndFileEnd(const ClassDescription& desc, const CString& strGuardLine) {
     CString text = kClassEnd;
     text += ChosenTypedefs(kGlobalTypedefs, desc.m_options);
     ReplacePlaceholder(text, "<ClassName>", desc.m_spec.m_strClassName.GetString());
+    text += NamespaceClosing(desc.m_style);
     text += kSlashRule;
-    text += "#endif // " + strGuardLine + "\r\n\r\n";
+    if (!desc.m_style.m_bPragmaOnce) text += "#endif // " + strGuardLine;
+    text += "\r\n\r\n";
     return text;
 }
 
@@ -123,17 +160,16 @@ CString ClassAndGuardEnd(const ClassDescription& desc, const CString& strGuardLi
 void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
     const CString& strClass = desc.m_spec.m_strClassName;
     const CString& strBase = desc.m_spec.m_strBaseClassName;
-    // The guard's name is the class name as typed; its line end serves #ifndef, #define and
-    // #endif alike.
-    const CString strGuardLine = "__" + strClass + "_H\r\n";
+    const CString strGuardLine = GuardLine(desc);
     CString& out = file.m_strText;
 
-    out += "#ifndef " + strGuardLine + "#define " + strGuardLine + "\r\n" + kSlashRule;
+    out += FileStart(desc, strGuardLine) + "\r\n" + kSlashRule;
+    out += NamespaceOpening(desc.m_style);
     out += "// class " + strClass + "\r\n";
     out += "class " + strClass;
     if (!strBase.IsEmpty()) out += " : public " + strBase;
     out += "\r\n{\r\n";
-    out += ConstructorsAndAssignment(desc.m_spec);
+    out += ConstructorsAndAssignment(desc);
 
     if (desc.m_spec.m_bPublicFunctions) out += "// Operations:\r\n";
     if (desc.m_spec.m_bVirtualPublicFunctions) out += "// Virtual operations:\r\n";
@@ -161,5 +197,5 @@ void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
     if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
         out += WithClassName(kMessageMapDeclaration, strClass);
     }
-    out += ClassAndGuardEnd(desc, strGuardLine);
+    out += ClassAndFileEnd(desc, strGuardLine);
 }

@@ -4,7 +4,9 @@
 
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
+#include "generation/DefaultedMembers.h"
 #include "generation/MemberTexts.h"
+#include "generation/NamespaceLines.h"
 #include "generation/ReplacePlaceholder.h"
 #include "model/ClassDescription.h"
 
@@ -64,19 +66,26 @@ constexpr const char* kMessageMap =
     "\t//}}AFX_MSG_MAP\r\n"
     "END_MESSAGE_MAP()\r\n";
 
-// The pieces of the body text, before any placeholder is replaced.
+// The pieces of the body text, before any placeholder is replaced. A namespace opens after the
+// debug new definition, which is the preprocessor's and stays outside, so that everything the
+// class defines is inside; the defaulted special members have no body here.
 CString BodyPieces(const ClassDescription& desc) {
     const ClassSpec& spec = desc.m_spec;
     const int nKind = desc.m_options.m_nMfcKind;
     assert(nKind >= kMfcNone && nKind <= kMfcSerial);
+    const bool bNamespace = !desc.m_style.m_strNamespace.IsEmpty();
+    const CString strMacro =
+        nKind == kMfcNone ? "" : kImplementationMacros[static_cast<size_t>(nKind)];
+    const DefaultedMembers defaulted = WhichAreDefaulted(desc);
     CString text;
-    if (nKind != kMfcNone) text += kImplementationMacros[static_cast<size_t>(nKind)];
+    if (!bNamespace) text += strMacro;
     if (desc.m_options.m_bDebugNew) text += kDebugNew;
+    if (bNamespace) text += NamespaceOpening(desc.m_style) + strMacro;
     text += StaticDefinitions(desc);
-    if (spec.m_bDefaultConstructor) text += kDefaultConstructor;
-    if (spec.m_bCopyConstructor) text += kCopyConstructor;
-    text += kDestructor;
-    if (spec.m_bAssignOperator) text += kAssignment;
+    if (spec.m_bDefaultConstructor && !defaulted.bDefaultConstructor) text += kDefaultConstructor;
+    if (spec.m_bCopyConstructor && !defaulted.bCopyConstructor) text += kCopyConstructor;
+    if (!defaulted.bDestructor) text += kDestructor;
+    if (spec.m_bAssignOperator && !defaulted.bAssignOperator) text += kAssignment;
     if (nKind == kMfcSerial) text += kSerialization;
     text += kClosingRule;
     return text;
@@ -104,4 +113,5 @@ void ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
         ReplacePlaceholder(messageMap, "<ParentClassName>", pszBase);
         file.m_strText += messageMap;
     }
+    file.m_strText += NamespaceClosing(desc.m_style);
 }

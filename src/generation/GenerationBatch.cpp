@@ -97,7 +97,7 @@ BOOL GenerationBatch::Run(ClassDescription& desc, const CString& strHFileHeader,
                           Outcome outcome) {
     assert(preview.bAsks || !preview.bWrites);
     if (!PrepareRun(desc)) return FALSE;
-    Output outputs[] = {{HeaderPath(desc.m_spec)}, {ImplementationPath(desc.m_spec)}};
+    Output outputs[] = {{HeaderPath(desc)}, {ImplementationPath(desc)}};
     const auto compose = [&] {
         ComposeTexts(desc, strHFileHeader, strCppFileHeader, outputs[0].text, outputs[1].text);
         if (!preview.convert) return;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/core/Ascii.h"
 #include "framework/core/CTime.h"
 #include "framework/core/EscapeControlCharacters.h"
 #include "framework/core/MessageBoxService.h"
@@ -11,30 +10,18 @@
 #include "generation/Banner.h"
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
-#include "generation/CppKeywords.h"
+#include "generation/CppNames.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
+#include "generation/TemplateFileNames.h"
 #include "resources/ResourceIds.h"
 
 namespace {
 
-// Underscores anywhere, ASCII letters anywhere, ASCII digits after the first byte.
-bool IsIdentifier(const CString& strName) {
-    for (int i = 0; i < strName.GetLength(); ++i) {
-        const char ch = strName[i];
-        if (ch != '_' && !IsAsciiLetter(ch) && !(i > 0 && IsAsciiDigit(ch))) return false;
-    }
-    return true;
-}
-
-// A compiler takes the name for a class: an identifier that is no keyword.
-bool IsClassName(const CString& strName) {
-    return IsIdentifier(strName) && !IsCppKeyword(strName.view());
-}
-
 // Shows the message of a name that is no class name; TRUE when the name is one.
+// REQUIRES: the name is not empty (the run has a message of its own for that).
 BOOL CheckClassName(const CString& strName) {
-    if (IsClassName(strName)) return TRUE;
+    if (IsClassName(strName.view())) return TRUE;
     CString strTail;
     strTail.LoadString(IDS_INVALID_NAME);
     AfxMessageBox("\"" + ShownInMessage(strName) + strTail);
@@ -63,15 +50,18 @@ void DropOptionsThatNeedABaseClass(ClassDescription& desc) {
     desc.m_options.m_nMfcKind = kMfcNone;
 }
 
-// Each placeholder in the header text, then in the implementation text, in the run's order.
-void FillHeaderTexts(const ClassSpec& spec, CString& strHText, CString& strCppText) {
+// Each placeholder in the header text, then in the implementation text, in the run's order;
+// before them, the files' names in the templates take the style's extensions.
+void FillHeaderTexts(const ClassDescription& desc, CString& strHText, CString& strCppText) {
+    FollowFileExtensions(strHText, desc.m_style);
+    FollowFileExtensions(strCppText, desc.m_style);
     const auto replaceInBoth = [&](const char* pszPlaceholder, const CString& strValue) {
         ReplacePlaceholder(strHText, pszPlaceholder, strValue.GetString());
         ReplacePlaceholder(strCppText, pszPlaceholder, strValue.GetString());
     };
-    replaceInBoth("<ClassName>", spec.m_strClassName);
+    replaceInBoth("<ClassName>", desc.m_spec.m_strClassName);
     replaceInBoth("<Version>", VersionValue());
-    replaceInBoth("<FileName>", FileNameValue(ImplementationPath(spec)));
+    replaceInBoth("<FileName>", FileNameValue(ImplementationPath(desc)));
     replaceInBoth("<Today>", TodayValue(CTime::GetCurrentTime()));
 }
 
@@ -88,9 +78,13 @@ CString ShownInMessage(const CString& strText) {
     return CString(EscapeControlCharacters(strText.view(), LineBreaks::kEscaped));
 }
 
-CString HeaderPath(const ClassSpec& spec) { return spec.m_strFileName + ".h"; }
+CString HeaderPath(const ClassDescription& desc) {
+    return desc.m_spec.m_strFileName + desc.m_style.m_strHeaderExtension;
+}
 
-CString ImplementationPath(const ClassSpec& spec) { return spec.m_strFileName + ".cpp"; }
+CString ImplementationPath(const ClassDescription& desc) {
+    return desc.m_spec.m_strFileName + desc.m_style.m_strSourceExtension;
+}
 
 bool PathExists(const CString& strPath) {
     std::error_code ec;
@@ -109,7 +103,7 @@ void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
                   const CString& strCppFileHeader, CGenFile& hFile, CGenFile& cppFile) {
     CString strHText = CString(kBanner) + strHFileHeader;
     CString strCppText = CString(kBanner) + strCppFileHeader;
-    FillHeaderTexts(desc.m_spec, strHText, strCppText);
+    FillHeaderTexts(desc, strHText, strCppText);
 
     hFile.m_strText += strHText + "\r\n";
     ComposeHeader(desc, hFile);

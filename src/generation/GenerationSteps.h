@@ -17,8 +17,9 @@ BOOL PrepareRun(ClassDescription& desc);
 // (EscapeControlCharacters, line feeds too): it can neither forge lines nor reorder the text.
 CString ShownInMessage(const CString& strText);
 
-CString HeaderPath(const ClassSpec& spec);          // the file name + ".h"
-CString ImplementationPath(const ClassSpec& spec);  // the file name + ".cpp"
+// The file name + the code style's header extension (".h"), + its source extension (".cpp").
+CString HeaderPath(const ClassDescription& desc);
+CString ImplementationPath(const ClassDescription& desc);
 
 // Whether anything exists at the path, a dangling link too: whether MayReplace asks.
 bool PathExists(const CString& strPath);

@@ -7,6 +7,7 @@ extern const DialogTemplate g_dlgClassOptions;
 extern const DialogTemplate g_dlgLittleHelp;
 extern const DialogTemplate g_dlgMembers;
 extern const DialogTemplate g_dlgMember;
+extern const DialogTemplate g_dlgCodeStyle;
 
 namespace {
 
@@ -18,6 +19,7 @@ const DialogTemplate* const kTemplates[] = {
     &g_dlgLittleHelp,    // 107
     &g_dlgMembers,       // 109
     &g_dlgMember,        // 110
+    &g_dlgCodeStyle,     // 111
 };
 
 }  // namespace

@@ -32,6 +32,19 @@ constexpr MenuItemResource kViewItems[] = {
     {ID_VIEW_STATUS_BAR, "&Status Bar"},
 };
 
+// The class description of the active document window, and the code style: only the code
+// style while no document window is open.
+constexpr MenuItemResource kClassItems2[] = {
+    {ID_CODE_STYLE, "Code &Style..."},
+};
+
+constexpr MenuItemResource kClassItems3[] = {
+    {ID_OPEN_DESCRIPTION, "&Open Description..."},
+    {ID_SAVE_DESCRIPTION, "Save Description &As..."},
+    {0, nullptr},
+    {ID_CODE_STYLE, "Code &Style..."},
+};
+
 constexpr MenuItemResource kWindowItems[] = {
     {ID_WINDOW_NEW, "&New Window"},
     {ID_WINDOW_CASCADE, "&Cascade"},
@@ -47,14 +60,13 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr PopupResource kMenu2[] = {
     {"&File", kFileItems2},
     {"&View", kViewItems},
+    {"Cl&ass", kClassItems2},
     {"&Help", kHelpItems},
 };
 
 constexpr PopupResource kMenu3[] = {
-    {"&File", kFileItems3},
-    {"&View", kViewItems},
-    {"&Window", kWindowItems},
-    {"&Help", kHelpItems},
+    {"&File", kFileItems3},    {"&View", kViewItems}, {"Cl&ass", kClassItems3},
+    {"&Window", kWindowItems}, {"&Help", kHelpItems},
 };
 
 constexpr MenuResource kMenus[] = {

@@ -15,6 +15,11 @@ inline constexpr UINT IDR_QUILLMARK_TYPE = 3;
 // The little help window; every "&Help" button sends it up to the main frame.
 inline constexpr UINT ID_USAGE = 32771;
 
+// The "Cl&ass" menu: a document window's class description as a file, and the code style.
+inline constexpr UINT ID_OPEN_DESCRIPTION = 32772;
+inline constexpr UINT ID_SAVE_DESCRIPTION = 32773;
+inline constexpr UINT ID_CODE_STYLE = 32774;
+
 // Dialog templates.
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDD_QUILLMARK_FORM = 101;
@@ -23,6 +28,7 @@ inline constexpr UINT IDD_CLASS_OPTIONS = 106;
 inline constexpr UINT IDD_LITTLE_HELP = 107;
 inline constexpr UINT IDD_MEMBERS = 109;
 inline constexpr UINT IDD_MEMBER = 110;
+inline constexpr UINT IDD_CODE_STYLE = 111;
 
 // Controls of the About box (100).
 inline constexpr int IDC_VERSION = 1037;
@@ -94,6 +100,13 @@ inline constexpr int IDC_PROTECTION = 1048;
 inline constexpr int IDC_CONST = 1051;
 inline constexpr int IDC_STATIC_FLAG = 1052;
 inline constexpr int IDC_CLEAR = 1053;
+
+// Controls of the Code Style dialog (111).
+inline constexpr int IDC_PRAGMA_ONCE = 1060;
+inline constexpr int IDC_NAMESPACE = 1061;
+inline constexpr int IDC_DEFAULTED = 1062;
+inline constexpr int IDC_HEADER_EXTENSION = 1063;
+inline constexpr int IDC_SOURCE_EXTENSION = 1064;
 
 // Strings. A list of texts (ResString) is named by its first number.
 inline constexpr UINT IDS_FILE_EXISTS = 61216;  // "\nThis file exist.\nReplace it?"

@@ -2,14 +2,17 @@
 
 #include "document/CQuillmarkDoc.h"
 #include "framework/gui/CDialog.h"
+#include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/WindowPlacementRecord.h"
 #include "resources/ResourceIds.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CCodeStyleDlg.h"
 #include "ui/CQuillmarkMainFrame.h"
 #include "ui/CQuillmarkView.h"
+#include "ui/CodeStyleProfile.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ constexpr char kWindowSection[] = "window";
 const MessageMap* CQuillmarkApp::GetMessageMap() const {
     static const MessageMapEntry kEntries[] = {
         ON_COMMAND(ID_APP_ABOUT, &CQuillmarkApp::OnAppAbout),
+        ON_COMMAND(ID_CODE_STYLE, &CQuillmarkApp::OnCodeStyle),
     };
     static const MessageMap kMap{CWinApp::GetMessageMap(), kEntries};
     return &kMap;
@@ -31,7 +35,7 @@ BOOL CQuillmarkApp::InitInstance() {
     LoadStdProfileSettings(kRecentFiles);
     AddDocTemplate(std::make_unique<CMultiDocTemplate>(
         IDR_QUILLMARK_TYPE, [] { return std::make_unique<CQuillmarkDoc>(); },
-        [] { return std::make_unique<CQuillmarkView>(); }));
+        [this] { return std::make_unique<CQuillmarkView>(ReadCodeStyle(*this)); }));
 
     auto pMainFrame = std::make_unique<CQuillmarkMainFrame>();
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, *this)) return FALSE;
@@ -72,6 +76,21 @@ void CQuillmarkApp::MaximizeActiveChild() {
 void CQuillmarkApp::OnAppAbout() {
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
+}
+
+void CQuillmarkApp::OnCodeStyle() {
+    CQuillmarkView* pView = ActiveView();
+    CCodeStyleDlg dlg;
+    dlg.m_style = pView ? pView->m_desc.m_style : ReadCodeStyle(*this);
+    if (dlg.DoModal() != IDOK) return;
+    WriteCodeStyle(*this, dlg.m_style);
+    if (pView) pView->m_desc.m_style = dlg.m_style;
+}
+
+CQuillmarkView* CQuillmarkApp::ActiveView() const {
+    CMDIFrameWnd* pMainFrame = GetMainFrame();
+    CMDIChildWnd* pActive = pMainFrame ? pMainFrame->MDIGetActive() : nullptr;
+    return pActive ? dynamic_cast<CQuillmarkView*>(pActive->GetActiveView()) : nullptr;
 }
 
 void CQuillmarkApp::NewMaximizedDocument() {

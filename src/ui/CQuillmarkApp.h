@@ -2,8 +2,11 @@
 
 #include "framework/gui/CWinApp.h"
 
-// The program's application object: the start-up sequence, the About box and opening
-// documents maximised.
+class CQuillmarkView;
+
+// The program's application object: the start-up sequence, the About box, opening documents
+// maximised, and the code style kept in the profile, from which every new document window's
+// class description starts.
 class CQuillmarkApp : public CWinApp {
 public:
     // Start-up: dialog colours, the recent-file list, the document template, the main frame;
@@ -22,10 +25,16 @@ public:
     // ID_APP_ABOUT: the About box, modal.
     void OnAppAbout();
 
+    // ID_CODE_STYLE: the Code Style dialog on the active document window's style, or, without
+    // one, on the profile's. OK keeps the choices in the profile, for the windows opened from
+    // now on, and gives them to the active window; other open windows keep theirs.
+    void OnCodeStyle();
+
 protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    CQuillmarkView* ActiveView() const;
     void NewMaximizedDocument();
     void RestoreWindowPlacement();
 };

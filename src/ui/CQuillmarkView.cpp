@@ -9,14 +9,21 @@
 #include "document/DefaultTemplates.h"
 #include "framework/gui/CCmdUI.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/CFileDialog.h"
 #include "framework/gui/CPrintInfo.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/ResourceTables.h"
 #include "generation/Generate.h"
+#include "generation/GenerationSteps.h"
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
+#include "ui/DescriptionFile.h"
 
 namespace {
+
+constexpr const char* kDescriptionExtension = ".json";
+constexpr const char* kDescriptionFilter =
+    "Class Descriptions (*.json)|*.json|All Files (*.*)|*.*||";
 
 CString WindowText(const CWnd& wnd) {
     CString strText;
@@ -48,7 +55,9 @@ CString LabelOf(int nIDC) {
 
 }  // namespace
 
-CQuillmarkView::CQuillmarkView() : CFormView(IDD_QUILLMARK_FORM) {}
+CQuillmarkView::CQuillmarkView(const CodeStyle& style) : CFormView(IDD_QUILLMARK_FORM) {
+    m_desc.m_style = style;
+}
 
 CQuillmarkView::~CQuillmarkView() = default;
 
@@ -68,6 +77,8 @@ const MessageMap* CQuillmarkView::GetMessageMap() const {
         ON_BN_CLICKED(IDC_DEFAULTS, &CQuillmarkView::OnDefaults),
         ON_EN_CHANGE(IDC_HFILE_HEADER, &CQuillmarkView::OnChangeHFileHeader),
         ON_EN_CHANGE(IDC_CPPFILE_HEADER, &CQuillmarkView::OnChangeCppFileHeader),
+        ON_COMMAND(ID_OPEN_DESCRIPTION, &CQuillmarkView::OnOpenDescription),
+        ON_COMMAND(ID_SAVE_DESCRIPTION, &CQuillmarkView::OnSaveDescription),
     };
     static const MessageMap kMap{CFormView::GetMessageMap(), kEntries};
     return &kMap;
@@ -101,6 +112,33 @@ void CQuillmarkView::OnDefaults() {
     m_pFileInfo->m_strCppFileHeader = CString(DefaultTemplates::kCppFileHeader);
     UpdateData(FALSE);
     GetDocument()->SetModifiedFlag(TRUE);
+}
+
+void CQuillmarkView::OnOpenDescription() {
+    CFileDialog dlg(TRUE, kDescriptionExtension, m_strDescriptionPath,
+                    OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kDescriptionFilter, this);
+    if (dlg.DoModal() != IDOK) return;
+    std::optional<DescriptionFile> file = DescriptionFile::Open(dlg.GetPathName());
+    if (!file) return;
+    m_desc = std::move(file->desc);
+    m_descriptionProject = std::move(file->project);
+    m_strDescriptionPath = dlg.GetPathName();
+}
+
+void CQuillmarkView::OnSaveDescription() {
+    CFileDialog dlg(FALSE, kDescriptionExtension, OfferedDescriptionPath(),
+                    OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST, kDescriptionFilter, this);
+    if (dlg.DoModal() != IDOK) return;
+    const CString strPath = dlg.GetPathName();
+    if (!MayReplace(strPath)) return;
+    if (DescriptionFile{m_desc, m_descriptionProject}.Save(strPath)) m_strDescriptionPath = strPath;
+}
+
+// The last description file of the window, else one beside the class's files, if named.
+CString CQuillmarkView::OfferedDescriptionPath() const {
+    if (!m_strDescriptionPath.IsEmpty()) return m_strDescriptionPath;
+    const CString& strFileName = m_desc.m_spec.m_strFileName;
+    return strFileName.IsEmpty() ? CString() : strFileName + kDescriptionExtension;
 }
 
 void CQuillmarkView::OnChangeHFileHeader() { GetDocument()->SetModifiedFlag(TRUE); }

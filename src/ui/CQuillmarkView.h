@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "framework/gui/CFormView.h"
 #include "model/ClassDescription.h"
@@ -14,7 +15,8 @@ class CQuillmarkFileInfo;
 // The template editor: the form (template 101) that fills each document window, with the
 // document's two header templates in edit boxes IDC_HFILE_HEADER and IDC_CPPFILE_HEADER,
 // "C&reate Class" and "&Defaults". Each view owns the class description its Create Class
-// starts from.
+// starts from, which "&Open Description..." reads from a description file and "Save
+// Description &As..." writes to one, in quillmark-gen's format.
 //
 // Typing in either box and "&Defaults" set the document's modified flag; filling the boxes
 // from the document does not. The boxes' texts reach the document at the next exchange out of
@@ -27,7 +29,8 @@ class CQuillmarkFileInfo;
 // read back as UTF-8.
 class CQuillmarkView : public CFormView {
 public:
-    CQuillmarkView();
+    // The class description starts from the defaults, in style (the profile's).
+    explicit CQuillmarkView(const CodeStyle& style);
     ~CQuillmarkView() override;
 
     CQuillmarkDoc* GetDocument() const;
@@ -37,8 +40,13 @@ public:
 
     // The m_fileInfo of the view's document; null until the first data exchange.
     CQuillmarkFileInfo* m_pFileInfo = nullptr;
-    // The class description of this window, from the defaults; never saved.
+    // The class description of this window, from the defaults; saved only as a description
+    // file, on the user's command.
     ClassDescription m_desc;
+    // The description file last opened or saved in this window, which the next Save
+    // Description offers, and the project it names, which is written back with it.
+    CString m_strDescriptionPath;
+    std::optional<std::string> m_descriptionProject;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -46,6 +54,12 @@ protected:
 
     void OnGenerateClass();
     void OnDefaults();
+    // ID_OPEN_DESCRIPTION: a description file chosen in the file dialog becomes the window's
+    // class description, its style included; one that cannot be read changes nothing.
+    void OnOpenDescription();
+    // ID_SAVE_DESCRIPTION: the window's class description, as the next Create Class starts
+    // from it, into a file chosen in the file dialog; an existing one is asked about.
+    void OnSaveDescription();
     void OnChangeHFileHeader();
     void OnChangeCppFileHeader();
 
@@ -59,6 +73,7 @@ private:
     // of m_desc and, when it ends with IDOK, assigns the copy's m_spec, m_options and
     // members to m_desc and generates with the document's templates. Cancel leaves m_desc.
     void RunCreateClassDialog();
+    CString OfferedDescriptionPath() const;
 
     // What an edit box was last filled with, or last gave: its text and the bytes behind it.
     struct BoxText {

@@ -112,6 +112,26 @@ TEST_F(AddToProjectTest, AddsTheWrittenPairOnceAndWritesNothingElse) {
     EXPECT_EQ(Filters(), filters);
 }
 
+// The code style's extensions name the items as they name the written files.
+TEST_F(AddToProjectTest, TheItemsTakeTheCodeStylesExtensions) {
+    const GenResult result = RunShape(
+        {"--header-ext", ".hpp", "--source-ext", ".cxx", "--add-to-project", "App.vcxproj"});
+    EXPECT_EQ(result.nStatus, 0) << result.strErr;
+    EXPECT_NE(Project().find("    <ClCompile Include=\"src\\Shape.cxx\" />\r\n"),
+              std::string::npos);
+    EXPECT_NE(Project().find("    <ClInclude Include=\"src\\Shape.hpp\" />\r\n"),
+              std::string::npos);
+    EXPECT_NE(Filters().find("    <ClCompile Include=\"src\\Shape.cxx\">\r\n"
+                             "      <Filter>Source Files</Filter>\r\n"),
+              std::string::npos);
+    EXPECT_NE(Filters().find("    <ClInclude Include=\"src\\Shape.hpp\">\r\n"
+                             "      <Filter>Header Files</Filter>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Count(Project(), "Shape."), 2u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"App.vcxproj", "App.vcxproj.filters", "src",
+                                                   "src/Shape.cxx", "src/Shape.hpp"}));
+}
+
 TEST_F(AddToProjectTest, HelpShowsTheOptionTheKeyTheStatusAndAnExample) {
     const GenResult help = RunGen({"--help"});
     EXPECT_EQ(help.nStatus, 0);

@@ -36,11 +36,18 @@ int KillsOfEachKind() {
     return pszKills ? std::atoi(pszKills) : kDefaultKills;
 }
 
-// The mean time of a whole run, in microseconds: the kills land anywhere within it.
-int RunMicroseconds(const TempDir& dir) {
+// The mean time of a whole run on the kind of pair the kills are for, in microseconds: the
+// kills land anywhere within it. A hard-linked pair is rewritten in place, which takes longer.
+int RunMicroseconds(const TempDir& dir, bool bHardLinked) {
     constexpr int kRuns = 5;
+    const std::string strOut = dir.File(bHardLinked ? "Linked" : "Plain");
+    RunGen(Args(strOut, 0));
+    if (bHardLinked) {
+        fs::create_hard_link(strOut + ".h", strOut + "Link.h");
+        fs::create_hard_link(strOut + ".cpp", strOut + "Link.cpp");
+    }
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRuns; ++i) RunGen(Args(dir.File("Shape"), i % 2));
+    for (int i = 1; i <= kRuns; ++i) RunGen(Args(strOut, i % 2));
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() /
                             kRuns);
@@ -168,8 +175,8 @@ TEST(KilledRunsTest, TheNextRunFindsEveryPairWhole) {
     }
     ASSERT_NE(texts[0].strH, texts[1].strH);
     ASSERT_NE(texts[0].strCpp, texts[1].strCpp);
-    const int nMicroseconds = RunMicroseconds(dir);
     for (const bool bHardLinked : {false, true}) {
+        const int nMicroseconds = RunMicroseconds(dir, bHardLinked);
         for (const int nSignal : {SIGKILL, SIGQUIT}) {
             const std::string strKind = std::string(bHardLinked ? "hard-linked" : "plain") +
                                         " pair, signal " + std::to_string(nSignal);

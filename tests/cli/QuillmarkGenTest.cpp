@@ -172,6 +172,10 @@ TEST_F(QuillmarkGenTest, UsageAndVersion) {
     const GenResult help = RunGen({"--help"});
     EXPECT_EQ(help.nStatus, 0);
     EXPECT_NE(help.strOut.find("--templates"), std::string::npos);
+    for (const char* pszStyleOption : {"--pragma-once", "--namespace NAME", "--defaulted",
+                                       "--header-ext EXT", "--source-ext EXT"}) {
+        EXPECT_NE(help.strOut.find(pszStyleOption), std::string::npos) << pszStyleOption;
+    }
 
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"-y", "-n", "-c", "C"}, {"-c"}, {"a.json", "b.json"}}) {
@@ -305,6 +309,54 @@ TEST_F(QuillmarkGenTest, DescriptionSavedAsUtf16ByPowerShell) {
     EXPECT_EQ(ReadFileBytes(Cpp()), TestData("members/Shape.cpp"));
 }
 
+// The class of tests/data/style/Shape.json without its "style", which the options give.
+std::string StyleExampleWithoutStyle() {
+    std::string json = ReadFileBytes(TestDataPath("style/Shape.json"));
+    const size_t start = json.find("  \"style\"");
+    json.erase(start, json.find("  \"members\"") - start);
+    return json;
+}
+
+const std::vector<std::string> kStyleOptions = {"--pragma-once", "--namespace",  "geo::shapes",
+                                                "--defaulted",   "--header-ext", ".hpp",
+                                                "--source-ext",  ".cxx"};
+
+TEST_F(QuillmarkGenTest, CodeStyleFromTheDescriptionOrTheOptions) {
+    const std::string strStyled = TestDataPath("style/Shape.json");
+    GenSetup withoutStyle;
+    withoutStyle.strStdin = StyleExampleWithoutStyle();
+    ASSERT_EQ(withoutStyle.strStdin.find("pragmaOnce"), std::string::npos);
+    std::vector<std::string> fromOptions = kStyleOptions;
+    fromOptions.insert(fromOptions.end(), {"-o", Out(), "-"});
+    for (const auto& [args, setup] : std::vector<std::pair<std::vector<std::string>, GenSetup>>{
+             {{"-o", Out(), strStyled}, {}}, {fromOptions, withoutStyle}}) {
+        const GenResult result = RunGen(args, setup);
+        EXPECT_EQ(result.nStatus, 0) << result.strErr;
+        EXPECT_EQ(ReadFileBytes(m_dir.File("Shape.hpp")), TestData("style/Shape.hpp"));
+        EXPECT_EQ(ReadFileBytes(m_dir.File("Shape.cxx")), TestData("style/Shape.cxx"));
+        EXPECT_EQ(EntriesIn(m_dir.path()), 2u);
+        fs::remove(m_dir.File("Shape.hpp"));
+        fs::remove(m_dir.File("Shape.cxx"));
+    }
+    // Over the description's: another extension, and no namespace.
+    const GenResult over =
+        RunGen({"-o", Out(), "--header-ext", ".hh", "--namespace", "", strStyled});
+    EXPECT_EQ(over.nStatus, 0) << over.strErr;
+    const std::string strHeader = ReadFileBytes(m_dir.File("Shape.hh"));
+    EXPECT_EQ(strHeader.find("namespace"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(m_dir.File("Shape.cxx")).find("#include \"Shape.hh\"\r\n"),
+              std::string::npos);
+}
+
+// A run's questions and the paths of its messages name the files as the style does.
+TEST_F(QuillmarkGenTest, QuestionsNameTheStylesFiles) {
+    WriteFileBytes(m_dir.File("Shape.hxx"), "old");
+    const GenResult result = RunExample({"-n", "--header-ext", ".hxx"});
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.strErr, m_dir.File("Shape.hxx") + kReplaceTail);
+    EXPECT_EQ(ReadFileBytes(m_dir.File("Shape.hxx")), "old");
+}
+
 // What the dialogs would never let through is refused before any question: the existing files
 // are not asked about, and stay as they were.
 TEST_F(QuillmarkGenTest, RefusedWhereTheDialogsRefuse) {
@@ -341,6 +393,22 @@ TEST_F(QuillmarkGenTest, RefusedWhereTheDialogsRefuse) {
              R"("members": [{"name": "m_n", "type": "int"}, {"name": "m_n", "type": "long"}]})",
          "quillmark-gen: standard input: members[1].name: \"m_n\" is the name of members[0] too: "
          "This class has already the member\nwith the same name.\nThink again!\n"},
+        {{"-o", Out(), "-"},
+         strBase + R"("style": {"namespace": "geo::class"}})",
+         "quillmark-gen: standard input: style.namespace: \"geo::class\" is no namespace name: "
+         "\"class\" is a keyword of C++\n"},
+        {{"-c", "CShape", "-o", Out(), "--namespace", "2d"},
+         "",
+         "quillmark-gen: --namespace: \"2d\" is no namespace name: it takes names of letters, "
+         "digits and underscores separated by \"::\", such as \"geo::shapes\"\n"},
+        {{"-c", "CShape", "-o", Out(), "--header-ext", "hpp"},
+         "",
+         "quillmark-gen: --header-ext: \"hpp\" is no file extension: it takes a dot and letters, "
+         "digits or underscores, such as \".hpp\"\n"},
+        {{"-c", "CShape", "-o", Out(), "--source-ext", ".H"},
+         "",
+         "quillmark-gen: --source-ext: \".H\" is the header's extension too, letter case aside: "
+         "the two files would be one\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strErr);

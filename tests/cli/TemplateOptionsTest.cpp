@@ -118,6 +118,10 @@ TEST_F(TemplateOptionsTest, Refusals) {
          2,
          "quillmark-gen: --write-templates writes the template document and nothing else: give "
          "no description and no option of a run with it\n"},
+        {{"--write-templates", "house.qmk", "--header-ext", ".hpp"},
+         2,
+         "quillmark-gen: --write-templates writes the template document and nothing else: give "
+         "no description and no option of a run with it\n"},
         {{"-c", "CShape", "-o", "Shape", "--h-template", "-", "--cpp-template", "-"},
          2,
          "quillmark-gen: standard input can be read once: give - for one input only\n"},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# End to end under a window manager: the About box of the first start, and the message that
-# the settings file is damaged, stand centred over the main window where openbox has placed
-# it (in the middle of the screen), not where the program would have put it before that.
+# End to end under a window manager: the About box of the first start, the Code Style dialog,
+# and the message that the settings file is damaged, stand centred over the main window where
+# openbox has placed it (in the middle of the screen), not where the program would have put it
+# before that.
 #
 # Usage: centred_over_frame.sh PATH_TO_QUILLMARK
 set -euo pipefail
@@ -31,6 +32,11 @@ main=$(window '^C\+\+ Quillmark - \[Quillmark1\]$') || fail "no main window with
 expect_centred_over "$main" "$about" "the About box"
 xdotool windowfocus --sync "$about" key Return
 until_gone '^About Quillmark$'
+xdotool windowfocus --sync "$main" key alt+a s  # "Cl&ass", "Code &Style..."
+style=$(window '^Code Style$') || fail "no Code Style dialog"
+expect_centred_over "$main" "$style" "the Code Style dialog"
+xdotool windowfocus --sync "$style" key Escape
+until_gone '^Code Style$'
 exit_quillmark "$main"
 
 printf '\0\1 not a settings file' >"$XDG_CONFIG_HOME/quillmark/quillmark.ini"

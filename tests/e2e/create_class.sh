@@ -17,14 +17,6 @@ export SOURCE_DATE_EPOCH=826034820 TZ=UTC
 mkdir -p "$work/my.proj"
 readonly file_name="$work/my.proj/Shape"
 
-# Gives the keyboard to the window named by the pattern, once it is visible: the test does
-# not rely on the window manager's choice of the focus.
-focus() {
-    local id
-    id=$(window "$1") || fail "no window \"$1\""
-    xdotool windowfocus --sync "$id"
-}
-
 start_quillmark "$quillmark"
 main=$(window '^C\+\+ Quillmark - \[Quillmark1\]$') || fail "no main window with Quillmark1"
 

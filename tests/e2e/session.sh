@@ -71,6 +71,14 @@ window() {
     return 1
 }
 
+# Gives the keyboard to the window named by the pattern, once it is visible: a test does not
+# rely on the window manager's choice of the focus.
+focus() {
+    local id
+    id=$(window "$1") || fail "no window \"$1\""
+    xdotool windowfocus --sync "$id"
+}
+
 # Returns once no visible window matches the pattern.
 until_gone() {
     local deadline=$((SECONDS + limit)) ids

@@ -3,15 +3,17 @@
 // the layout brings by design: members are declared by protection but initialised in list
 // order, and the template's THIS_FILE may go unused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 
 #include "GenerationTestSupport.h"
 #include "document/CQuillmarkFileInfo.h"
 #include "generation/Generate.h"
+#include "generation/GenerationSteps.h"
+#include "support/CommandOutput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
@@ -119,17 +121,34 @@ const CompileCase kCases[] = {
 
 // Runs the compiler over the files; its exit status and what it printed.
 std::pair<int, std::string> Compile(const std::string& strArguments) {
-    const std::string command =
-        std::string(QUILLMARK_CXX_COMPILER) +
-        " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder -I" +
-        TestDataPath("") + " " + strArguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start the compiler"};
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunCommand(std::string(QUILLMARK_CXX_COMPILER) +
+                      " -fsyntax-only -std=c++17 -Wall -Werror -Wno-unused-variable -Wno-reorder "
+                      "-I" +
+                      TestDataPath("") + " " + strArguments);
+}
+
+// Every combination of the code style's choices: bit 0 "#pragma once", bit 1 a nested
+// namespace, bit 2 defaulted special members, bit 3 other extensions.
+constexpr int kStyleCombinations = 16;
+
+CodeStyle StyleOf(int nCombination) {
+    CodeStyle style;
+    style.m_bPragmaOnce = (nCombination & 1) != 0;
+    if (nCombination & 2) style.m_strNamespace = "geo::shapes";
+    style.m_bDefaulted = (nCombination & 4) != 0;
+    if (nCombination & 8) {
+        style.m_strHeaderExtension = ".hpp";
+        style.m_strSourceExtension = ".cxx";
+    }
+    return style;
+}
+
+// A source that includes the header twice: the guard, or "#pragma once", keeps the second out.
+std::string IncludeTwice(const std::filesystem::path& folder, const CString& strHeader) {
+    const std::filesystem::path source = folder / "Twice.cpp";
+    std::ofstream(source) << "#include \"stdafx.h\"\n#include \"" << strHeader.str()
+                          << "\"\n#include \"" << strHeader.str() << "\"\n";
+    return source.string();
 }
 
 TEST(CompileCheckTest, GeneratedFilesCompile) {
@@ -137,20 +156,29 @@ TEST(CompileCheckTest, GeneratedFilesCompile) {
     const CQuillmarkFileInfo templates = DefaultFileInfo();
     ScriptedMessageBoxService boxes;
     std::string sources;
-    for (const CompileCase& c : kCases) {
-        const std::filesystem::path folder = dir.path() / c.pszName;
-        std::filesystem::create_directory(folder);
-        ClassDescription desc = WorkedExample();
-        c.change(desc);
-        desc.m_spec.m_strFileName = CString((folder / "Shape").string());
-        ASSERT_EQ(Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader), TRUE)
-            << c.pszName;
-        sources += " " + (folder / "Shape.cpp").string();
+    for (int nStyle = 0; nStyle < kStyleCombinations; ++nStyle) {
+        for (const CompileCase& c : kCases) {
+            const std::filesystem::path folder =
+                dir.path() / ("style" + std::to_string(nStyle)) / c.pszName;
+            std::filesystem::create_directories(folder);
+            ClassDescription desc = WorkedExample();
+            desc.m_style = StyleOf(nStyle);
+            c.change(desc);
+            desc.m_spec.m_strFileName = CString((folder / "Shape").string());
+            ASSERT_EQ(Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader),
+                      TRUE)
+                << c.pszName << " in style " << nStyle;
+            sources += " " + ImplementationPath(desc).str();
+            // Once per style: the header of the defaults.
+            if (&c == kCases) sources += " " + IncludeTwice(folder, HeaderPath(desc));
+        }
     }
-    for (const char* pszDefines : {"", "-D_DEBUG"}) {
-        const auto [status, output] = Compile(std::string(pszDefines) + sources);
-        EXPECT_EQ(status, 0) << pszDefines << "\n" << output;
-    }
+    // Both at once: they take seconds each.
+    auto debug = std::async(std::launch::async, Compile, "-D_DEBUG" + sources);
+    const auto [status, output] = Compile(sources);
+    EXPECT_EQ(status, 0) << output;
+    const auto [debugStatus, debugOutput] = debug.get();
+    EXPECT_EQ(debugStatus, 0) << "-D_DEBUG\n" << debugOutput;
 }
 
 }  // namespace

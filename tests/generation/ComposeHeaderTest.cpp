@@ -163,6 +163,47 @@ const HeaderCase kCases[] = {
      {After(17, {"public:", "// Public Members:", "\t<ParentClassName>*\tm_p<ClassName>;"})}},
 };
 
+// The code style's rows: every style field at its default is the worked example (Unchanged).
+const HeaderCase kStyleCases[] = {
+    {"PragmaOnce",
+     [](auto& d) { d.m_style.m_bPragmaOnce = TRUE; },
+     {Replace(1, {"#pragma once"}), Remove(2), Remove(25)}},
+    {"Namespace",
+     [](auto& d) { d.m_style.m_strNamespace = "geo::shapes"; },
+     {Replace(1, {"#ifndef __geo_shapes_CShape_H"}), Replace(2, {"#define __geo_shapes_CShape_H"}),
+      After(4, {"namespace geo::shapes {"}), Before(24, {"} // namespace geo::shapes"}),
+      Replace(25, {"#endif // __geo_shapes_CShape_H"})}},
+    {"NamespaceHoldsTheGlobalTypedefs",
+     [](auto& d) {
+         d.m_style.m_strNamespace = "geo";
+         d.m_style.m_bPragmaOnce = TRUE;
+         d.m_options.m_bGlobalPtr = TRUE;
+     },
+     {Replace(1, {"#pragma once"}), Remove(2), After(4, {"namespace geo {"}),
+      After(23, {"typedef CShape*       \tPCShape;", "} // namespace geo"}), Remove(25)}},
+    {"HeaderExtension",
+     [](auto& d) { d.m_style.m_strHeaderExtension = ".Hpp"; },
+     {Replace(1, {"#ifndef __CShape_HPP"}), Replace(2, {"#define __CShape_HPP"}),
+      Replace(25, {"#endif // __CShape_HPP"})}},
+    {"SourceExtensionChangesNothingHere",
+     [](auto& d) { d.m_style.m_strSourceExtension = ".cxx"; },
+     {}},
+    // With a base class the copy operations keep their bodies (DefaultedMembersTest).
+    {"Defaulted",
+     [](auto& d) { d.m_style.m_bDefaulted = TRUE; },
+     {Replace(10, {"\tCShape () = default;"}), Replace(13, {"\tvirtual ~CShape () = default;"})}},
+    {"DefaultedWithoutBase",
+     [](auto& d) {
+         d.m_style.m_bDefaulted = TRUE;
+         d.m_spec.m_strBaseClassName = "";
+         d.m_spec.m_bVirtualDestructor = FALSE;
+     },
+     {Replace(6, {"class CShape"}), Replace(10, {"\tCShape () = default;"}),
+      Replace(11, {"\tCShape (const CShape& T) = default;"}),
+      Replace(13, {"\t~CShape () = default;"}),
+      Replace(15, {"\tCShape& operator= (const CShape& T) = default;"})}},
+};
+
 class ComposeHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(ComposeHeaderTest, ChangesTheWorkedExampleAsDocumented) {
@@ -173,6 +214,8 @@ TEST_P(ComposeHeaderTest, ChangesTheWorkedExampleAsDocumented) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ComposeHeaderTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(StyleRows, ComposeHeaderTest, testing::ValuesIn(kStyleCases),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(ComposeHeaderGuardTest, FollowsTheClassNameAsTyped) {

@@ -101,6 +101,54 @@ const ImplementationCase kCases[] = {
       After(21, {"\tm_<ClassName> = T.m_<ClassName>;"})}},
 };
 
+// The code style's rows: every style field at its default is the worked example (Unchanged).
+const ImplementationCase kStyleCases[] = {
+    {"Namespace",
+     [](auto& d) { d.m_style.m_strNamespace = "geo::shapes"; },
+     {After(2, {"namespace geo::shapes {"}), After(24, {"} // namespace geo::shapes"})}},
+    // The debug new definition is the preprocessor's: before the namespace, and the macro that
+    // defines the class's run-time information after it.
+    {"NamespaceHoldsTheMacrosAndTheMessageMap",
+     [](auto& d) {
+         d.m_style.m_strNamespace = "geo";
+         SetKind(d, kMfcSerial, TRUE);
+     },
+     {After(2, {"namespace geo {", "IMPLEMENT_SERIAL(CShape,CObject,SERIAL_SCEME)", ""}),
+      After(23, kSerialize),
+      After(24, {"BEGIN_MESSAGE_MAP(CShape, CObject)", "\t//{{AFX_MSG_MAP(CShape)",
+                 "\t//}}AFX_MSG_MAP", "END_MESSAGE_MAP()", "} // namespace geo"})}},
+    {"NamespaceWithoutDebugNew",
+     [](auto& d) {
+         d.m_style.m_strNamespace = "geo";
+         SetKind(d, kMfcDynamic, FALSE);
+         d.m_options.m_bDebugNew = FALSE;
+     },
+     {Replace(1, {"namespace geo {", "IMPLEMENT_DYNAMIC(CShape,CObject)", ""}), Remove(2),
+      After(24, {"} // namespace geo"})}},
+    {"PragmaOnceAndExtensionsChangeNothingHere",
+     [](auto& d) {
+         d.m_style.m_bPragmaOnce = TRUE;
+         d.m_style.m_strHeaderExtension = ".hpp";
+         d.m_style.m_strSourceExtension = ".cxx";
+     },
+     {}},
+    // With a base class the copy operations keep their bodies (DefaultedMembersTest).
+    {"Defaulted", [](auto& d) { d.m_style.m_bDefaulted = TRUE; }, {Remove(3, 7), Remove(13, 17)}},
+    {"DefaultedWithoutBase",
+     [](auto& d) {
+         d.m_style.m_bDefaulted = TRUE;
+         d.m_spec.m_strBaseClassName = "";
+     },
+     {Remove(3, 23)}},
+    {"DefaultedKeepsTheInitialisers",
+     [](auto& d) {
+         d.m_style.m_bDefaulted = TRUE;
+         d.m_spec.m_strBaseClassName = "";
+         d.m_members.AddCopy(MakeMember("m_nCount", "int", kKindData, 0, FALSE, FALSE, "0"));
+     },
+     {After(5, {"\t\t:\tm_nCount (0)"}), Remove(8, 23)}},
+};
+
 class ComposeImplementationTest : public testing::TestWithParam<ImplementationCase> {};
 
 TEST_P(ComposeImplementationTest, ChangesTheWorkedExampleAsDocumented) {
@@ -111,6 +159,8 @@ TEST_P(ComposeImplementationTest, ChangesTheWorkedExampleAsDocumented) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ComposeImplementationTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(StyleRows, ComposeImplementationTest, testing::ValuesIn(kStyleCases),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace

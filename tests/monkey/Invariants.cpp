@@ -175,6 +175,14 @@ std::vector<MessageForm> KnownMessages() {
         {Match::Suffix, {}, "\nThis file is read-only.\nChoose another name."},
         {Match::Exact, "The document could not be printed.", {}},
         {Match::Prefix, "The settings file \"", {}},
+        // The Code Style dialog's refusals, which quote what was typed.
+        {Match::Around, "\"", " is a keyword of C++"},
+        {Match::Around, "\"", " separated by \"::\", such as \"geo::shapes\""},
+        {Match::Around, "\"",
+         " is no file extension: it takes a dot and letters, digits or underscores, such as "
+         "\".hpp\""},
+        {Match::Around, "\"",
+         " is the header's extension too, letter case aside: the two files would be one"},
     };
 }
 

@@ -74,6 +74,7 @@ constexpr CommandChoice kCommands[] = {
     {ID_WINDOW_ARRANGE, 1, "Arrange Icons", false},
     {ID_APP_ABOUT, 2, "About", false},
     {ID_USAGE, 4, "Usage", false},
+    {ID_CODE_STYLE, 2, "Code Style", false},
 };
 
 struct KeyChoice {

@@ -191,8 +191,8 @@ std::string WrittenFiles::CheckSavedBy(const std::string& strPath, const CQuillm
 }
 
 std::string WrittenFiles::CheckGenerated(const CQuillmarkView& view) {
-    const std::string strH = AbsolutePath(HeaderPath(view.m_desc.m_spec));
-    const std::string strCpp = AbsolutePath(ImplementationPath(view.m_desc.m_spec));
+    const std::string strH = AbsolutePath(HeaderPath(view.m_desc));
+    const std::string strCpp = AbsolutePath(ImplementationPath(view.m_desc));
     const bool bWroteH = Written(strH) || Rewritten(strH);
     if (bWroteH != (Written(strCpp) || Rewritten(strCpp))) {
         return "of " + strH + " and " + strCpp + " only one was written";

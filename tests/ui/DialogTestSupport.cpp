@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "cli/DescriptionFields.h"
+#include "description/DescriptionFields.h"
 
 namespace {
 
@@ -39,6 +39,7 @@ std::string Dump(const ClassDescription& desc) {
     std::string out;
     DumpFields<ClassSpec>(out, "spec.", desc.m_spec, kSpecFields);
     DumpFields<ClassOptions>(out, "options.", desc.m_options, kOptionFields);
+    DumpFields<CodeStyle>(out, "style.", desc.m_style, kStyleFields);
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         DumpFields<DataMember>(out, "members[" + std::to_string(i) + "].", desc.m_members[i],
                                kMemberFields);

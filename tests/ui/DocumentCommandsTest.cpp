@@ -142,7 +142,7 @@ TEST_F(DocumentCommandsTest, CloseBoxOfTheLastFrameAsksAndCancelKeepsIt) {
     QtSubWindow(*ActiveChild())->close();
     ProcessEvents();
     EXPECT_EQ(ChildCount(), 0);
-    EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "&Help"}));
+    EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"&File", "&View", "Cl&ass", "&Help"}));
 }
 
 TEST_F(DocumentCommandsTest, TwoViewsOfOneDocumentSaveTheLastViewsText) {

@@ -144,6 +144,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{
                                       "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                                       "Save &As...", "", "Recent File", "", "E&xit"}));
+    EXPECT_EQ(MenuTexts("Cl&ass"),
+              (std::vector<std::string>{"&Open Description...", "Save Description &As...", "",
+                                        "Code &Style..."}));
     Command(ID_WINDOW_NEW);
     EXPECT_EQ(MenuTexts("&Window"),
               (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "",
@@ -152,7 +155,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocumentWindow) {
     EXPECT_EQ(MenuTexts("&File"), (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "",
                                                             "Recent File", "", "E&xit"}));
     EXPECT_EQ(MenuTexts("&Help"), (std::vector<std::string>{"&About Quillmark...", "&Usage\tF1"}));
+    EXPECT_EQ(MenuTexts("Cl&ass"), (std::vector<std::string>{"Code &Style..."}));
     EXPECT_FALSE(IsEnabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(IsEnabled(ID_CODE_STYLE));
 }
 
 TEST_F(MainFrameTest, TitleFollowsEveryChangeOfTheActiveWindowsState) {
@@ -277,6 +282,8 @@ TEST_F(MainFrameTest, StatusBarShowsReadyOrThePromptUnderThePointer) {
     EXPECT_EQ(MessagePane(), "Create a new document");
     QtCommandAction(Frame(), ID_USAGE)->showStatusText(Window());
     EXPECT_EQ(MessagePane(), "Receive a little Help");
+    QtCommandAction(Frame(), ID_CODE_STYLE)->showStatusText(Window());
+    EXPECT_EQ(MessagePane(), "Choose the code style of the files Create Class writes");
     QStatusTipEvent leave{QString()};
     QCoreApplication::sendEvent(Window(), &leave);
     EXPECT_EQ(MessagePane(), "Ready");

@@ -23,8 +23,8 @@
 
 namespace {
 
-const std::vector<std::string> kMenu2 = {"&File", "&View", "&Help"};
-const std::vector<std::string> kMenu3 = {"&File", "&View", "&Window", "&Help"};
+const std::vector<std::string> kMenu2 = {"&File", "&View", "Cl&ass", "&Help"};
+const std::vector<std::string> kMenu3 = {"&File", "&View", "Cl&ass", "&Window", "&Help"};
 
 QString Shown(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))

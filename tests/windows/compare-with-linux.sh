@@ -34,6 +34,7 @@ python3 -c 'import sys; t = open(sys.argv[1], encoding="utf-8").read()
 open(sys.argv[2], "wb").write("\ufeff".encode("utf-16-le") + t.encode("utf-16-le"))' \
   "$work/members.json" "$work/utf16.json"
 cp "$data/road/Shape.json" "$work/road.json"
+cp "$data/style/Shape.json" "$work/style.json"
 # A batch: descriptions that name their own files, one in a folder, one after a class name
 # that is refused.
 echo '{"spec": {"className": "CFirst", "baseClassName": "CWnd", "fileName": "out/First"}}' >"$work/first.json"
@@ -86,6 +87,8 @@ compare utf16 -o Shape utf16.json
 compare template-files -c CShape -b CObject -o Shape --h-template header.txt --cpp-template source.txt
 compare crlf -c CShape -b CObject -o Shape --h-template header.txt --line-ends crlf
 compare write-templates --write-templates out/house.qmk -t house.qmk --cpp-template source.txt
+compare style -o Shape style.json
+compare style-options -c CShape -o Shape --pragma-once --namespace geo --header-ext .hh -t house.qmk
 
 echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

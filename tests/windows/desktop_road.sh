@@ -3,15 +3,17 @@
 # (openbox), driven by keys as a user drives it: the help window shown and closed twice, the
 # Create Class road with three members
 # writes files byte-identical to the golden files (those the Linux program writes), Save As
-# writes the 734-byte document of a new document, and Exit writes the profile under
-# %APPDATA%.
+# writes the 734-byte document of a new document, the Code Style dialog and "Save Description
+# As..." of the "Cl&ass" menu give a class in a style and its description, from which
+# quillmark-gen.exe writes the same files, and Exit writes the profile under %APPDATA%.
 #
-# Usage: desktop_road.sh PATH_TO_QUILLMARK_EXE GOLDEN_FOLDER NEW_DOCUMENT
+# Usage: desktop_road.sh PATH_TO_QUILLMARK_EXE GOLDEN_FOLDER NEW_DOCUMENT PATH_TO_QUILLMARK_GEN_EXE
 set -euo pipefail
 
 readonly quillmark=$1
 readonly golden=$2
 readonly new_document=$3
+readonly gen=$4
 source "$(dirname "$0")/../e2e/session.sh"
 
 # A Wine prefix of the test's own, made while the X server is up, so that Wine's windows are
@@ -26,12 +28,6 @@ export SOURCE_DATE_EPOCH=826034820 TZ=UTC
 mkdir -p "$work/my.proj"
 readonly file_name="$work/my.proj/Shape"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-
-focus() {
-    local id
-    id=$(window "$1") || fail "no window \"$1\""
-    xdotool windowfocus --sync "$id"
-}
 
 wine "$quillmark" >"$work/quillmark.log" 2>&1 &
 app_pid=$!
@@ -107,6 +103,39 @@ xdotool key Return
 until_gone '^Save As$'
 main=$(window '^C\+\+ Quillmark - \[Templates\]$') || fail "no main window with Templates"
 cmp "$work/Templates" "$new_document" || fail "the saved document is not the new document's"
+
+# The code style by keys; Create Class, which keeps the class, writes it in the style to
+# another file; its description saved. The dialog manager selects a field's text when a
+# mnemonic moves the focus there, so that typing replaces it.
+xdotool key alt+a s  # "Cl&ass", "Code &Style..."
+focus '^Code Style$'
+xdotool key alt+p  # "Use #&pragma once"
+xdotool key alt+n
+xdotool type --delay 20 'geo::shapes'
+xdotool key alt+x
+xdotool type --delay 20 '.hpp'
+xdotool key Return
+until_gone '^Code Style$'
+focus '^C\+\+ Quillmark - \[Templates\]$'
+xdotool key alt+r
+focus '^Create Class$'
+xdotool key alt+l
+xdotool type --delay 20 "$(windows_path "$work/Styled")"
+xdotool key Return
+until_gone '^Create Class$'
+focus '^C\+\+ Quillmark - \[Templates\]$'
+xdotool key alt+a a  # "Save Description &As..."
+focus '^Save As$'
+xdotool type --delay 20 "$(windows_path "$work/Styled.json")"
+xdotool key Return
+until_gone '^Save As$'
+grep -q $'^#pragma once\r$' "$work/Styled.hpp" || fail "Styled.hpp has no #pragma once"
+mkdir "$work/gen"
+wine "$gen" -o "$(windows_path "$work/gen/Styled")" "$(windows_path "$work/Styled.json")" \
+    >"$work/gen.log" 2>&1 || fail "quillmark-gen.exe refused the saved description"
+for ext in hpp cpp; do
+    cmp "$work/Styled.$ext" "$work/gen/Styled.$ext" || fail "quillmark-gen.exe's Styled.$ext differs"
+done
 
 exit_quillmark "$main"
 profile=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/quillmark/quillmark.ini')

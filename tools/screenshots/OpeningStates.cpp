@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
+#include "ui/CCodeStyleDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
 
@@ -58,6 +59,16 @@ ClassDescription SampleDescription() {
     desc.m_members.AddCopy(Member("m_nCount", "int", kKindData, kProtectionProtected, "0"));
     desc.m_members.AddCopy(Member("m_pszName", "char", kKindPointer, kProtectionPublic, "NULL"));
     return desc;
+}
+
+// The choices a project of today makes: every one but the defaulted special members.
+CodeStyle SampleStyle() {
+    CodeStyle style;
+    style.m_bPragmaOnce = TRUE;
+    style.m_strNamespace = "geo::shapes";
+    style.m_strHeaderExtension = ".hpp";
+    style.m_strSourceExtension = ".cxx";
+    return style;
 }
 
 void Show(CDialog& dialog, const char* pszName,
@@ -120,4 +131,8 @@ void ForEachOpeningState(const std::function<void(QWidget&, const QString&)>& sh
     Show(member, "member-editor", show);
 
     ForEachDisabledState(desc, show);
+
+    CCodeStyleDlg style;
+    style.m_style = SampleStyle();
+    Show(style, "code-style", show);
 }

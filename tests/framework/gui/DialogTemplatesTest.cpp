@@ -29,7 +29,7 @@ TEST(DialogTemplatesTest, EveryTemplateIsFoundByItsNumberAndItsControlsFitInside
     }
     EXPECT_EQ(numbers,
               (std::set<UINT>{IDD_ABOUTBOX, IDD_QUILLMARK_FORM, IDD_CREATE_CLASS, IDD_CLASS_OPTIONS,
-                              IDD_LITTLE_HELP, IDD_MEMBERS, IDD_MEMBER}));
+                              IDD_LITTLE_HELP, IDD_MEMBERS, IDD_MEMBER, IDD_CODE_STYLE}));
     EXPECT_EQ(FindDialogTemplate(103), nullptr);
 }
 

@@ -214,9 +214,12 @@ void ChooseFile(CDialog& fileDialog, const char* szPath) {
 }
 
 void ChooseFile(QFileDialog& dialog, const char* szPath) {
-    // The file name field, as a person types into it.
+    // The file name field, as a person types into it: with the focus, so that a file the
+    // dialog had selected (the name it offered) is no longer chosen.
     auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(pName, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    pName->setFocus(Qt::OtherFocusReason);
     pName->setText(QString::fromUtf8(szPath));
     auto* pButtons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(pButtons, nullptr);

@@ -1,6 +1,7 @@
 // quillmark-screenshots.exe: renders every dialog template as the Win32 backend shows it under
-// the system's dialog manager (dialog-<number>.bmp), and the dialogs of the Create Class road as
-// they open on a sample class, to look at them beside the Linux pictures.
+// the system's dialog manager (dialog-<number>.bmp), the dialogs of the Create Class road as
+// they open on a sample class and the Code Style dialog on a sample style, to look at them
+// beside the Linux pictures.
 // Usage: quillmark-screenshots.exe FOLDER (a Windows path; make screenshots-windows runs it
 // under Wine's null display driver and converts the pictures to PNG).
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
+#include "ui/CCodeStyleDlg.h"
 #include "ui/CMemberDlg.h"
 #include "ui/CMembersDlg.h"
 
@@ -156,5 +158,11 @@ int wmain(int argc, wchar_t** argv) {
     bSaved &= Picture(members, folder, "data-members");
     CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
     bSaved &= Picture(member, folder, "member-editor");
+    CCodeStyleDlg style;
+    style.m_style.m_bPragmaOnce = TRUE;
+    style.m_style.m_strNamespace = "geo::shapes";
+    style.m_style.m_strHeaderExtension = ".hpp";
+    style.m_style.m_strSourceExtension = ".cxx";
+    bSaved &= Picture(style, folder, "code-style");
     return bSaved ? 0 : 1;
 }

@@ -103,7 +103,6 @@ BOOL CToolBar::SetButtons(std::span<const UINT> ids) {
     SendMessageW(HwndOf(*this), TB_ADDBUTTONSW, buttons.size(),
                  reinterpret_cast<LPARAM>(buttons.data()));
     SendMessageW(HwndOf(*this), TB_AUTOSIZE, 0, 0);
-    RecalcLayout(*m_pFrame);
     return TRUE;
 }
 

@@ -18,8 +18,10 @@ constexpr wchar_t kChildClass[] = L"QuillmarkDocumentFrame";
 
 CMDIChildWnd* ChildOf(HWND hWnd) { return static_cast<CMDIChildWnd*>(WindowObjectOf(hWnd)); }
 
-constexpr wchar_t kFormWidth[] = L"quillmark.formWidth";
-constexpr wchar_t kFormHeight[] = L"quillmark.formHeight";
+// The frame window's extra bytes: the view's width, then its height.
+constexpr int kViewWidthOffset = 0;
+constexpr int kViewHeightOffset = sizeof(LONG_PTR);
+constexpr int kFrameExtraBytes = 2 * sizeof(LONG_PTR);
 constexpr int kLineStep = 16;
 
 HWND ViewWindow(const CMDIChildWnd& child) {
@@ -27,18 +29,17 @@ HWND ViewWindow(const CMDIChildWnd& child) {
     return pView && pView->IsWindow() ? HwndOf(*pView) : nullptr;
 }
 
-// The view's own size, as it was made (a form: its template's), kept on its window.
-void RememberViewSize(HWND hView) {
+// The view's own size, as it was made (a form: its template's), kept in the frame window.
+void RememberViewSize(HWND hFrame, HWND hView) {
     RECT rc{};
     GetWindowRect(hView, &rc);
-    SetPropW(hView, kFormWidth, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(rc.right - rc.left)));
-    SetPropW(hView, kFormHeight,
-             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(rc.bottom - rc.top)));
+    SetWindowLongPtrW(hFrame, kViewWidthOffset, rc.right - rc.left);
+    SetWindowLongPtrW(hFrame, kViewHeightOffset, rc.bottom - rc.top);
 }
 
-int ViewExtent(HWND hView, int nBar) {
+int ViewExtent(HWND hFrame, int nBar) {
     return static_cast<int>(
-        reinterpret_cast<INT_PTR>(GetPropW(hView, nBar == SB_HORZ ? kFormWidth : kFormHeight)));
+        GetWindowLongPtrW(hFrame, nBar == SB_HORZ ? kViewWidthOffset : kViewHeightOffset));
 }
 
 // The view's window fills the frame's client area; where the frame is smaller than the view,
@@ -55,7 +56,7 @@ void FitView(const CMDIChildWnd& child) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = ViewExtent(hView, nBar) - 1;
+        info.nMax = ViewExtent(hFrame, nBar) - 1;
         info.nPage = static_cast<UINT>(std::max(0, nPage));
         SetScrollInfo(hFrame, nBar, &info, TRUE);
         info.fMask = SIF_POS;
@@ -64,8 +65,8 @@ void FitView(const CMDIChildWnd& child) {
     }
     GetClientRect(hFrame, &client);
     MoveWindow(hView, nOrigin[0], nOrigin[1],
-               std::max<int>(client.right - nOrigin[0], ViewExtent(hView, SB_HORZ)),
-               std::max<int>(client.bottom - nOrigin[1], ViewExtent(hView, SB_VERT)), TRUE);
+               std::max<int>(client.right - nOrigin[0], ViewExtent(hFrame, SB_HORZ)),
+               std::max<int>(client.bottom - nOrigin[1], ViewExtent(hFrame, SB_VERT)), TRUE);
 }
 
 // WM_HSCROLL and WM_VSCROLL of the frame: its scroll bar's new position, and the view there.
@@ -165,6 +166,7 @@ void RegisterChildClass() {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = ChildWindowProc;
+        windowClass.cbWndExtra = kFrameExtraBytes;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -180,10 +182,6 @@ CMDIChildWnd::CMDIChildWnd() = default;
 
 CMDIChildWnd::~CMDIChildWnd() {
     const HWND hWnd = HwndOf(*this);
-    if (const HWND hView = ViewWindow(*this)) {
-        RemovePropW(hView, kFormWidth);
-        RemovePropW(hView, kFormHeight);
-    }
     m_pView.reset();
     if (IsWindow() && m_pMainFrame) {
         SetWindowObject(hWnd, nullptr);
@@ -212,7 +210,7 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, std::unique_ptr<CView> pView)
     SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
     if (!m_pView->Create(*this)) return FALSE;
-    RememberViewSize(HwndOf(*m_pView));
+    RememberViewSize(hWnd, HwndOf(*m_pView));
     FitView(*this);
     return TRUE;
 }

@@ -126,7 +126,6 @@ void AddControlBar(const CMDIFrameWnd& frame, UINT nID, HWND hBar, std::function
     native.controlBars[nID] = hBar;
     native.idleWork.push_back(std::move(idleWork));
     if (layoutWork) native.layoutWork.push_back(std::move(layoutWork));
-    RecalcLayout(frame);
 }
 
 void RecalcLayout(const CMDIFrameWnd& frame) {
@@ -135,7 +134,9 @@ void RecalcLayout(const CMDIFrameWnd& frame) {
     RECT client{};
     GetClientRect(HwndOf(frame), &client);
     for (const auto& [nID, hBar] : native.controlBars) {
-        if (!::IsWindowVisible(hBar)) continue;
+        // The bar's own state: while the frame is hidden no bar counts as visible, and a
+        // layout made then would be made again, and painted twice, once the frame shows.
+        if (!(GetWindowLongW(hBar, GWL_STYLE) & WS_VISIBLE)) continue;
         // The bars size themselves to the frame's width.
         SendMessageW(hBar, nID == ID_VIEW_TOOLBAR ? TB_AUTOSIZE : WM_SIZE, 0, 0);
         RECT bar{};
@@ -199,6 +200,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
                frame.pMenus->TranslateKey(msg);
     });
     if (OnCreate() == -1) return FALSE;
+    // Once, with every bar made: each bar's own layout would move the others again.
+    RecalcLayout(*this);
     OnIdleUpdateCmdUI();
     return TRUE;
 }
@@ -211,7 +214,12 @@ int CMDIFrameWnd::OnCreate() {
         CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                         WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, 0,
                         0, HwndOf(*this), nullptr, GetModuleHandleW(nullptr), &client);
-    return m_pFrameNative->hMdiClient ? 0 : -1;
+    if (!m_pFrameNative->hMdiClient) return -1;
+    // An empty MDI area needs no scroll bars; the MDI client shows them once a frame reaches
+    // past its edges. Left to it, the styles' bars would stay until its first update in the
+    // message loop, and the whole area would be laid out and painted again then.
+    ShowScrollBar(m_pFrameNative->hMdiClient, SB_BOTH, FALSE);
+    return 0;
 }
 
 void CMDIFrameWnd::SetDocumentMenu(UINT nIDResource) {
@@ -279,7 +287,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
             strTitle += " - " + pDocument->GetTitle();
         }
     }
-    SetWindowTextW(HwndOf(*this), WideFromUtf8(strTitle.view()).c_str());
+    // The same title again would still be sent to the window server and its caption drawn.
+    std::wstring title = WideFromUtf8(strTitle.view());
+    if (title == m_pFrameNative->title) return;
+    SetWindowTextW(HwndOf(*this), title.c_str());
+    m_pFrameNative->title = std::move(title);
 }
 
 BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr wchar_t kObjectProperty[] = L"quillmark.object";
-
 // Where a window is centred: over its owner's window when that shows, else over the work
 // area of the monitor it is on.
 RECT CentringArea(HWND hWnd, HWND hOver) {
@@ -27,14 +25,14 @@ RECT CentringArea(HWND hWnd, HWND hOver) {
 
 }  // namespace
 
-CWnd* WindowObjectOf(HWND hWnd) { return static_cast<CWnd*>(GetPropW(hWnd, kObjectProperty)); }
+// In the window's user data, which the process reads without asking the window server (a
+// window property would be a round trip to it on every message).
+CWnd* WindowObjectOf(HWND hWnd) {
+    return reinterpret_cast<CWnd*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+}
 
 void SetWindowObject(HWND hWnd, CWnd* pWnd) {
-    if (pWnd) {
-        SetPropW(hWnd, kObjectProperty, pWnd);
-    } else {
-        RemovePropW(hWnd, kObjectProperty);
-    }
+    SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pWnd));
 }
 
 CWnd::CWnd() : m_pNative(std::make_unique<Native>()) {}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/gui/CMDIChildWnd.h"
@@ -43,14 +44,15 @@ struct CMDIFrameWnd::FrameNative {
     std::vector<std::function<void()>> idleWork;    // the bars' own, on every idle
     std::vector<std::function<void()>> layoutWork;  // the bars' own, once they are laid out
     HWND hLastFocus = nullptr;  // the control that had the focus when the frame was left
+    std::wstring title;         // the title last given to the window
 };
 
 // The main frame's MDI client window.
 inline HWND MdiClientOf(const CMDIFrameWnd& frame) { return frame.GetFrameNative().hMdiClient; }
 
 // Registers hBar as the control bar toggled by command nID; the frame lays it out along its
-// top edge (the toolbar's command) or bottom edge, runs idleWork whenever it is idle and
-// layoutWork after each layout.
+// top edge (the toolbar's command) or bottom edge, once LoadFrame has made the bars and on
+// every resize after, runs idleWork whenever it is idle and layoutWork after each layout.
 void AddControlBar(const CMDIFrameWnd& frame, UINT nID, HWND hBar, std::function<void()> idleWork,
                    std::function<void()> layoutWork = {});
 

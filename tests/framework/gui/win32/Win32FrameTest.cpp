@@ -11,6 +11,8 @@
 #include "framework/gui/CMDIChildWnd.h"
 #include "framework/gui/CMDIFrameWnd.h"
 #include "framework/gui/CMultiDocTemplate.h"
+#include "framework/gui/CStatusBar.h"
+#include "framework/gui/CToolBar.h"
 #include "framework/gui/CWinApp.h"
 #include "framework/gui/CommandIds.h"
 #include "framework/gui/win32/MessageLoop.h"
@@ -34,6 +36,28 @@ public:
     CTestView() : CFormView(IDD_QUILLMARK_FORM) {}
 };
 
+// A main frame with a toolbar and a status bar, made as the program makes its own.
+class CBarsFrame : public CMDIFrameWnd {
+public:
+    int OnCreate() override {
+        static constexpr UINT kButtons[] = {ID_FILE_NEW, ID_FILE_OPEN};
+        static constexpr UINT kIndicators[] = {CStatusBar::ID_SEPARATOR, ID_INDICATOR_CAPS};
+        if (CMDIFrameWnd::OnCreate() == -1) return -1;
+        if (!m_wndToolBar.Create(*this, ID_VIEW_TOOLBAR) ||
+            !m_wndToolBar.LoadBitmap(IDR_MAINFRAME) || !m_wndToolBar.SetButtons(kButtons)) {
+            return -1;
+        }
+        return m_wndStatusBar.Create(*this, ID_VIEW_STATUS_BAR) &&
+                       m_wndStatusBar.SetIndicators(kIndicators)
+                   ? 0
+                   : -1;
+    }
+
+private:
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+};
+
 // The framework's shell on the program's resources, without the program's windows.
 class CTestApp : public CWinApp {
 public:
@@ -41,7 +65,7 @@ public:
         AddDocTemplate(std::make_unique<CMultiDocTemplate>(
             IDR_QUILLMARK_TYPE, [] { return std::make_unique<CTestDoc>(); },
             [] { return std::make_unique<CTestView>(); }));
-        auto pFrame = std::make_unique<CMDIFrameWnd>();
+        auto pFrame = std::make_unique<CBarsFrame>();
         if (!pFrame->LoadFrame(IDR_MAINFRAME, *this)) return FALSE;
         pFrame->SetDocumentMenu(IDR_QUILLMARK_TYPE);
         SetMainFrame(std::move(pFrame));
@@ -66,6 +90,17 @@ std::string MenuBarText(const CMDIFrameWnd& frame, int nPosition) {
     return text;
 }
 
+RECT RectInFrame(const CMDIFrameWnd& frame, HWND hWnd) {
+    RECT rc{};
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(nullptr, HwndOf(frame), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+bool HasScrollBars(HWND hWnd) {
+    return (GetWindowLongW(hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
+}
+
 class Win32FrameTest : public ::testing::Test {
 protected:
     Win32FrameTest() : m_appData("APPDATA", m_dir.File("appdata").c_str()) {
@@ -87,12 +122,12 @@ protected:
 TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBrackets) {
     EXPECT_EQ(Title(Frame()), "C++ Quillmark");
     EXPECT_EQ(MenuBarText(Frame(), 0), "&File");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help") << "menu 2 without a document frame";
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Help") << "menu 2 without a document frame";
     Command(ID_FILE_NEW);
     CMDIChildWnd* pFirst = Frame().MDIGetActive();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(Title(Frame()), "C++ Quillmark - Quillmark1");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Window") << "menu 3 with one";
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Window") << "menu 3 with one";
 
     Frame().MDIMaximize(*pFirst);
     MessageLoop::ProcessPending();
@@ -102,7 +137,7 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     EXPECT_EQ(Title(*pFirst), "Quillmark1:1");
     EXPECT_EQ(Title(*Frame().MDIGetActive()), "Quillmark1:2");
     // The MDI client lists both frames at the end of the Window menu, under a separator.
-    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 2);
+    const HMENU hWindowMenu = GetSubMenu(GetMenu(HwndOf(Frame())), 3);
     const int nItems = GetMenuItemCount(hWindowMenu);
     ASSERT_EQ(nItems, 4 + 1 + 2);
     wchar_t szLast[64] = {};
@@ -120,7 +155,34 @@ TEST_F(Win32FrameTest, TheTitleShowsTheActiveDocumentAndAMaximisedFrameInBracket
     Command(ID_FILE_CLOSE);
     EXPECT_EQ(Frame().MDIGetActive(), nullptr);
     EXPECT_EQ(Title(Frame()), "C++ Quillmark");
-    EXPECT_EQ(MenuBarText(Frame(), 2), "&Help");
+    EXPECT_EQ(MenuBarText(Frame(), 3), "&Help");
+}
+
+TEST_F(Win32FrameTest, TheMdiAreaFillsTheFrameBetweenItsBars) {
+    RECT client{};
+    GetClientRect(HwndOf(Frame()), &client);
+    const RECT toolBar =
+        RectInFrame(Frame(), Frame().GetFrameNative().controlBars.at(ID_VIEW_TOOLBAR));
+    const RECT statusBar =
+        RectInFrame(Frame(), Frame().GetFrameNative().controlBars.at(ID_VIEW_STATUS_BAR));
+    const RECT mdiArea = RectInFrame(Frame(), MdiClientOf(Frame()));
+    EXPECT_EQ(toolBar.top, 0);
+    EXPECT_GT(toolBar.bottom, 0);
+    EXPECT_EQ(mdiArea.top, toolBar.bottom);
+    EXPECT_EQ(mdiArea.bottom, statusBar.top);
+    EXPECT_EQ(statusBar.bottom, client.bottom);
+    EXPECT_EQ(mdiArea.left, 0);
+    EXPECT_EQ(mdiArea.right, client.right);
+}
+
+// The MDI client hides its scroll bars at its first update when nothing reaches past its
+// edges; shown until then, they would make the whole area be laid out and painted again.
+TEST_F(Win32FrameTest, TheMdiAreaHasNoScrollBarsWhileNothingReachesPastIt) {
+    const HWND hClient = MdiClientOf(Frame());
+    EXPECT_FALSE(HasScrollBars(hClient)) << "empty, before the first message loop";
+    Command(ID_FILE_NEW);
+    ASSERT_NE(Frame().MDIGetActive(), nullptr);
+    EXPECT_FALSE(HasScrollBars(hClient)) << "a document frame inside";
 }
 
 TEST_F(Win32FrameTest, DocumentCommandsWantADocumentFrameAndUnhandledOnesAreDisabled) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "model/ClassDescription.h"
+
+// The largest description file the programs read: a description is a few kilobytes; the limit
+// keeps an endless stream from filling memory.
+inline constexpr std::uint64_t kDescriptionSizeLimit = std::uint64_t{64} << 20;
 
 // A description that cannot be read. The text names the place of the fault, such as
 // "members[2].kind: ...".
@@ -14,9 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a class description in JSON: {"spec": {...}, "options": {...}, "members": [...],
-// "project": "..."}, every key optional, a missing one keeping the model's default. The file is
-// UTF-8, or what DescriptionUtf8 makes UTF-8; its texts go into the description as their bytes.
+// Reads a class description in JSON: {"spec": {...}, "options": {...}, "style": {...},
+// "members": [...], "project": "..."}, every key optional, a missing one keeping the model's
+// default. The file is UTF-8, or what DescriptionUtf8 makes UTF-8; its texts go into the
+// description as their bytes.
 class DescriptionReader {
 public:
     // Parses the file's bytes. Throws DescriptionError for bytes that are no text

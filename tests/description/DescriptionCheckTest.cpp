@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cli/DescriptionCheck.h"
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
 #include "support/MakeMember.h"
 
 namespace {
@@ -58,6 +58,15 @@ TEST(DescriptionCheckTest, FileNames) {
         desc.m_spec.m_strFileName = c.pszFileName;
         EXPECT_EQ(Verdict(desc), c.strVerdict) << c.pszFileName;
     }
+}
+
+// The dialogs hold a description without a file name: Create Class asks for one.
+TEST(DescriptionCheckTest, ForTheDialogsTheFileNameMayBeEmpty) {
+    ClassDescription desc = Valid();
+    desc.m_spec.m_strFileName = "";
+    EXPECT_NO_THROW(CheckDescription(desc, {}, FileNameRule::kMayBeEmpty));
+    desc.m_spec.m_strFileName = "out/";
+    EXPECT_THROW(CheckDescription(desc, {}, FileNameRule::kMayBeEmpty), DescriptionError);
 }
 
 TEST(DescriptionCheckTest, ThePlaceIsTheOptionThatGaveTheFileName) {
@@ -118,11 +127,58 @@ TEST(DescriptionCheckTest, MembersAsTheMemberEditorTakesThem) {
     }
 }
 
-// The first fault in the description's order: spec, options, members.
+// The Code Style dialog's rules (StyleRulesTest has their cases), named by the key or by the
+// option that gave the value.
+TEST(DescriptionCheckTest, CodeStyle) {
+    const struct {
+        const char* pszNamespace;
+        const char* pszHeader;
+        const char* pszSource;
+        DescriptionPlaces places;
+        std::string strVerdict;
+    } cases[] = {
+        {"geo::shapes", ".hpp", ".cxx", {}, "accepted"},
+        {"geo::2d", ".h", ".cpp", {}, "style.namespace: \"geo::2d\" is no namespace name"},
+        {"geo::2d",
+         ".h",
+         ".cpp",
+         {.strNamespace = "--namespace"},
+         "--namespace: \"geo::2d\" is no namespace name"},
+        {"", "hpp", ".cpp", {}, "style.headerExtension: \"hpp\" is no file extension"},
+        {"",
+         ".h",
+         "",
+         {.strSourceExtension = "--source-ext"},
+         "--source-ext: \"\" is no file extension"},
+        {"", ".cpp", ".CPP", {}, "style.sourceExtension: \".CPP\" is the header's extension too"},
+    };
+    for (const auto& c : cases) {
+        ClassDescription desc = Valid();
+        desc.m_style.m_strNamespace = c.pszNamespace;
+        desc.m_style.m_strHeaderExtension = c.pszHeader;
+        desc.m_style.m_strSourceExtension = c.pszSource;
+        EXPECT_EQ(Verdict(desc, c.places).substr(0, c.strVerdict.size()), c.strVerdict)
+            << c.pszNamespace << " " << c.pszHeader << " " << c.pszSource;
+    }
+}
+
+// The files the messages name follow the extensions.
+TEST(DescriptionCheckTest, FileNamesWithTheStylesExtensions) {
+    ClassDescription desc = Valid();
+    desc.m_style.m_strHeaderExtension = ".hpp";
+    desc.m_style.m_strSourceExtension = ".cxx";
+    desc.m_spec.m_strFileName = "out/";
+    EXPECT_EQ(
+        Verdict(desc),
+        R"(spec.fileName: "out/" names a folder, not a file: the files would be "out/.hpp" and "out/.cxx")");
+}
+
+// The first fault in the description's order: spec, options, style, members.
 TEST(DescriptionCheckTest, TheFirstFaultIsNamed) {
     ClassDescription desc = Valid();
     desc.m_members[1].m_strName = "";
     desc.m_options.m_nMfcKind = kMfcSerial;
+    desc.m_style.m_strNamespace = "2d";
     EXPECT_EQ(Verdict(desc), "options.schema: empty, and SERIAL needs one (a number or a name)");
     desc.m_spec.m_strFileName = "";
     EXPECT_EQ(Verdict(desc), R"(spec.fileName: no file name: the files would be ".h" and ".cpp")");

@@ -1,9 +1,9 @@
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionWriter.h"
 
 #include <nlohmann/json.hpp>
 
-#include "cli/DescriptionFields.h"
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionFields.h"
+#include "description/DescriptionReader.h"
 
 using json = nlohmann::ordered_json;
 
@@ -33,6 +33,7 @@ std::string DescriptionToJson(const ClassDescription& desc,
     json document = json::object();
     document["spec"] = RecordToJson(desc.m_spec, kSpecFields);
     document["options"] = RecordToJson(desc.m_options, kOptionFields);
+    document[kStyleKey] = RecordToJson(desc.m_style, kStyleFields);
     json members = json::array();
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         members.push_back(RecordToJson(desc.m_members[i], kMemberFields));

@@ -1,4 +1,4 @@
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 
 #include <simdjson.h>
 
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "cli/DescriptionEvents.h"
-#include "cli/DescriptionText.h"
+#include "description/DescriptionEvents.h"
+#include "description/DescriptionText.h"
 
 // Two parsers read a description, each handing its events to DescriptionEvents as it meets
 // them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ const char* const kFull = R"({
            "baseClassName": "CObject", "privateData": true, "virtualDestructor": false},
   "options": {"localFather": true, "mfcKind": 3, "schema": "2", "debugNew": false,
               "hasBaseClass": true},
+  "style": {"namespace": "geo", "sourceExtension": ".cc"},
   "members": [{"name": "m_pszName", "type": "char", "kind": 2, "protection": 2,
                "const": true, "static": true, "init": "NULL"},
               {"name": "m_n\u00e9", "type": "int"}]
@@ -32,6 +33,13 @@ TEST(DescriptionWriterTest, WritesEveryKeyWithCodesByName) {
         EXPECT_FALSE(json["spec"].contains(pszDerived)) << pszDerived << " follows the members";
     }
     EXPECT_EQ(json["options"].size(), 14u);
+    EXPECT_EQ(json["style"], nlohmann::json::parse(R"({"pragmaOnce": false, "namespace": "geo",
+        "defaulted": false, "headerExtension": ".h", "sourceExtension": ".cc"})"));
+    const auto ordered =
+        nlohmann::ordered_json::parse(DescriptionToJson(DescriptionReader(kFull).GetDescription()));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : ordered.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"spec", "options", "style", "members"}));
     EXPECT_EQ(json["options"]["mfcKind"], "SERIAL");
     EXPECT_EQ(json["spec"]["publicFunctions"], true);  // a default, filled in
     EXPECT_EQ(json["members"][0]["kind"], "Const Pointer");

@@ -1,11 +1,11 @@
-#include "cli/DescriptionEvents.h"
+#include "description/DescriptionEvents.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <variant>
 
-#include "cli/DescriptionFields.h"
+#include "description/DescriptionFields.h"
 #include "framework/core/Ascii.h"
 
 namespace {
@@ -70,9 +70,12 @@ constexpr std::span<const DescriptionField<ClassOptions>> FieldsOf(const ClassOp
 constexpr std::span<const DescriptionField<DataMember>> FieldsOf(const DataMember*) {
     return kMemberFields;
 }
+constexpr std::span<const DescriptionField<CodeStyle>> FieldsOf(const CodeStyle*) {
+    return kStyleFields;
+}
 
 // The keys at the top of the description, beside which the records' keys are read.
-enum class Section { kSpec, kOptions, kMembers, kProject };
+enum class Section { kSpec, kOptions, kStyle, kMembers, kProject };
 
 struct SectionKey {
     const char* pszKey;
@@ -81,6 +84,7 @@ struct SectionKey {
 
 constexpr SectionKey kSections[] = {{"spec", Section::kSpec},
                                     {"options", Section::kOptions},
+                                    {kStyleKey, Section::kStyle},
                                     {"members", Section::kMembers},
                                     {kProjectKey, Section::kProject}};
 
@@ -141,6 +145,7 @@ private:
 static_assert(std::size(kSpecFields) <= KeyFaults::kMaxSlots &&
               std::size(kOptionFields) <= KeyFaults::kMaxSlots &&
               std::size(kMemberFields) <= KeyFaults::kMaxSlots &&
+              std::size(kStyleFields) <= KeyFaults::kMaxSlots &&
               std::size(kSections) <= KeyFaults::kMaxSlots);
 
 int SectionSlot(std::string_view key) {
@@ -154,12 +159,12 @@ int SectionSlot(std::string_view key) {
 struct DescriptionEvents::Frame {
     enum class Kind { kDescription, kRecord, kMembers };
     Kind kind;
-    std::variant<ClassSpec*, ClassOptions*, DataMember*> record{};  // kRecord
-    const char* pszSection = "";                                    // kRecord: "spec", "options"
-    int nMember = -1;                                               // kRecord: members[nMember]
-    KeyFaults keys{};                                               // kDescription, kRecord
-    std::string firstFault{};                                       // kMembers
-    int nElements = 0;                                              // kMembers
+    std::variant<ClassSpec*, ClassOptions*, CodeStyle*, DataMember*> record{};  // kRecord
+    const char* pszSection = "";  // kRecord: "spec", "options", "style"
+    int nMember = -1;             // kRecord: members[nMember]
+    KeyFaults keys{};             // kDescription, kRecord
+    std::string firstFault{};     // kMembers
+    int nElements = 0;            // kMembers
 
     std::string Place() const {
         return nMember < 0 ? std::string(pszSection) : "members[" + std::to_string(nMember) + "]";
@@ -269,6 +274,7 @@ void DescriptionEvents::TakeSection(Frame& frame, const Value& value) {
     switch (key.section) {
         case Section::kSpec:
         case Section::kOptions:
+        case Section::kStyle:
             frame.keys.Settle(std::string(key.pszKey) + ": expected an object");
             break;
         case Section::kMembers:
@@ -291,6 +297,13 @@ void DescriptionEvents::Open(bool bObject) {
         if (m_nSkipDepth == 0) OnValue({.type = Value::Type::kContainer});
         ++m_nSkipDepth;
     }
+}
+
+template <typename Record>
+bool DescriptionEvents::OpenRecord(Record& record, const char* pszSection) {
+    record = Record();
+    m_frames.push_back({.kind = Frame::Kind::kRecord, .record = &record, .pszSection = pszSection});
+    return true;
 }
 
 bool DescriptionEvents::OpenFrame(bool bObject) {
@@ -316,20 +329,13 @@ bool DescriptionEvents::OpenFrame(bool bObject) {
     // A section given again replaces the one before.
     switch (key.section) {
         case Section::kSpec:
-            if (!bObject) return false;
-            m_description.m_spec = ClassSpec();
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &m_description.m_spec,
-                                .pszSection = key.pszKey});
-            return true;
+            return bObject && OpenRecord(m_description.m_spec, key.pszKey);
         case Section::kOptions:
             if (!bObject) return false;
-            m_description.m_options = ClassOptions();
             m_bHasBaseClassFlag = false;
-            m_frames.push_back({.kind = Frame::Kind::kRecord,
-                                .record = &m_description.m_options,
-                                .pszSection = key.pszKey});
-            return true;
+            return OpenRecord(m_description.m_options, key.pszKey);
+        case Section::kStyle:
+            return bObject && OpenRecord(m_description.m_style, key.pszKey);
         case Section::kMembers:
             if (bObject) return false;
             m_description.m_members.DeleteAll();

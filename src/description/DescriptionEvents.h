@@ -18,11 +18,12 @@ struct DescriptionValue {
 };
 
 // Takes a JSON parser's events, in the text's order, and reads them straight into a class
-// description: {"spec": {...}, "options": {...}, "members": [...], "project": "..."}, every key
-// optional. Checks keys, types, codes and texts as DescriptionReader says; a fault is noted with
-// its place (such as "members[2].kind: ...") and reading goes on, so that the parser can still
-// refuse text that is no JSON. A key given twice counts with its last value at the place of its
-// first, as a reader that keeps the keys' order takes it.
+// description: {"spec": {...}, "options": {...}, "style": {...}, "members": [...],
+// "project": "..."}, every key optional. Checks keys, types, codes and texts as
+// DescriptionReader says; a fault is noted with its place (such as "members[2].kind: ...") and
+// reading goes on, so that the parser can still refuse text that is no JSON. A key given twice
+// counts with its last value at the place of its first, as a reader that keeps the keys' order
+// takes it.
 //
 // The description, the flag and the project given to the constructor must outlive the object;
 // it fills them in as the events come.
@@ -49,6 +50,9 @@ private:
 
     void Open(bool bObject);
     bool OpenFrame(bool bObject);
+    // A frame for a section's record, which starts anew from its defaults; true.
+    template <typename Record>
+    bool OpenRecord(Record& record, const char* pszSection);
     void TakeSection(Frame& frame, const DescriptionValue& value);
 
     ClassDescription& m_description;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 
 using namespace std::string_literals;
 
@@ -18,6 +18,8 @@ TEST(DescriptionReaderTest, EmptyObjectKeepsEveryDefault) {
     EXPECT_EQ(desc.m_members.GetSize(), 0);
     EXPECT_FALSE(reader.HasBaseClassFlag());
     EXPECT_FALSE(reader.GetProject());
+    EXPECT_EQ(desc.m_style.m_bPragmaOnce, FALSE);
+    EXPECT_EQ(desc.m_style.m_strHeaderExtension, ".h");
 }
 
 TEST(DescriptionReaderTest, ReadsEveryKey) {
@@ -32,6 +34,8 @@ TEST(DescriptionReaderTest, ReadsEveryKey) {
                   "localConstRef": true, "localPtr": true, "localRef": true,
                   "mfcKind": "serial", "schema": "2", "messageMap": false, "debugNew": false,
                   "hasBaseClass": false},
+      "style": {"pragmaOnce": true, "namespace": "geo::shapes", "defaulted": true,
+                "headerExtension": ".hpp", "sourceExtension": ".cxx"},
       "members": [{"name": "m_pszName", "type": "char", "kind": "Const Pointer",
                    "protection": "public", "const": true, "static": true, "init": "NULL"},
                   {"kind": 4, "protection": 1}],
@@ -75,6 +79,12 @@ TEST(DescriptionReaderTest, ReadsEveryKey) {
     EXPECT_EQ(d.m_members[1].m_nProtection, kProtectionPrivate);
     EXPECT_EQ(d.m_members[1].m_strName, "");
     EXPECT_EQ(reader.GetProject(), "win\\Draw.vcxproj");
+    const CodeStyle& st = d.m_style;
+    EXPECT_EQ(st.m_bPragmaOnce, TRUE);
+    EXPECT_EQ(st.m_strNamespace, "geo::shapes");
+    EXPECT_EQ(st.m_bDefaulted, TRUE);
+    EXPECT_EQ(st.m_strHeaderExtension, ".hpp");
+    EXPECT_EQ(st.m_strSourceExtension, ".cxx");
 }
 
 TEST(DescriptionReaderTest, CodesByNameOrNumber) {
@@ -118,6 +128,11 @@ const RefusedCase kRefused[] = {
     {R"({"options": {"schema": null}})", "options.schema: expected a text"},
     {R"({"project": ["App.vcxproj"]})", "project: expected a text"},
     {R"({"project": "App\u0000.vcxproj"})", "project: the text holds a NUL character"},
+    {R"({"style": []})", "style: expected an object"},
+    {R"({"style": {"pragma_once": true}})", "style.pragma_once: unknown key"},
+    {R"({"style": {"pragmaOnce": "yes"}})", "style.pragmaOnce: expected true or false"},
+    {R"({"style": {"namespace": ["geo", "shapes"]}})", "style.namespace: expected a text"},
+    {R"({"style": {"headerExtension": null}})", "style.headerExtension: expected a text"},
     {R"({"members": {}})", "members: expected an array"},
     {R"({"members": [{}, {}, {"kind": "pointer"}]})",
      "members[2].kind: expected \"Data\", \"Pointer\", \"Const Pointer\", \"Reference\", "

@@ -27,6 +27,7 @@ inline constexpr std::array<const char*, 5> kKindNames = {"Data", "Pointer", "Co
 inline constexpr std::array<const char*, 3> kProtectionNames = {"protected", "private", "public"};
 
 inline constexpr const char* kHasBaseClassKey = "hasBaseClass";
+inline constexpr const char* kStyleKey = "style";      // beside spec, options and members
 inline constexpr const char* kProjectKey = "project";  // beside spec, options and members
 
 inline constexpr DescriptionField<ClassSpec> kSpecFields[] = {
@@ -75,4 +76,12 @@ inline constexpr DescriptionField<DataMember> kMemberFields[] = {
     {.pszKey = "const", .pFlag = &DataMember::m_bConst},
     {.pszKey = "static", .pFlag = &DataMember::m_bStatic},
     {.pszKey = "init", .pText = &DataMember::m_strInit},
+};
+
+inline constexpr DescriptionField<CodeStyle> kStyleFields[] = {
+    {.pszKey = "pragmaOnce", .pFlag = &CodeStyle::m_bPragmaOnce},
+    {.pszKey = "namespace", .pText = &CodeStyle::m_strNamespace},
+    {.pszKey = "defaulted", .pFlag = &CodeStyle::m_bDefaulted},
+    {.pszKey = "headerExtension", .pText = &CodeStyle::m_strHeaderExtension},
+    {.pszKey = "sourceExtension", .pText = &CodeStyle::m_strSourceExtension},
 };

@@ -1,11 +1,12 @@
-#include "cli/DescriptionCheck.h"
+#include "description/DescriptionCheck.h"
 
 #include <string_view>
 #include <unordered_map>
 
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 #include "framework/core/Platform.h"
 #include "generation/GenerationSteps.h"
+#include "generation/StyleRules.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -16,9 +17,11 @@ namespace {
 
 std::string Quoted(const CString& str) { return "\"" + str.str() + "\""; }
 
-void CheckFileName(const ClassSpec& spec, const std::string& strPlace) {
-    const CString strH = HeaderPath(spec);
-    const CString strCpp = ImplementationPath(spec);
+void CheckFileName(const ClassDescription& desc, const std::string& strPlace, FileNameRule rule) {
+    const ClassSpec& spec = desc.m_spec;
+    if (spec.m_strFileName.IsEmpty() && rule == FileNameRule::kMayBeEmpty) return;
+    const CString strH = HeaderPath(desc);
+    const CString strCpp = ImplementationPath(desc);
     const std::string strWouldBe =
         ": the files would be " + Quoted(strH) + " and " + Quoted(strCpp);
     if (spec.m_strFileName.IsEmpty()) Fail(strPlace, "no file name" + strWouldBe);
@@ -63,10 +66,25 @@ void CheckMembers(const CMembersList& members) {
     }
 }
 
+void CheckStyle(const CodeStyle& style, const DescriptionPlaces& places) {
+    const std::optional<StyleFault> fault = FindStyleFault(style);
+    if (!fault) return;
+    switch (fault->field) {
+        case StyleFault::Field::kNamespace:
+            Fail(places.strNamespace, fault->strProblem);
+        case StyleFault::Field::kHeaderExtension:
+            Fail(places.strHeaderExtension, fault->strProblem);
+        case StyleFault::Field::kSourceExtension:
+            Fail(places.strSourceExtension, fault->strProblem);
+    }
+}
+
 }  // namespace
 
-void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places) {
-    CheckFileName(desc.m_spec, places.strFileName);
+void CheckDescription(const ClassDescription& desc, const DescriptionPlaces& places,
+                      FileNameRule rule) {
+    CheckFileName(desc, places.strFileName, rule);
     CheckSchema(desc);
+    CheckStyle(desc.m_style, places);
     CheckMembers(desc.m_members);
 }

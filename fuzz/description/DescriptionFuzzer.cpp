@@ -1,14 +1,16 @@
 // Reads a class description from arbitrary bytes the way quillmark-gen does. Text that is not
-// a description must fail with a DescriptionError and nothing else; a description that reads
-// must come back the same when written as JSON and read again.
+// a description must fail with a DescriptionError and nothing else, and so must the check of a
+// description the dialogs would refuse; a description that reads must come back the same when
+// written as JSON and read again.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "cli/DescriptionReader.h"
-#include "cli/DescriptionWriter.h"
+#include "description/DescriptionCheck.h"
+#include "description/DescriptionReader.h"
+#include "description/DescriptionWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     const std::string_view text(reinterpret_cast<const char*>(pData), nSize);
@@ -17,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
         desc = DescriptionReader(text).GetDescription();
     } catch (const DescriptionError&) {
         return 0;
+    }
+    try {
+        CheckDescription(desc);
+    } catch (const DescriptionError&) {
     }
 
     std::string written;

@@ -1,9 +1,9 @@
-#include "cli/DescriptionText.h"
+#include "description/DescriptionText.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/DescriptionReader.h"
+#include "description/DescriptionReader.h"
 #include "framework/core/TextEncoding.h"
 
 using TextEncoding::ByteOrder;
