@@ -7,10 +7,8 @@
 
 #include "cli/ConsoleOutput.h"
 #include "cli/UnifiedDiff.h"
-#include "document/CQuillmarkFileInfo.h"
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
-#include "generation/Generate.h"
 
 namespace {
 
@@ -53,9 +51,9 @@ void PrintText(const CString& strPath, const CString& strText) {
 
 }  // namespace
 
-BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates,
-                     const GenOptions& options) {
+RunPreview PreviewOf(const GenOptions& options) {
     RunPreview preview;
+    if (!options.Previews()) return preview;
     preview.bAsks = !options.bDryRun || options.bYes || options.bNo;
     preview.bShowsBeforeQuestions = options.bDiff;
     preview.bWrites = !options.bDryRun;
@@ -69,5 +67,5 @@ BOOL RunWithPreviews(ClassDescription& desc, const CQuillmarkFileInfo& templates
             PrintDiff(strPath, strText, options.bDryRun);
         };
     }
-    return Generate(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader, preview);
+    return preview;
 }

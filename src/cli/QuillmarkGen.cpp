@@ -20,7 +20,7 @@
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
 #include "framework/core/StringTable.h"
-#include "generation/Generate.h"
+#include "generation/GenerationBatch.h"
 #include "generation/GenerationSteps.h"
 #include "generation/PlaceholderValues.h"
 #include "resources/ResourceIds.h"
@@ -210,31 +210,51 @@ TerminalMessageBoxService::Answer AnswerOf(const GenOptions& options) {
     return TerminalMessageBoxService::Answer::kAsk;
 }
 
-// One description's run; its exit status. A run that wrote its files notes them for their
-// project.
-int RunOne(const std::string& strPath, const GenOptions& options,
-           const CQuillmarkFileInfo& templates, ProjectUpdates& projects) {
+// What the runs of one call share: the batch their files are committed in, the projects the
+// files go into, the message boxes that name the runs, and the exit status so far.
+struct CallRuns {
+    explicit CallRuns(TerminalMessageBoxService& boxes) : messageBoxes(boxes) {}
+
+    GenerationBatch batch;
+    ProjectUpdates projects;
+    TerminalMessageBoxService& messageBoxes;
+    int nStatus = QuillmarkGen::kSucceeded;
+
+    void Raise(int nRunStatus) { nStatus = std::max(nStatus, nRunStatus); }
+};
+
+// One description's run, its status raising the call's. The files it writes are noted for
+// their project once they are written, which may be after later runs (GenerationBatch); a
+// failure then is shown under the run's heading, strHeading.
+void RunOne(const std::string& strPath, const std::string& strHeading, const GenOptions& options,
+            const CQuillmarkFileInfo& templates, CallRuns& runs) {
     try {
         RunInput input = LoadDescription(strPath, options);
         ClassDescription& desc = input.desc;
         if (options.bPrintDescription) {
             ConsoleOutput::Print(DescriptionToJson(desc, input.project));
-            return QuillmarkGen::kSucceeded;
+            return;
         }
-        const BOOL bDone = options.Previews() ? RunWithPreviews(desc, templates, options)
-                                              : Generate(desc, templates.m_strHFileHeader,
-                                                         templates.m_strCppFileHeader);
-        if (!bDone) return QuillmarkGen::kRunFailed;
-        if (input.project) {
-            projects.Add(*input.project, HeaderPath(desc), ImplementationPath(desc));
+        const auto outcome = [&runs, strHeading, project = input.project,
+                              strHPath = HeaderPath(desc),
+                              strCppPath = ImplementationPath(desc)](BOOL bWritten) {
+            if (!bWritten) {
+                runs.Raise(QuillmarkGen::kRunFailed);
+                if (!strHeading.empty()) runs.messageBoxes.ShowHeading(strHeading);
+            } else if (project) {
+                runs.projects.Add(*project, strHPath, strCppPath);
+            }
+        };
+        if (!runs.batch.Run(desc, templates.m_strHFileHeader, templates.m_strCppFileHeader,
+                            PreviewOf(options), outcome)) {
+            runs.Raise(QuillmarkGen::kRunFailed);
         }
-        return QuillmarkGen::kSucceeded;
     } catch (const UsageError& e) {
         ReportError(e);
-        return QuillmarkGen::kUsageError;
+        runs.Raise(QuillmarkGen::kUsageError);
     } catch (const DescriptionError& e) {  // a description that JSON cannot hold
         ReportError(e);
-        return QuillmarkGen::kUsageError;
+        runs.Raise(QuillmarkGen::kUsageError);
     }
 }
 
@@ -297,15 +317,16 @@ int ParseAndRun(int argc, char** argv) {
                        ? QuillmarkGen::kSucceeded
                        : QuillmarkGen::kRunFailed;
         }
-        ProjectUpdates projects;
-        int status = QuillmarkGen::kSucceeded;
-        if (options.descriptions.empty()) status = RunOne("", options, templates, projects);
+        CallRuns runs(messageBoxes);
+        if (options.descriptions.empty()) RunOne("", "", options, templates, runs);
         for (const std::string& strPath : options.descriptions) {
-            if (options.descriptions.size() > 1) messageBoxes.SetHeading(strPath + ":");
-            status = std::max(status, RunOne(strPath, options, templates, projects));
+            const std::string strHeading = options.descriptions.size() > 1 ? strPath + ":" : "";
+            messageBoxes.SetHeading(strHeading);
+            RunOne(strPath, strHeading, options, templates, runs);
         }
-        if (!projects.Apply(options)) status = std::max(status, QuillmarkGen::kProjectNotChanged);
-        return status;
+        runs.batch.Commit();
+        if (!runs.projects.Apply(options)) runs.Raise(QuillmarkGen::kProjectNotChanged);
+        return runs.nStatus;
     } catch (const UsageError& e) {
         ReportError(e);
         return QuillmarkGen::kUsageError;

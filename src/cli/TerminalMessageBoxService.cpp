@@ -12,17 +12,29 @@ TerminalMessageBoxService::TerminalMessageBoxService(Answer answer)
 
 TerminalMessageBoxService::~TerminalMessageBoxService() { MessageBoxService::Install(m_pPrevious); }
 
+void TerminalMessageBoxService::ShowHeading(const std::string& strHeading) {
+    if (strHeading == m_strHeading) m_strHeading.clear();
+    if (strHeading != m_strShownHeading) PrintHeading(strHeading);
+}
+
+void TerminalMessageBoxService::PrintHeading(const std::string& strHeading) {
+    ConsoleOutput::PrintMessage(strHeading + "\n");
+    m_strShownHeading = strHeading;
+}
+
 int TerminalMessageBoxService::Show(const CString& strText, UINT nType) {
     if (!m_strHeading.empty()) {
-        ConsoleOutput::PrintMessage(m_strHeading + "\n");
+        PrintHeading(m_strHeading);
         m_strHeading.clear();
     }
     ConsoleOutput::PrintMessage(strText.str() + "\n");
     if (nType == MB_OK) return IDOK;
-    const bool bYes =
-        m_answer == Answer::kYes ||
-        (m_answer == Answer::kAsk && Platform::IsStandardInputTerminal() && AskOnTerminal());
+    const bool bYes = m_answer == Answer::kYes || (AsksAPerson() && AskOnTerminal());
     return bYes ? IDYES : IDNO;
+}
+
+bool TerminalMessageBoxService::AsksAPerson() const {
+    return m_answer == Answer::kAsk && Platform::IsStandardInputTerminal();
 }
 
 // The account is one line, whatever its path holds.

@@ -6,9 +6,9 @@
 #include "framework/core/CString.h"
 
 // An output file of the generation run. The compositions gather the file's whole text in
-// m_strText; nothing reaches the target before CommitBoth, which writes the two files of a
-// run so that both are replaced or neither is. A file destroyed without being committed
-// leaves its target exactly as it was and no temporary file behind.
+// m_strText; nothing reaches the target before the run's commit, which writes its two files
+// so that both are replaced or neither is (GenerationBatch). A file destroyed without being
+// committed leaves its target exactly as it was and no temporary file behind.
 class CGenFile {
 public:
     // Checks that the target at pszPath can be replaced and prepares it (AtomicFileWriter).
@@ -21,11 +21,14 @@ public:
     CGenFile(const CGenFile&) = delete;
     CGenFile& operator=(const CGenFile&) = delete;
 
-    // Writes the texts of both files, then commits them together: both targets are replaced
-    // or neither (AtomicFileWriter::CommitTogether). Throws CFileException on the first
-    // failure, CPartialReplaceException when a target could not be put back.
-    // REQUIRES: both were constructed with a path.
-    static void CommitBoth(CGenFile& first, CGenFile& second);
+    // Hands the text gathered to the file's replacement, which holds it for the commit, and
+    // empties m_strText. Throws CFileException when it cannot be written (a full disk).
+    // REQUIRES: constructed with a path.
+    void WriteText();
+
+    // The file's replacement, for the commit (AtomicFileWriter::CommitPairs). REQUIRES:
+    // constructed with a path.
+    AtomicFileWriter& GetWriter();
 
     CString m_strText;
 

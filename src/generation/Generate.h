@@ -17,6 +17,7 @@ class ClassDescription;
 //  5. writes both files or, on any failure ("I/O Error", "No Memory"), neither; a file's
 //     failure comes with its path and the system's reason (AfxReportFailure).
 // A preview changes steps 3 to 5 as it says. TRUE when both files were written, or, by a
-// preview that writes nothing, shown.
+// preview that writes nothing, shown. Many runs whose files are committed together:
+// GenerationBatch.
 BOOL Generate(ClassDescription& desc, const CString& strHFileHeader,
               const CString& strCppFileHeader, const RunPreview& preview = RunPreview());

@@ -87,16 +87,11 @@ CString ImplementationPath(const ClassDescription& desc) {
     return desc.m_spec.m_strFileName + desc.m_style.m_strSourceExtension;
 }
 
-namespace {
-
-// Whether anything exists at the path, a dangling link too.
 bool PathExists(const CString& strPath) {
     std::error_code ec;
     return std::filesystem::exists(
         std::filesystem::symlink_status(Platform::SystemPath(strPath.view()), ec));
 }
-
-}  // namespace
 
 BOOL MayReplace(const CString& strPath) {
     if (!PathExists(strPath)) return TRUE;

@@ -22,6 +22,9 @@ CString ShownInMessage(const CString& strText);
 CString HeaderPath(const ClassDescription& desc);
 CString ImplementationPath(const ClassDescription& desc);
 
+// Whether anything exists at the path, a dangling link too: whether MayReplace asks.
+bool PathExists(const CString& strPath);
+
 // TRUE unless something exists at the path (a dangling link too) and "Replace it?" is not
 // answered Yes: the run's question, also asked before the program writes another file.
 BOOL MayReplace(const CString& strPath);

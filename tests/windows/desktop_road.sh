@@ -15,6 +15,7 @@ readonly golden=$2
 readonly new_document=$3
 readonly gen=$4
 source "$(dirname "$0")/../e2e/session.sh"
+source "$(dirname "$0")/../e2e/create_class_road.sh"
 
 # A Wine prefix of the test's own, made while the X server is up, so that Wine's windows are
 # X windows the window manager manages.
@@ -46,49 +47,7 @@ for close_key in Return Escape; do
 done
 
 # Create Class, as tests/e2e/create_class.sh drives the Linux program.
-xdotool windowfocus --sync "$main" key alt+r
-focus '^Create Class$'
-xdotool key Tab  # from Cancel, where the focus starts, to the class name
-xdotool type --delay 20 'CShape'
-xdotool key alt+s
-xdotool type --delay 20 'CObject'
-xdotool key alt+l
-xdotool type --delay 20 "$(windows_path "$file_name")"
-xdotool key alt+o  # "&operator=" off
-xdotool key alt+r  # "Membe&rs..."
-focus '^Data Members$'
-# Usage: add_member NAME TYPE INITIALISER [KEY...]
-add_member() {
-    local name=$1 type=$2 initialiser=$3
-    shift 3
-    xdotool key alt+a
-    focus '^Add Data Member$'
-    xdotool type --delay 20 "$name"
-    xdotool key alt+t
-    xdotool type --delay 20 "$type"
-    [[ $# -eq 0 ]] || xdotool key "$@"
-    xdotool key alt+i
-    xdotool type --delay 20 "$initialiser"
-    xdotool key Return
-    until_gone '^Add Data Member$'
-    focus '^Data Members$'
-}
-add_member m_nCount int 0
-add_member m_pszName char NULL alt+k Down alt+p Down Down alt+c
-add_member m_lTotal long 100 alt+p Down alt+s
-xdotool key Return
-until_gone '^Data Members$'
-focus '^Create Class$'
-xdotool key alt+m  # "&More..."
-focus '^Create Class: More $'
-xdotool key alt+c  # "DYN&CREATE"
-xdotool key alt+f  # "&Father"
-xdotool key Tab Tab Tab Tab Tab Tab space  # global "const*"
-xdotool key Return
-until_gone '^Create Class: More $'
-focus '^Create Class$'
-xdotool key Return  # "&Create Files"
-until_gone '^Create Class$'
+create_class_road "$main" "$(windows_path "$file_name")"
 for ext in h cpp; do
     cmp "$file_name.$ext" "$golden/Shape.$ext" || fail "Shape.$ext differs from the golden file"
 done

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "framework/core/CString.h"
@@ -53,9 +55,29 @@ public:
     // naming the file that changed. REQUIRES: neither committed.
     static void CommitTogether(AtomicFileWriter& first, AtomicFileWriter& second);
 
+    // Two files to commit together, and what became of them: no failure once both were
+    // committed, else what CommitTogether would have thrown.
+    struct Pair {
+        AtomicFileWriter* pFirst;
+        AtomicFileWriter* pSecond;
+        std::exception_ptr failure;
+    };
+
+    // Commits pairs one after the other in their order, each as CommitTogether does, with the
+    // waiting for the disk paid once for all: every new content and the records of the commits
+    // are on their way to the disk together and waited for before the first pair is committed.
+    // The pairs of one folder share its record, so that a program killed at any moment leaves
+    // each pair there whole, old or new; a pair whose files lie in two folders is committed on
+    // its own after the others. One pair's failure is its own: the others are still committed.
+    // Every file is let go of (temporary files, kept copies, folder locks) before it returns.
+    // REQUIRES: no file committed, none in two pairs, no two pairs with one target.
+    static void CommitPairs(std::span<Pair> pairs);
+
     const CString& GetTargetPath() const { return m_strTargetPath; }
 
 private:
+    class PairCommits;  // the steps of CommitPairs
+
     // The new content ready to commit and on its way to the disk (ReplacementFile::Finish).
     void Ready();
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 
 class ReplacementFile;
 
@@ -19,7 +19,11 @@ public:
     // CFileException when it cannot be written. REQUIRES: every file Finish()ed and none
     // committed, the signals that end a program held back (SignalDeferral) for the object's
     // lifetime.
-    explicit CommitIntent(std::initializer_list<ReplacementFile*> files);
+    explicit CommitIntent(std::span<ReplacementFile* const> files);
+
+    // The folder whose record would hold the commit of the file, the same for every file
+    // there; null for a file in a folder without a lock, whose commit is never recorded.
+    static const void* FolderOf(const ReplacementFile& file);
     // Clears a record that Settle() did not: a living program reports what it could not undo.
     ~CommitIntent();
 

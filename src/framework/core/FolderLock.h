@@ -18,18 +18,30 @@
 // the waiting is common (FolderLockWait.h).
 class FolderLock {
 public:
-    explicit FolderLock(const CString& strPathInFolder);
+    // Whether the constructor waits while another program holds the lock. One that holds other
+    // folders' locks does not: two programs waiting for each other's would both give up.
+    enum class Waiting { kWait, kDoNotWait };
+
+    explicit FolderLock(const CString& strPathInFolder, Waiting waiting = Waiting::kWait);
     ~FolderLock();
 
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Whether the folder is locked: false for one the user cannot lock.
+    // Whether the folder is locked: false for one the user cannot lock, and for one another
+    // program holds when the constructor was not to wait (IsBusy).
     bool IsHeld() const { return m_pHeld != nullptr; }
+
+    // Whether another program held the lock, and the constructor was not to wait for it.
+    bool IsBusy() const { return m_bBusy; }
+
+    // The same for every lock of one folder in this process, null when not held: which folder.
+    const void* Key() const { return m_pHeld.get(); }
 
     // Test seam: how long a wait lasts before its notice and before it gives up.
     static void SetWaitTimes(std::chrono::milliseconds notice, std::chrono::milliseconds limit);
 
 private:
     std::shared_ptr<const void> m_pHeld;  // the platform's lock; none when not locked
+    bool m_bBusy = false;
 };

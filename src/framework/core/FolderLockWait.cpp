@@ -25,10 +25,11 @@ void FolderLock::SetWaitTimes(milliseconds notice, milliseconds limit) {
     g_limit = limit;
 }
 
-void WaitForFolderLock(const CString& strFolder, const std::function<bool()>& tryLock) {
+bool WaitForFolderLock(const CString& strFolder, const std::function<bool()>& tryLock, bool bWait) {
     const Clock::time_point start = Clock::now();
     bool bNoticeShown = false;
     while (!tryLock()) {
+        if (!bWait) return false;
         const Clock::duration waited = Clock::now() - start;
         if (waited >= g_limit) throw CFileException(strFolder, kHeldByAnotherRun);
         if (!bNoticeShown && waited >= g_notice) {
@@ -39,4 +40,5 @@ void WaitForFolderLock(const CString& strFolder, const std::function<bool()>& tr
         }
         std::this_thread::sleep_for(kStep);
     }
+    return true;
 }

@@ -11,5 +11,7 @@ inline constexpr const char* kHeldByAnotherRun = "another run holds the folder";
 // until it returns true (the lock is taken, or there is nothing to wait for), a few
 // milliseconds apart. Once the wait has lasted its notice time (FolderLock::SetWaitTimes), a
 // message box says that another run holds strFolder; once it has lasted its limit, throws
-// CFileException(strFolder, kHeldByAnotherRun).
-void WaitForFolderLock(const CString& strFolder, const std::function<bool()>& tryLock);
+// CFileException(strFolder, kHeldByAnotherRun). True once tryLock returned true; without
+// bWait, false at once when its first try did not.
+bool WaitForFolderLock(const CString& strFolder, const std::function<bool()>& tryLock,
+                       bool bWait = true);

@@ -33,6 +33,10 @@ public:
     // The information beep.
     virtual void Beep() = 0;
 
+    // Whether a question shown waits for a person to answer it, rather than being answered at
+    // once: true unless a service says otherwise.
+    virtual bool AsksAPerson() const { return true; }
+
     // The service in use. Until one is installed, a fallback prints to standard error and
     // answers No (or Cancel), so that nothing is ever replaced without a question answered.
     static MessageBoxService& Current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -27,6 +28,10 @@ std::filesystem::path SystemPath(std::string_view utf8Path);
 // as the path exists (on Windows, its names also take the letter case they have on the disk);
 // the rest is added as given, made normal.
 std::filesystem::path RealPath(std::string_view utf8Path);
+
+// A key of the place that a path from RealPath names: two such paths have one key when the
+// system takes them for one place, which on Windows compares names without letter case.
+std::string PlaceKey(const std::filesystem::path& realPath);
 
 // path relative to folder, both absolute and normal, comparing their names as the system does:
 // on Windows without letter case. Empty when there is no relative path (another drive).
@@ -69,5 +74,10 @@ bool WriteStandardStream(std::FILE* pStream, std::string_view text);
 
 // Whether standard input is a terminal (a console on Windows) that a person can answer at.
 bool IsStandardInputTerminal();
+
+// How many files the program may have open at once: the soft limit on Linux (1,024 by
+// default); on Windows, whose handles are many but whose batches gain nothing from holding
+// them, the same default.
+std::size_t OpenFileLimit();
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "framework/core/CString.h"
@@ -33,6 +34,12 @@ public:
     // Waits until what Finish() started is durable (a full disk shows here at the latest).
     // REQUIRES: Finish(), not committed.
     void MakeDurable();
+
+    // Makes what Finish() started for every file durable at once, flushing each file system
+    // they are on once where the system can (Linux's syncfs, which takes everything written
+    // there so far) rather than file by file; MakeDurable() of such a file then only reports
+    // whether its writing failed. REQUIRES: every file Finish()ed, none committed.
+    static void MakeDurableTogether(std::span<ReplacementFile* const> files);
 
     // Puts the new content at the target. On failure the target is as before, unless
     // TargetChanged() says otherwise. REQUIRES: MakeDurable(), not committed.

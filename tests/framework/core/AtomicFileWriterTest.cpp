@@ -14,6 +14,8 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -526,4 +528,108 @@ TEST(AtomicFileWriterTest, KilledAtAnySystemCallTheNextRunFindsAWholePair) {
     }
     Use(kFileSystems[0]);
     if (geteuid() == 0) RerunAsNobody();
+}
+
+namespace {
+
+// A batch as CommitPairs takes it: the first three pairs in one folder (an existing pair, a
+// hard-linked one, a new one), the last one in another folder.
+const char* const kBatchFolders[] = {"near", "near", "near", "far"};
+const KilledPair* const kBatchPairs[] = {&kKilledPairs[0], &kKilledPairs[1], &kKilledPairs[2],
+                                         &kKilledPairs[0]};
+constexpr size_t kBatchSize = std::size(kBatchPairs);
+
+std::string PairPath(const TempDir& dir, size_t i, const char* pszExtension) {
+    return dir.File(std::string(kBatchFolders[i]) + "/Shape" + std::to_string(i) + pszExtension);
+}
+
+void PrepareBatch(const TempDir& dir) {
+    for (size_t i = 0; i < kBatchSize; ++i) {
+        fs::create_directories(dir.File(kBatchFolders[i]));
+        const KilledPair& pair = *kBatchPairs[i];
+        if (pair.bHeaderExists) WriteFileBytes(PairPath(dir, i, ".h"), kOld);
+        if (pair.bImplementationExists) WriteFileBytes(PairPath(dir, i, ".cpp"), kOld);
+        if (pair.bHardLinked) {
+            fs::create_hard_link(PairPath(dir, i, ".h"), PairPath(dir, i, ".other.h"));
+            fs::create_hard_link(PairPath(dir, i, ".cpp"), PairPath(dir, i, ".other.cpp"));
+        }
+    }
+}
+
+void CommitBatch(const TempDir& dir) {
+    std::vector<std::unique_ptr<AtomicFileWriter>> writers;
+    std::vector<AtomicFileWriter::Pair> pairs;
+    for (size_t i = 0; i < kBatchSize; ++i) {
+        writers.push_back(std::make_unique<AtomicFileWriter>(CString(PairPath(dir, i, ".h"))));
+        writers.back()->Write(kNewHeader);
+        AtomicFileWriter* pHeader = writers.back().get();
+        writers.push_back(std::make_unique<AtomicFileWriter>(CString(PairPath(dir, i, ".cpp"))));
+        writers.back()->Write(kNewImplementation);
+        pairs.push_back({pHeader, writers.back().get(), {}});
+    }
+    AtomicFileWriter::CommitPairs(pairs);
+    for (const AtomicFileWriter::Pair& pair : pairs) {
+        if (pair.failure) _exit(1);
+    }
+}
+
+std::string HeldAt(const std::string& strPath) {
+    return fs::exists(strPath) ? ReadFileBytes(strPath) : "(none)";
+}
+
+// Each pair as it was, or new; second names showing the same; nothing else in the folders.
+// Whether every pair is new.
+bool ExpectWholeBatch(const TempDir& dir) {
+    size_t nNew = 0;
+    for (size_t i = 0; i < kBatchSize; ++i) {
+        const KilledPair& pair = *kBatchPairs[i];
+        const std::string h = HeldAt(PairPath(dir, i, ".h"));
+        const std::string cpp = HeldAt(PairPath(dir, i, ".cpp"));
+        const bool bOld = h == (pair.bHeaderExists ? kOld : "(none)") &&
+                          cpp == (pair.bImplementationExists ? kOld : "(none)");
+        const bool bNew = h == kNewHeader && cpp == kNewImplementation;
+        EXPECT_TRUE(bOld || bNew) << "pair " << i << " mixed: " << h.size() << " and " << cpp.size()
+                                  << " bytes";
+        nNew += bNew;
+        if (pair.bHardLinked) {
+            EXPECT_EQ(HeldAt(PairPath(dir, i, ".other.h")), h) << "pair " << i;
+            EXPECT_EQ(HeldAt(PairPath(dir, i, ".other.cpp")), cpp) << "pair " << i;
+        }
+    }
+    for (const char* pszFolder : {"near", "far"}) {
+        for (const auto& entry : fs::directory_iterator(dir.File(pszFolder))) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".qm"))
+                << "left: " << entry.path().filename();
+        }
+    }
+    return nNew == kBatchSize;
+}
+
+}  // namespace
+
+// Killed at every system call of a batch's commit that changes files: once the next run has
+// taken the folders' locks, every pair is whole, old or new, and nothing of the program's own
+// is left; a commit that ran to its end left every pair new.
+TEST(AtomicFileWriterTest, KilledAtAnySystemCallEveryPairOfABatchIsWhole) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.pszName);
+        Use(fileSystem);
+        for (int nStop = 1;; ++nStop) {
+            SCOPED_TRACE("at call " + std::to_string(nStop));
+            TempDir dir;
+            PrepareBatch(dir);
+            const SystemCallStop stop = RunTraced([&] { CommitBatch(dir); }, nStop, SIGKILL);
+            for (const char* pszFolder : {"near", "far"}) {
+                const FolderLock nextRun(CString(dir.File(std::string(pszFolder) + "/x")));
+            }
+            const bool bAllNew = ExpectWholeBatch(dir);
+            if (!stop.bStopped) {
+                EXPECT_GT(nStop, 30) << "the commit ended before it was cut";
+                EXPECT_TRUE(bAllNew);
+                break;
+            }
+            if (HasFailure()) break;
+        }
+    }
+    Use(kFileSystems[0]);
 }

@@ -9,7 +9,7 @@ struct CommitIntent::Record {
     std::string strFolder;                        // its path, for messages
 };
 
-CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
+CommitIntent::CommitIntent(std::span<ReplacementFile* const> files) {
     std::vector<IntentEntry> entries;
     const ReplacementFile::State* pFirst = nullptr;
     for (ReplacementFile* pFile : files) {
@@ -30,6 +30,10 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
         throw CFileException(CString(pFirst->strFolder), error);
     }
     m_pRecord = std::move(pRecord);
+}
+
+const void* CommitIntent::FolderOf(const ReplacementFile& file) {
+    return file.m_pState->pLock.get();
 }
 
 void CommitIntent::MakeDurable() {

@@ -27,6 +27,17 @@ void StartSync(int fd);
 // Makes what was written durable; true where the file cannot be synced (a device, /proc).
 bool Sync(int fd);
 
+// Makes everything written to the file system that fd is on durable, with one flush of the
+// whole file system, where that is known to flush the files' contents and names alike (ext4,
+// XFS, Btrfs, tmpfs); false elsewhere, or when the flush failed, so that each file is synced
+// on its own.
+bool SyncFileSystem(int fd);
+
+// Writes out what is left of the file and waits for its writing, without making it durable
+// (for a file whose file system SyncFileSystem flushed since): false, errno set, when the
+// writing failed (a full disk, an I/O error).
+bool WaitForWrites(int fd);
+
 // Reads the file from its start to its end into bytes.
 bool ReadAll(int fd, std::string& bytes);
 

@@ -1,10 +1,14 @@
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 #include "framework/core/posix/FileBytes.h"
 
@@ -79,6 +83,24 @@ bool Truncate(int fd, off_t nLength) {
 void StartSync(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 bool Sync(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
+
+// Others (network and user-space file systems among them) may not pass a flush of the whole
+// file system on to where the files are kept.
+bool SyncFileSystem(int fd) {
+    static constexpr decltype(statfs::f_type) kFlushedWhole[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,
+                                                                 BTRFS_SUPER_MAGIC, TMPFS_MAGIC};
+    struct statfs fs {};
+    return fstatfs(fd, &fs) == 0 &&
+           std::find(std::begin(kFlushedWhole), std::end(kFlushedWhole), fs.f_type) !=
+               std::end(kFlushedWhole) &&
+           syncfs(fd) == 0;
+}
+
+bool WaitForWrites(int fd) {
+    constexpr unsigned kWriteAndWait =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    return sync_file_range(fd, 0, 0, kWriteAndWait) == 0 || errno == ESPIPE;
+}
 
 bool ReadAll(int fd, std::string& bytes) {
     char buffer[65536];

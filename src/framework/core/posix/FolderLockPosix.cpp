@@ -112,12 +112,12 @@ LockedFolder::~LockedFolder() {
     if (m_nFolder >= 0) close(m_nFolder);
 }
 
-bool LockedFolder::Take(const CString& strFolder) {
+LockedFolder::Taken LockedFolder::Take(const CString& strFolder, bool bWait) {
     struct stat folder {};
-    if (m_nFolder < 0 || fstat(m_nFolder, &folder) != 0) return false;
+    if (m_nFolder < 0 || fstat(m_nFolder, &folder) != 0) return Taken::kNotLockable;
     LockFile file;
     bool bLockable = true;
-    WaitForFolderLock(strFolder, [&] {
+    const auto tryLock = [&] {
         for (;;) {
             switch (TryLock(m_nFolder, folder, file)) {
                 case Attempt::kTaken:
@@ -131,8 +131,10 @@ bool LockedFolder::Take(const CString& strFolder) {
                     return true;
             }
         }
-    });
-    if (!bLockable) return false;
+    };
+    const bool bTaken = WaitForFolderLock(strFolder, tryLock, bWait);
+    if (!bTaken) return Taken::kBusy;
+    if (!bLockable) return Taken::kNotLockable;
     m_nLock = file.fd;
     m_bOwnRecords = IsOwnFile(m_nLock);
     m_nSync = openat(m_nFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -140,7 +142,7 @@ bool LockedFolder::Take(const CString& strFolder) {
     if (m_bOwnRecords) {
         m_nTicket = NamedTemporaries::Add(m_nFolder, kLockName, NamedTemporaries::Kind::kLockFile);
     }
-    return true;
+    return Taken::kYes;
 }
 
 bool LockedFolder::WriteRecord(std::string_view record) const {
@@ -187,24 +189,34 @@ void LockedFolder::Recover() const {
     closedir(pList);
 }
 
-std::shared_ptr<const LockedFolder> LockFolder(int nFolder, const CString& strFolder) {
+std::shared_ptr<const LockedFolder> LockFolder(int nFolder, const CString& strFolder,
+                                               bool* pbBusy) {
     struct stat folder {};
     if (fstat(nFolder, &folder) != 0) return nullptr;
     std::weak_ptr<const LockedFolder>& held = g_held[{folder.st_dev, folder.st_ino}];
     if (auto pHeld = held.lock()) return pHeld;
     auto pLocked = std::make_shared<LockedFolder>(nFolder);
-    if (!pLocked->Take(strFolder)) return nullptr;
-    held = pLocked;
-    return pLocked;
+    switch (pLocked->Take(strFolder, pbBusy == nullptr)) {
+        case LockedFolder::Taken::kYes:
+            held = pLocked;
+            return pLocked;
+        case LockedFolder::Taken::kBusy:
+            *pbBusy = true;
+            return nullptr;
+        case LockedFolder::Taken::kNotLockable:
+            return nullptr;
+    }
+    return nullptr;
 }
 
-FolderLock::FolderLock(const CString& strPathInFolder) {
+FolderLock::FolderLock(const CString& strPathInFolder, Waiting waiting) {
     std::filesystem::path folder = std::filesystem::path(strPathInFolder.str()).parent_path();
     if (folder.empty()) folder = ".";
     const int nFolder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (nFolder < 0) return;
     try {
-        m_pHeld = LockFolder(nFolder, CString(folder.string()));
+        m_pHeld = LockFolder(nFolder, CString(folder.string()),
+                             waiting == Waiting::kWait ? nullptr : &m_bBusy);
     } catch (...) {
         close(nFolder);
         throw;

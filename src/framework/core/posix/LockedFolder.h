@@ -39,10 +39,12 @@ public:
     // Makes the folder's names durable where the system lets the folder be opened for it.
     bool SyncFolder() const;
 
-    // Takes the lock, waiting while another program holds it; after a killed run, undoes or
-    // finishes its record and removes the files of the program's own it left. False when
-    // this user cannot lock the folder.
-    bool Take(const CString& strFolder);
+    enum class Taken { kYes, kNotLockable, kBusy };
+
+    // Takes the lock, waiting while another program holds it unless bWait is false (kBusy);
+    // after a killed run, undoes or finishes its record and removes the files of the program's
+    // own it left. kNotLockable when this user cannot lock the folder.
+    Taken Take(const CString& strFolder, bool bWait);
 
 private:
     void Recover() const;
@@ -58,5 +60,7 @@ private:
 // what in this process holds it already. Waits while another program holds it, with a notice
 // and a limit (FolderLockWait.h); throws CFileException naming strFolder after the limit.
 // nullptr when this user cannot lock the folder: it is not the user's to write, or the lock
-// file cannot be made.
-std::shared_ptr<const LockedFolder> LockFolder(int nFolder, const CString& strFolder);
+// file cannot be made. With pbBusy, a lock another program holds is not waited for: nullptr,
+// and *pbBusy set.
+std::shared_ptr<const LockedFolder> LockFolder(int nFolder, const CString& strFolder,
+                                               bool* pbBusy = nullptr);

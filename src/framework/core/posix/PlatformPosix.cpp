@@ -1,8 +1,10 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "framework/core/Platform.h"
 
@@ -16,6 +18,8 @@ fs::path Platform::RealPath(std::string_view utf8Path) {
     const fs::path real = fs::weakly_canonical(absolute, ec);
     return ec ? absolute.lexically_normal() : real;
 }
+
+std::string Platform::PlaceKey(const fs::path& realPath) { return realPath.string(); }
 
 fs::path Platform::RelativePath(const fs::path& path, const fs::path& folder) {
     return path.lexically_relative(folder);
@@ -50,4 +54,12 @@ bool Platform::IsStandardInputTerminal() { return isatty(STDIN_FILENO) != 0; }
 
 bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
     return access(utf8Path.c_str(), W_OK) == 0 || access(utf8Path.c_str(), F_OK) != 0;
+}
+
+std::size_t Platform::OpenFileLimit() {
+    constexpr std::size_t kDefault = 1024;
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return kDefault;
+    if (limit.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(limit.rlim_cur);
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/SignalDeferral.h"
 #include "framework/core/posix/ExtendedAttributes.h"
@@ -411,7 +413,26 @@ void ReplacementFile::Finish() {
 void ReplacementFile::MakeDurable() {
     State& s = *m_pState;
     for (const int fd : {s.nTemporary, s.nKept}) {
-        if (fd >= 0 && !FileBytes::Sync(fd)) s.Fail(errno);
+        if (fd >= 0 && !(s.bFlushed ? FileBytes::WaitForWrites(fd) : FileBytes::Sync(fd))) {
+            s.Fail(errno);
+        }
+    }
+}
+
+// One flush of a file system stands for the files on it: their contents wait for it together
+// rather than for a flush of the disk each.
+void ReplacementFile::MakeDurableTogether(std::span<ReplacementFile* const> files) {
+    std::vector<std::pair<dev_t, bool>> flushed;  // file systems and whether their flush took
+    for (ReplacementFile* pFile : files) {
+        State& s = *pFile->m_pState;
+        const int fd = s.nTemporary >= 0 ? s.nTemporary : s.nKept;
+        struct stat st {};
+        if (fd < 0 || fstat(fd, &st) != 0) continue;
+        auto it = std::find_if(flushed.begin(), flushed.end(),
+                               [&](const auto& f) { return f.first == st.st_dev; });
+        if (it == flushed.end())
+            it = flushed.insert(it, {st.st_dev, FileBytes::SyncFileSystem(fd)});
+        s.bFlushed = it->second;
     }
 }
 

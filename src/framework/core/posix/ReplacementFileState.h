@@ -51,6 +51,7 @@ struct ReplacementFile::State {
     int nKept = -1;             // kInPlace: that copy, open until the commit is done
     std::string strSecondName;  // kRename: the old file's second name, where no exchange is made
     bool bChanged = false;
+    bool bFlushed = false;  // its file system flushed since Finish (MakeDurableTogether)
 
     explicit State(const CString& strGiven) : strPath(strGiven) {}
     ~State();

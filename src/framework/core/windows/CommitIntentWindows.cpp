@@ -29,7 +29,7 @@ struct CommitIntent::Record {
     fs::path file;
 };
 
-CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
+CommitIntent::CommitIntent(std::span<ReplacementFile* const> files) {
     std::vector<IntentEntry> entries;
     fs::path folder;
     for (ReplacementFile* pFile : files) {
@@ -59,6 +59,11 @@ CommitIntent::CommitIntent(std::initializer_list<ReplacementFile*> files) {
         throw CFileException(CString(Platform::Utf8FromPath(folder)), error);
     }
     m_pRecord = std::move(pRecord);
+}
+
+const void* CommitIntent::FolderOf(const ReplacementFile& file) {
+    const ReplacementFile::State& state = *file.m_pState;
+    return state.lock ? state.lock->Key() : nullptr;
 }
 
 void CommitIntent::MakeDurable() {}  // flushed as it was made

@@ -66,7 +66,7 @@ Attempt TryLock(const fs::path& lockFile, HANDLE& hFile) {
 // The folder's identity, its volume and its number there, whatever path names it (a final
 // path's "\\?\" form, another letter case, a short name); none for a folder that cannot be
 // opened.
-std::optional<std::wstring> Key(const fs::path& folder) {
+std::optional<std::wstring> FolderKey(const fs::path& folder) {
     const HANDLE hFolder =
         CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -81,10 +81,10 @@ std::optional<std::wstring> Key(const fs::path& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(const CString& strPathInFolder) {
+FolderLock::FolderLock(const CString& strPathInFolder, Waiting waiting) {
     const fs::path folder = Platform::RealPath(strPathInFolder.view()).parent_path();
     const fs::path lockFile = Platform::SystemPath(Platform::Utf8FromPath(folder / kLockName));
-    const std::optional<std::wstring> key = Key(lockFile.parent_path());
+    const std::optional<std::wstring> key = FolderKey(lockFile.parent_path());
     if (!key) return;  // no folder there: nothing to lock, and the writing says what is wrong
     std::weak_ptr<const HeldLock>& held = g_held[*key];
     if (auto pHeld = held.lock()) {
@@ -93,12 +93,16 @@ FolderLock::FolderLock(const CString& strPathInFolder) {
     }
     HANDLE hFile = INVALID_HANDLE_VALUE;
     bool bLockable = true;
-    WaitForFolderLock(CString(Platform::Utf8FromPath(folder)), [&] {
-        const Attempt attempt = TryLock(lockFile, hFile);
-        bLockable = attempt != Attempt::kNotLockable;
-        return attempt != Attempt::kBusy;
-    });
-    if (!bLockable) return;
+    const bool bTaken = WaitForFolderLock(
+        CString(Platform::Utf8FromPath(folder)),
+        [&] {
+            const Attempt attempt = TryLock(lockFile, hFile);
+            bLockable = attempt != Attempt::kNotLockable;
+            return attempt != Attempt::kBusy;
+        },
+        waiting == Waiting::kWait);
+    m_bBusy = !bTaken;
+    if (!bTaken || !bLockable) return;
     auto pHeld = std::make_shared<const HeldLock>(hFile);
     RecoverFolder(lockFile.parent_path());
     held = pHeld;

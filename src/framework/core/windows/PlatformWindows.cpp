@@ -134,6 +134,18 @@ fs::path Platform::RealPath(std::string_view utf8Path) {
     return full;
 }
 
+// Upper case as the file system compares names (CompareStringOrdinal, SameName).
+std::string Platform::PlaceKey(const fs::path& realPath) {
+    const std::wstring name = realPath.wstring();
+    std::wstring key(name.size(), L'\0');
+    if (!name.empty() && LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.c_str(),
+                                       static_cast<int>(name.size()), key.data(),
+                                       static_cast<int>(key.size()), nullptr, nullptr, 0) == 0) {
+        key = name;
+    }
+    return Utf8FromPath(key);
+}
+
 fs::path Platform::RelativePath(const fs::path& path, const fs::path& folder) {
     if (!SameName(path.root_name(), folder.root_name()) ||
         path.has_root_directory() != folder.has_root_directory()) {
@@ -248,3 +260,5 @@ bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
     const DWORD attributes = GetFileAttributesW(PathFromUtf8(utf8Path).c_str());
     return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
 }
+
+std::size_t Platform::OpenFileLimit() { return 1024; }

@@ -317,6 +317,8 @@ void ReplacementFile::Finish() {
 // Finish() flushed everything already: Windows has no way to start a flush and wait later.
 void ReplacementFile::MakeDurable() {}
 
+void ReplacementFile::MakeDurableTogether(std::span<ReplacementFile* const>) {}
+
 void ReplacementFile::Commit() {
     State& s = *m_pState;
     switch (s.road) {
