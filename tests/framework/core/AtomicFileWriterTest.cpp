@@ -34,6 +34,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A test binary started as a background job or under nohup has ending signals ignored, and the
+// program rightly keeps such a signal ignored, deciding once for the whole process: the binary
+// starts from their default actions, so that the signal tests see the handlers a terminal's
+// program gets, however the binary was started.
+[[maybe_unused]] const bool s_bEndingSignalsDefault = [] {
+    for (const int nSignal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) StopIgnoring(nSignal);
+    return true;
+}();
+
 constexpr const char* kOld = "old bytes\n";
 const std::string kNew(4096, 'n');
 
