@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "SampleClass.h"
 #include "framework/gui/qt/QtNative.h"
-#include "model/ClassDescription.h"
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
 #include "ui/CClassOptionsDlg.h"
@@ -38,37 +38,6 @@ void ChooseDynCreate(CClassDlg& createClass) {
     });
     if (const CWnd* pMore = createClass.GetDlgItem(IDC_MORE)) Click(*pMore);
     CDialog::TEST_SetModalHook(previous);
-}
-
-DataMember Member(const char* pszName, const char* pszType, int nKind, int nProtection,
-                  const char* pszInit) {
-    DataMember member;
-    member.m_strName = pszName;
-    member.m_strType = pszType;
-    member.m_nKind = nKind;
-    member.m_nProtection = nProtection;
-    member.m_strInit = pszInit;
-    return member;
-}
-
-ClassDescription SampleDescription() {
-    ClassDescription desc;
-    desc.m_spec.m_strClassName = "CShape";
-    desc.m_spec.m_strBaseClassName = "CObject";
-    desc.m_spec.m_strFileName = "Shape";
-    desc.m_members.AddCopy(Member("m_nCount", "int", kKindData, kProtectionProtected, "0"));
-    desc.m_members.AddCopy(Member("m_pszName", "char", kKindPointer, kProtectionPublic, "NULL"));
-    return desc;
-}
-
-// The choices a project of today makes: every one but the defaulted special members.
-CodeStyle SampleStyle() {
-    CodeStyle style;
-    style.m_bPragmaOnce = TRUE;
-    style.m_strNamespace = "geo::shapes";
-    style.m_strHeaderExtension = ".hpp";
-    style.m_strSourceExtension = ".cxx";
-    return style;
 }
 
 void Show(CDialog& dialog, const char* pszName,
@@ -103,9 +72,10 @@ void ForEachDisabledState(const ClassDescription& desc,
 
     // One member of each protection, so that the columns show whether they line up.
     CMembersList members;
-    members.AddCopy(Member("m_nCount", "int", kKindData, kProtectionProtected, "0"));
-    members.AddCopy(Member("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
-    members.AddCopy(Member("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
+    members.AddCopy(SampleMember("m_nCount", "int", kKindData, kProtectionProtected, "0"));
+    members.AddCopy(
+        SampleMember("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
+    members.AddCopy(SampleMember("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
     CMembersDlg list(members, nullptr);
     Show(list, "data-members-protections", show);
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "../SampleClass.h"
 #include "framework/core/windows/WideText.h"
 #include "framework/gui/CDialog.h"
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/Win32Native.h"
-#include "model/ClassDescription.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "ui/CClassDlg.h"
@@ -107,17 +107,6 @@ bool FormPicture(const DialogTemplate& rTemplate, const std::wstring& folder) {
     return bSaved;
 }
 
-DataMember Member(const char* pszName, const char* pszType, int nKind, int nProtection,
-                  const char* pszInit) {
-    DataMember member;
-    member.m_strName = pszName;
-    member.m_strType = pszType;
-    member.m_nKind = nKind;
-    member.m_nProtection = nProtection;
-    member.m_strInit = pszInit;
-    return member;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -142,12 +131,7 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     // The dialogs of the Create Class road as they open, on CShape from CObject.
-    ClassDescription desc;
-    desc.m_spec.m_strClassName = "CShape";
-    desc.m_spec.m_strBaseClassName = "CObject";
-    desc.m_spec.m_strFileName = "Shape";
-    desc.m_members.AddCopy(Member("m_nCount", "int", kKindData, kProtectionProtected, "0"));
-    desc.m_members.AddCopy(Member("m_pszName", "char", kKindPointer, kProtectionPublic, "NULL"));
+    const ClassDescription desc = SampleDescription();
     CClassDlg createClass(desc, nullptr);
     bSaved &= Picture(createClass, folder, "create-class");
     CClassOptionsDlg options(nullptr);
@@ -159,10 +143,7 @@ int wmain(int argc, wchar_t** argv) {
     CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
     bSaved &= Picture(member, folder, "member-editor");
     CCodeStyleDlg style;
-    style.m_style.m_bPragmaOnce = TRUE;
-    style.m_style.m_strNamespace = "geo::shapes";
-    style.m_style.m_strHeaderExtension = ".hpp";
-    style.m_style.m_strSourceExtension = ".cxx";
+    style.m_style = SampleStyle();
     bSaved &= Picture(style, folder, "code-style");
     return bSaved ? 0 : 1;
 }
