@@ -90,13 +90,13 @@ void BM_MemberTexts(benchmark::State& state) {
     const ClassDescription desc = ClassWithMembers(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         EvictCaches(state);
-        for (int nProtection : {0, 1, 2}) {
-            benchmark::DoNotOptimize(MemberDeclarations(desc, nProtection));
-        }
-        benchmark::DoNotOptimize(StaticDefinitions(desc));
-        benchmark::DoNotOptimize(DefaultCtorInits(desc));
-        benchmark::DoNotOptimize(CopyCtorInits(desc));
-        benchmark::DoNotOptimize(Assignments(desc));
+        CString text;
+        for (int nProtection : {0, 1, 2}) AppendMemberDeclarations(text, desc, nProtection);
+        text += StaticDefinitions(desc);
+        AppendDefaultCtorInits(text, desc);
+        AppendCopyCtorInits(text, desc);
+        AppendAssignments(text, desc);
+        benchmark::DoNotOptimize(text);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

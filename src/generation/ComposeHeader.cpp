@@ -175,7 +175,7 @@ void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
     if (desc.m_spec.m_bVirtualPublicFunctions) out += "// Virtual operations:\r\n";
     if (desc.m_spec.m_bPublicData) {
         out += "public:\r\n// Public Members:\r\n";
-        out += MemberDeclarations(desc, kProtectionPublic);
+        AppendMemberDeclarations(out, desc, kProtectionPublic);
     }
 
     const BOOL bImplementationLabel =
@@ -187,11 +187,11 @@ void ComposeHeader(const ClassDescription& desc, CGenFile& file) {
 
     if (desc.m_spec.m_bProtectedData) {
         out += "protected:\r\n// Members:\r\n";
-        out += MemberDeclarations(desc, kProtectionProtected);
+        AppendMemberDeclarations(out, desc, kProtectionProtected);
     }
     if (desc.m_spec.m_bPrivateData) {
         out += "private:\r\n// Members:\r\n";
-        out += MemberDeclarations(desc, kProtectionPrivate);
+        AppendMemberDeclarations(out, desc, kProtectionPrivate);
     }
     out += LocalTypedefs(desc);
     if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {

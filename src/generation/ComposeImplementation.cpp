@@ -1,6 +1,7 @@
 // The function bodies of the generated .cpp file.
 #include <array>
 #include <cassert>
+#include <string_view>
 
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
@@ -91,6 +92,39 @@ CString BodyPieces(const ClassDescription& desc) {
     return text;
 }
 
+// Where the member lists go in the body, and how each is written.
+struct MemberList {
+    std::string_view placeholder;
+    void (*append)(CString& text, const ClassDescription& desc);
+};
+constexpr MemberList kMemberLists[] = {
+    {"<MembersC>", AppendDefaultCtorInits},
+    {"<MembersC=>", AppendCopyCtorInits},
+    {"<Members=>", AppendAssignments},
+};
+
+// The body appended to text, each member list written straight into it where its placeholder
+// stands: a class of many members has its lists written once, and a placeholder typed into a
+// member's name or initialiser is not taken for one.
+void AppendWithMemberLists(CString& text, std::string_view body, const ClassDescription& desc) {
+    for (;;) {
+        const MemberList* pFirst = nullptr;
+        size_t first = std::string_view::npos;
+        for (const MemberList& list : kMemberLists) {
+            const size_t at = body.find(list.placeholder);
+            if (at < first) {
+                first = at;
+                pFirst = &list;
+            }
+        }
+        if (pFirst == nullptr) break;
+        text += CString(body.substr(0, first));
+        pFirst->append(text, desc);
+        body.remove_prefix(first + pFirst->placeholder.size());
+    }
+    text += CString(body);
+}
+
 }  // namespace
 
 void ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
@@ -102,10 +136,7 @@ void ComposeImplementation(const ClassDescription& desc, CGenFile& file) {
     CString body = BodyPieces(desc);
     ReplacePlaceholder(body, "<ClassName>", pszClass);
     ReplacePlaceholder(body, "<ParentClassName>", pszBase);
-    ReplacePlaceholder(body, "<MembersC>", DefaultCtorInits(desc).GetString());
-    ReplacePlaceholder(body, "<MembersC=>", CopyCtorInits(desc).GetString());
-    ReplacePlaceholder(body, "<Members=>", Assignments(desc).GetString());
-    file.m_strText += body;
+    AppendWithMemberLists(file.m_strText, body.view(), desc);
 
     if (desc.m_options.m_nMfcKind != kMfcNone && desc.m_options.m_bMessageMap) {
         CString messageMap = kMessageMap;

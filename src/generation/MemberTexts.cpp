@@ -83,19 +83,25 @@ CString MemberPiece(const char* pszPiece, const DataMember& member) {
     return text;
 }
 
-// "\t\t:\t" + the entries separated by ",\r\n\t\t\t" + "\r\n"; empty without entries. An
-// entry is appended in its parts, the text of its piece with its placeholders filled in: a
-// list of many members then costs no temporary text per member.
+// "\t\t:\t" + the entries separated by ",\r\n\t\t\t" + "\r\n", appended to a text; nothing
+// without entries. An entry is appended in its parts, the text of its piece with its
+// placeholders filled in: a list of many members then costs no temporary text per member.
 class InitList {
 public:
+    explicit InitList(CString& text) : m_text(text) {}
+
     CString& NextEntry() {
-        m_strText += m_strText.IsEmpty() ? kInitListLeadIn : kInitSeparator;
-        return m_strText;
+        m_text += m_bHasEntries ? kInitSeparator : kInitListLeadIn;
+        m_bHasEntries = true;
+        return m_text;
     }
-    CString Finish() const { return m_strText.IsEmpty() ? m_strText : m_strText + kInitListEnd; }
+    void Finish() {
+        if (m_bHasEntries) m_text += kInitListEnd;
+    }
 
 private:
-    CString m_strText;
+    CString& m_text;
+    bool m_bHasEntries = false;
 };
 
 // kDefaultCtorInit filled in: the name, then the initialiser, also where the name holds
@@ -115,8 +121,7 @@ void AppendDefaultCtorInit(CString& text, const DataMember& member) {
 
 }  // namespace
 
-CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
-    CString text;
+void AppendMemberDeclarations(CString& text, const ClassDescription& desc, int nProtection) {
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
         if (member.m_nProtection != nProtection) continue;
@@ -124,7 +129,6 @@ CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
         AppendDeclaration(text, member);
         text += kStatementEnd;
     }
-    return text;
 }
 
 CString StaticDefinitions(const ClassDescription& desc) {
@@ -140,33 +144,32 @@ CString StaticDefinitions(const ClassDescription& desc) {
     return text;
 }
 
-CString DefaultCtorInits(const ClassDescription& desc) {
-    InitList list;
+void AppendDefaultCtorInits(CString& text, const ClassDescription& desc) {
+    InitList list(text);
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
         if (!member.m_bStatic && !member.m_strInit.IsEmpty()) {
             AppendDefaultCtorInit(list.NextEntry(), member);
         }
     }
-    return list.Finish();
+    list.Finish();
 }
 
-CString CopyCtorInits(const ClassDescription& desc) {
-    InitList list;
+void AppendCopyCtorInits(CString& text, const ClassDescription& desc) {
+    InitList list(text);
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
         if (member.m_bStatic) continue;
-        CString& text = list.NextEntry();  // "NAME (T.NAME)"
-        text += member.m_strName;
-        text += " (T.";
-        text += member.m_strName;
-        text += ')';
+        CString& entry = list.NextEntry();  // "NAME (T.NAME)"
+        entry += member.m_strName;
+        entry += " (T.";
+        entry += member.m_strName;
+        entry += ')';
     }
-    return list.Finish();
+    list.Finish();
 }
 
-CString Assignments(const ClassDescription& desc) {
-    CString text;
+void AppendAssignments(CString& text, const ClassDescription& desc) {
     for (int i = 0; i < desc.m_members.GetSize(); ++i) {
         const DataMember& member = desc.m_members[i];
         if (member.m_bStatic || member.m_bConst) continue;
@@ -176,5 +179,4 @@ CString Assignments(const ClassDescription& desc) {
         text += member.m_strName;
         text += ";\r\n";
     }
-    return text;
 }

@@ -4,9 +4,13 @@
 
 class ClassDescription;
 
-// The texts of the data members in the generated files; each empty when no member takes part.
-CString MemberDeclarations(const ClassDescription& desc, int nProtection);
+// The texts of the data members in the generated files. The lists are appended to the text
+// being composed, so that a class of many members has each list written once; each appends
+// nothing when no member takes part.
+void AppendMemberDeclarations(CString& text, const ClassDescription& desc, int nProtection);
+void AppendDefaultCtorInits(CString& text, const ClassDescription& desc);
+void AppendCopyCtorInits(CString& text, const ClassDescription& desc);
+void AppendAssignments(CString& text, const ClassDescription& desc);
+
+// The definitions of the static members between two rules; empty without one.
 CString StaticDefinitions(const ClassDescription& desc);
-CString DefaultCtorInits(const ClassDescription& desc);
-CString CopyCtorInits(const ClassDescription& desc);
-CString Assignments(const ClassDescription& desc);

@@ -99,6 +99,14 @@ const ImplementationCase kCases[] = {
       After(5, {"\t\t:\tm_<ClassName> (<ParentClassName>::k)"}),
       After(10, {"\t\t:\tm_<ClassName> (T.m_<ClassName>)"}),
       After(21, {"\tm_<ClassName> = T.m_<ClassName>;"})}},
+    {"MemberListPlaceholdersInMemberTextsStayAsTyped",
+     [](auto& d) {
+         d.m_members.AddCopy(
+             MakeMember("m_<Members=>", "int", kKindData, 0, FALSE, FALSE, "<MembersC=>"));
+     },
+     {After(5, {"\t\t:\tm_<Members=> (<MembersC=>)"}),
+      After(10, {"\t\t:\tm_<Members=> (T.m_<Members=>)"}),
+      After(21, {"\tm_<Members=> = T.m_<Members=>;"})}},
 };
 
 // The code style's rows: every style field at its default is the worked example (Unchanged).

@@ -7,6 +7,24 @@
 
 namespace {
 
+// Each list as the text it appends to an empty one.
+CString MemberDeclarations(const ClassDescription& desc, int nProtection) {
+    CString text;
+    AppendMemberDeclarations(text, desc, nProtection);
+    return text;
+}
+
+template <void (*Append)(CString&, const ClassDescription&)>
+CString Appended(const ClassDescription& desc) {
+    CString text;
+    Append(text, desc);
+    return text;
+}
+
+const auto DefaultCtorInits = Appended<AppendDefaultCtorInits>;
+const auto CopyCtorInits = Appended<AppendCopyCtorInits>;
+const auto Assignments = Appended<AppendAssignments>;
+
 const char* const kRule77 =
     "/////////////////////////////////////////////////////////////////////////////\r\n";
 
