@@ -1,7 +1,9 @@
 #include "description/DescriptionCheck.h"
 
+#include <bit>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "description/DescriptionReader.h"
 #include "framework/core/Platform.h"
@@ -46,22 +48,56 @@ void CheckSchema(const ClassDescription& desc) {
     }
 }
 
+// The members' names seen so far, as an open table of their indices by the names' hashes: a
+// class may have hundreds of thousands of members, and a node per name would cost several
+// times the memory and the time.
+class NamesSeen {
+public:
+    explicit NamesSeen(const CMembersList& members)
+        : m_members(members), m_slots(std::bit_ceil(2 * static_cast<size_t>(members.GetSize()))) {}
+
+    // The index of an earlier member with the name of member nIndex; else -1, the name noted.
+    int EarlierWithName(int nIndex) {
+        const std::string_view name = m_members[nIndex].m_strName.view();
+        const size_t hash = std::hash<std::string_view>{}(name);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.nIndex < 0) {
+                slot = {hash, nIndex};
+                return -1;
+            }
+            if (slot.hash == hash && m_members[slot.nIndex].m_strName.view() == name) {
+                return slot.nIndex;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        int nIndex = -1;
+    };
+    const CMembersList& m_members;
+    std::vector<Slot> m_slots;  // a power of two, at most half of them used
+};
+
 // In one pass, as a class may have many thousands of members.
 void CheckMembers(const CMembersList& members) {
     CString strDuplicate;
     strDuplicate.LoadString(IDS_DUPLICATE_NAME);
-    std::unordered_map<std::string_view, int> firstWithName;
-    firstWithName.reserve(static_cast<size_t>(members.GetSize()));
+    NamesSeen seen(members);
     for (int i = 0; i < members.GetSize(); ++i) {
         const DataMember& member = members[i];
-        const std::string strPlace = "members[" + std::to_string(i) + "]";
-        if (member.m_strName.IsEmpty()) Fail(strPlace + ".name", "empty: a member needs a name");
-        if (member.m_strType.IsEmpty()) Fail(strPlace + ".type", "empty: a member needs a type");
-        const auto [it, bFirst] = firstWithName.emplace(member.m_strName.view(), i);
-        if (!bFirst) {
-            Fail(strPlace + ".name", Quoted(member.m_strName) + " is the name of members[" +
-                                         std::to_string(it->second) +
-                                         "] too: " + strDuplicate.str());
+        const auto place = [i](const char* pszField) {
+            return "members[" + std::to_string(i) + "]." + pszField;
+        };
+        if (member.m_strName.IsEmpty()) Fail(place("name"), "empty: a member needs a name");
+        if (member.m_strType.IsEmpty()) Fail(place("type"), "empty: a member needs a type");
+        const int nEarlier = seen.EarlierWithName(i);
+        if (nEarlier >= 0) {
+            Fail(place("name"), Quoted(member.m_strName) + " is the name of members[" +
+                                    std::to_string(nEarlier) + "] too: " + strDuplicate.str());
         }
     }
 }
