@@ -80,4 +80,10 @@ bool IsStandardInputTerminal();
 // them, the same default.
 std::size_t OpenFileLimit();
 
+// Gives the system back the memory of the whole pages between pBegin and pEnd, in a block the
+// program holds and will not read there again, so that a large text read once costs its memory
+// only while it is read. On Linux it returns true, and the bytes there are lost (zeros when read
+// again); on Windows it leaves them as they are and returns false.
+bool DiscardPages(const char* pBegin, const char* pEnd);
+
 }  // namespace Platform

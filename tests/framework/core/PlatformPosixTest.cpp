@@ -1,8 +1,16 @@
 // What the Linux platform part decides: the settings folder from XDG_CONFIG_HOME, local time
 // from TZ set inside the running program (on Windows the zone is the system's).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "framework/core/CTime.h"
+#include "framework/core/Platform.h"
 #include "framework/core/Profile.h"
 #include "support/ScopedEnv.h"
 
@@ -32,6 +40,27 @@ TEST(PlatformPosixTest, LocalTimeFollowsTz) {
     }
     EXPECT_EQ(time.Format("").str(), "");
     EXPECT_EQ(time.Format("%Y").str(), "1996");
+}
+
+// Whole pages inside the range come back as zeros; the bytes of the pages the range only
+// touches stay, and so does everything outside it.
+TEST(PlatformPosixTest, DiscardPagesGivesBackTheWholePagesOfTheRangeOnly) {
+    const auto nPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t nSize = 4 * nPage;
+    std::unique_ptr<char, decltype(&std::free)> pBlock(
+        static_cast<char*>(std::aligned_alloc(nPage, nSize)), &std::free);
+    ASSERT_TRUE(pBlock);
+    char* const pBytes = pBlock.get();
+    std::fill(pBytes, pBytes + nSize, 'x');
+    // From the middle of the first page to the middle of the last: pages 1 and 2 go.
+    EXPECT_TRUE(Platform::DiscardPages(pBytes + nPage / 2, pBytes + 3 * nPage + nPage / 2));
+    const std::string_view bytes(pBytes, nSize);
+    EXPECT_EQ(bytes.substr(0, nPage), std::string(nPage, 'x'));
+    EXPECT_EQ(bytes.substr(nPage, 2 * nPage), std::string(2 * nPage, '\0'));
+    EXPECT_EQ(bytes.substr(3 * nPage), std::string(nPage, 'x'));
+    // A range within one page gives back nothing.
+    EXPECT_TRUE(Platform::DiscardPages(pBytes + 1, pBytes + nPage - 1));
+    EXPECT_EQ(bytes.substr(0, nPage), std::string(nPage, 'x'));
 }
 
 }  // namespace

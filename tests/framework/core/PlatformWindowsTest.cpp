@@ -273,4 +273,11 @@ TEST(PlatformWindowsTest, StandardStreamsThatAreNoConsoleGetTheBytes) {
     EXPECT_EQ(ReadFileBytes(strPath), "Caf\xC3\xA9\\\xC3\x84\n\xE9");
 }
 
+// Windows keeps the pages, and says so.
+TEST(PlatformWindowsTest, DiscardPagesKeepsTheBytes) {
+    std::string bytes(1 << 16, 'x');
+    EXPECT_FALSE(Platform::DiscardPages(bytes.data(), bytes.data() + bytes.size()));
+    EXPECT_EQ(bytes, std::string(1 << 16, 'x'));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -62,4 +64,15 @@ std::size_t Platform::OpenFileLimit() {
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return kDefault;
     if (limit.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
     return static_cast<std::size_t>(limit.rlim_cur);
+}
+
+bool Platform::DiscardPages(const char* pBegin, const char* pEnd) {
+    const auto nPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first =
+        (reinterpret_cast<std::uintptr_t>(pBegin) + nPage - 1) & ~(nPage - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(pEnd) & ~(nPage - 1);
+    // Private memory: the pages come back as zeros when touched again. A failure leaves them
+    // as they were, which costs only the memory.
+    if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    return true;
 }
