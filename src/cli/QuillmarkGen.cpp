@@ -116,14 +116,35 @@ std::string DescriptionName(const std::string& strPath) {
     return strPath == kStandardInput ? "standard input" : strPath;
 }
 
-// The whole description: a file, or a stream read to its end.
+[[noreturn]] void FailReading(const CFileException& e) {
+    throw UsageError("cannot be read: " + e.GetReason().str());
+}
+
+// The whole description at strPath: a file, or a stream read to its end.
 std::string ReadAll(const std::string& strPath) {
     try {
         CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
         return file.ReadToEnd(DescriptionReader::kSpareBytes);
     } catch (const CFileException& e) {
-        throw UsageError("cannot be read: " + e.GetReason().str());
+        FailReading(e);
     }
+}
+
+// The description at strPath, read. A file's memory is given back as it is parsed, and the file
+// read again only for the messages about text that is no JSON; a stream, which cannot be read
+// again, is kept whole while it is parsed.
+DescriptionReader ReadDescription(const std::string& strPath) {
+    std::string bytes;
+    bool bStream = false;
+    try {
+        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
+        bytes = file.ReadToEnd(DescriptionReader::kSpareBytes);
+        bStream = file.IsStream();
+    } catch (const CFileException& e) {
+        FailReading(e);
+    }
+    if (bStream) return DescriptionReader(bytes, bytes.capacity() - bytes.size());
+    return DescriptionReader(std::move(bytes), [&strPath] { return ReadAll(strPath); });
 }
 
 // What one run is given: the class and the project to add its files to.
@@ -180,8 +201,7 @@ RunInput LoadDescription(const std::string& strPath, const GenOptions& options) 
     bool bHasBaseClassFlag = false;
     if (!strPath.empty()) {
         try {
-            const std::string bytes = ReadAll(strPath);
-            DescriptionReader reader(bytes, bytes.capacity() - bytes.size());
+            DescriptionReader reader = ReadDescription(strPath);
             desc = reader.TakeDescription();
             bHasBaseClassFlag = reader.HasBaseClassFlag();
             input.project = reader.GetProject();

@@ -2,12 +2,14 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "description/DescriptionEvents.h"
 #include "description/DescriptionText.h"
+#include "framework/core/Platform.h"
 
 // Two parsers read a description, each handing its events to DescriptionEvents as it meets
 // them, so that no tree of the text is built. simdjson reads valid JSON in UTF-8 several times
@@ -94,7 +96,36 @@ private:
 
 // ---- simdjson's reading: false wherever nlohmann::json is to read the text instead.
 
-bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth);
+// The text that the walk has passed, given back to the system a megabyte at a time where the
+// reader may: a text is read front to back, and nothing before the value being read is read
+// again.
+class PassedText {
+public:
+    // pBegin: the first byte that may be given back; null where none may.
+    explicit PassedText(const char* pBegin) : m_pKeptFrom(pBegin) {}
+
+    void Reach(const char* pPosition) {
+        if (m_pKeptFrom == nullptr || pPosition - m_pKeptFrom < kStep) return;
+        m_bDiscarded = Platform::DiscardPages(m_pKeptFrom, pPosition) || m_bDiscarded;
+        m_pKeptFrom = pPosition;
+    }
+
+    // Whether some of the text is gone, so that it is to be read again for nlohmann::json.
+    bool HasDiscarded() const { return m_bDiscarded; }
+
+private:
+    static constexpr std::ptrdiff_t kStep = std::ptrdiff_t{1} << 20;
+    const char* m_pKeptFrom;
+    bool m_bDiscarded = false;
+};
+
+// Where the walk hands its events, and what it has passed.
+struct Walk {
+    DescriptionEvents& events;
+    PassedText& passed;
+};
+
+bool WalkValue(ondemand::value& value, Walk& walk, int nDepth);
 
 // A string as it stands in the text, from just after its opening quote, when it holds no
 // escape: simdjson has checked its bytes already, and unescaping would copy every key and text.
@@ -107,27 +138,29 @@ std::optional<std::string_view> PlainString(const char* pszAfterQuote) {
     }
 }
 
-bool WalkObject(ondemand::object object, DescriptionEvents& events, int nDepth) {
-    events.OnStartObject();
+bool WalkObject(ondemand::object object, Walk& walk, int nDepth) {
+    walk.events.OnStartObject();
     for (auto result : object) {
         ondemand::field field;
         if (std::move(result).get(field)) return false;
         std::optional<std::string_view> key = PlainString(field.key().raw());
         if (!key && field.unescaped_key().get(key.emplace())) return false;
-        events.OnKey(*key);
-        if (!WalkValue(field.value(), events, nDepth)) return false;
+        walk.events.OnKey(*key);
+        if (!WalkValue(field.value(), walk, nDepth)) return false;
     }
-    events.OnEnd();
+    walk.events.OnEnd();
     return true;
 }
 
-bool WalkArray(ondemand::array array, DescriptionEvents& events, int nDepth) {
-    events.OnStartArray();
+bool WalkArray(ondemand::array array, Walk& walk, int nDepth) {
+    walk.events.OnStartArray();
     for (auto element : array) {
         ondemand::value value;
-        if (element.get(value) || !WalkValue(value, events, nDepth)) return false;
+        if (element.get(value)) return false;
+        walk.passed.Reach(value.raw_json_token().data());
+        if (!WalkValue(value, walk, nDepth)) return false;
     }
-    events.OnEnd();
+    walk.events.OnEnd();
     return true;
 }
 
@@ -159,19 +192,19 @@ bool WalkNumber(ondemand::value& value, DescriptionEvents& events) {
 }
 
 // nDepth: how many objects and arrays enclose the value.
-bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth) {
+bool WalkValue(ondemand::value& value, Walk& walk, int nDepth) {
     ondemand::json_type type{};
     if (value.type().get(type)) return false;
     switch (type) {
         case ondemand::json_type::object: {
             ondemand::object object;
             return nDepth < kDeepestQuickNesting && !value.get_object().get(object) &&
-                   WalkObject(object, events, nDepth + 1);
+                   WalkObject(object, walk, nDepth + 1);
         }
         case ondemand::json_type::array: {
             ondemand::array array;
             return nDepth < kDeepestQuickNesting && !value.get_array().get(array) &&
-                   WalkArray(array, events, nDepth + 1);
+                   WalkArray(array, walk, nDepth + 1);
         }
         case ondemand::json_type::string: {
             // Taken as a string all the same, so that simdjson goes on to check what follows.
@@ -181,21 +214,21 @@ bool WalkValue(ondemand::value& value, DescriptionEvents& events, int nDepth) {
                      : value.get_string().get(text.emplace())) {
                 return false;
             }
-            events.OnValue({.type = Type::kText, .text = *text});
+            walk.events.OnValue({.type = Type::kText, .text = *text});
             return true;
         }
         case ondemand::json_type::number:
-            return WalkNumber(value, events);
+            return WalkNumber(value, walk.events);
         case ondemand::json_type::boolean: {
             bool bValue = false;
             if (value.get_bool().get(bValue)) return false;
-            events.OnValue({.type = Type::kFlag, .bFlag = bValue});
+            walk.events.OnValue({.type = Type::kFlag, .bFlag = bValue});
             return true;
         }
         case ondemand::json_type::null: {
             bool bNull = false;
             if (value.is_null().get(bNull) || !bNull) return false;
-            events.OnValue({.type = Type::kNull});
+            walk.events.OnValue({.type = Type::kNull});
             return true;
         }
     }
@@ -217,8 +250,8 @@ std::string_view Utf8Candidate(std::string_view bytes) {
 
 static_assert(DescriptionReader::kSpareBytes >= simdjson::SIMDJSON_PADDING);
 
-bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
-                                    std::string& fault) {
+bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes, std::string& fault,
+                                    bool bMayDiscard) {
     const std::string_view text = Utf8Candidate(bytes);
     if (text.empty()) return false;
     // The bytes after the text are read, never used: its end, then the spare capacity.
@@ -226,7 +259,8 @@ bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
         static_cast<size_t>(bytes.data() + bytes.size() - text.data()) + nSpareBytes;
     simdjson::padded_string copy;
     simdjson::padded_string_view padded(text.data(), text.size(), nReadable);
-    if (nReadable < text.size() + simdjson::SIMDJSON_PADDING) {
+    const bool bCopied = nReadable < text.size() + simdjson::SIMDJSON_PADDING;
+    if (bCopied) {
         copy = simdjson::padded_string(text);
         padded = copy;
     }
@@ -235,10 +269,14 @@ bool DescriptionReader::ReadQuickly(std::string_view bytes, size_t nSpareBytes,
     ondemand::object root;
     if (parser.iterate(padded).get(document) || document.get_object().get(root)) return false;
     DescriptionEvents events(m_description, m_bHasBaseClassFlag, m_project);
+    // What is given back is the text parsed: the caller's bytes, or else the reader's copy.
+    PassedText passed(bMayDiscard ? padded.data() : nullptr);
+    Walk walk{events, passed};
     // Past the end, the document has no location: anything after the object is for
     // nlohmann::json to refuse.
     const char* pszTrailing = nullptr;
-    if (!WalkObject(root, events, 1) || !document.current_location().get(pszTrailing)) {
+    if (!WalkObject(root, walk, 1) || !document.current_location().get(pszTrailing)) {
+        m_bTextDiscarded = !bCopied && passed.HasDiscarded();
         return false;
     }
     fault = events.GetFault();
@@ -262,5 +300,18 @@ std::string DescriptionReader::ReadWithMessages(std::string_view bytes) {
 DescriptionReader::DescriptionReader(std::string_view bytes, size_t nSpareBytes) {
     std::string fault;
     if (!ReadQuickly(bytes, nSpareBytes, fault)) fault = ReadWithMessages(bytes);
+    if (!fault.empty()) throw DescriptionError(fault);
+}
+
+DescriptionReader::DescriptionReader(std::string bytes,
+                                     const std::function<std::string()>& reread) {
+    std::string fault;
+    if (!ReadQuickly(bytes, bytes.capacity() - bytes.size(), fault, true)) {
+        if (m_bTextDiscarded) {
+            bytes = std::string();  // not held twice
+            bytes = reread();
+        }
+        fault = ReadWithMessages(bytes);
+    }
     if (!fault.empty()) throw DescriptionError(fault);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,12 @@ public:
     // not matter.
     explicit DescriptionReader(std::string_view bytes, size_t nSpareBytes = 0);
 
+    // Parses a file's bytes as above, giving back their memory as the parser passes them: a
+    // description of many members then costs its text's memory only while it is read. Only for
+    // the messages about text that is no JSON are the bytes wanted again: reread gives them,
+    // and what it throws goes to the caller. The string's spare capacity is read as above.
+    DescriptionReader(std::string bytes, const std::function<std::string()>& reread);
+
     static constexpr size_t kSpareBytes = 64;
 
     const ClassDescription& GetDescription() const { return m_description; }
@@ -49,11 +56,14 @@ public:
 private:
     // The reading with simdjson; false where it cannot tell what nlohmann::json would. The
     // first fault, if any, into fault.
-    bool ReadQuickly(std::string_view bytes, size_t nSpareBytes, std::string& fault);
+    // bMayDiscard: the memory of the text may be given back as it is parsed.
+    bool ReadQuickly(std::string_view bytes, size_t nSpareBytes, std::string& fault,
+                     bool bMayDiscard = false);
     // The reading with nlohmann::json, which throws for text that is no JSON; the first fault.
     std::string ReadWithMessages(std::string_view bytes);
 
     ClassDescription m_description;
     bool m_bHasBaseClassFlag = false;
     std::optional<std::string> m_project;
+    bool m_bTextDiscarded = false;  // by ReadQuickly, which then gave up
 };

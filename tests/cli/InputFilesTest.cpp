@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "GenProcess.h"
+#include "description/DescriptionReader.h"
 #include "support/AddressSpace.h"
 #include "support/LargeTemplateDocument.h"
 #include "support/OldFiles.h"
@@ -197,6 +198,36 @@ TEST_F(InputFilesTest, DescriptionWith100000Members) {
                                   ": members[100000].kind: expected \"Data\", \"Pointer\", "
                                   "\"Const Pointer\", \"Reference\", \"Const Reference\" or 0 "
                                   "to 4\n");
+    ExpectOldFilesOnly(m_dir, 1);
+}
+
+// Text that is no JSON after 100,000 members: the message is the one the whole text gives,
+// from a file (read again for it, its memory given back as it was parsed) as from a stream.
+TEST_F(InputFilesTest, DescriptionOf100000MembersThatIsNoJsonAtItsEnd) {
+    std::string json = R"({"members": [)";
+    for (int i = 0; i < 100000; ++i) {
+        json += std::string(i ? ", " : "") + R"({"name": "m_n)" + std::to_string(i) +
+                R"(", "type": "int"})";
+    }
+    json += R"(] "project": "x"})";
+    std::string strMessage;
+    try {
+        DescriptionReader{json};
+        FAIL() << "accepted";
+    } catch (const DescriptionError& e) {
+        strMessage = e.what();
+    }
+    ASSERT_EQ(strMessage.rfind("not valid JSON: ", 0), 0u) << strMessage;
+    WriteFileBytes(Input(), json);
+    WriteOldFiles(m_dir);
+    GenSetup piped;
+    piped.strStdin = json;
+    const GenResult fromFile = RunExample({Input()});
+    const GenResult fromStream = RunExample({"-"}, piped);
+    EXPECT_EQ(fromFile.nStatus, 2);
+    EXPECT_EQ(fromFile.strErr, "quillmark-gen: " + Input() + ": " + strMessage + "\n");
+    EXPECT_EQ(fromStream.nStatus, 2);
+    EXPECT_EQ(fromStream.strErr, "quillmark-gen: standard input: " + strMessage + "\n");
     ExpectOldFilesOnly(m_dir, 1);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "description/DescriptionReader.h"
 
 using namespace std::string_literals;
@@ -309,6 +311,84 @@ TEST(DescriptionReaderTest, BytesAfterTheTextAreNotRead) {
     const DescriptionReader reader(std::string_view(buffer).substr(0, nLength),
                                    DescriptionReader::kSpareBytes);
     EXPECT_EQ(reader.GetDescription().m_spec.m_strClassName, "CShape");
+}
+
+// A description of many members: megabytes of text, more than the reader gives back at a time.
+std::string ManyMembers(const std::string& strLast) {
+    std::string json = R"({"spec": {"className": "CLarge"}, "members": [)";
+    for (int i = 0; i < 40000; ++i) {
+        json += R"({"name": "m_nMember)" + std::to_string(i) + R"(", "type": "int", "init": "0"},)";
+    }
+    return json + strLast;
+}
+
+// The text in a string with the spare capacity that spares the parser a copy, as a file is
+// read; without it the parser reads a copy of its own.
+std::string WithSpareCapacity(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() + DescriptionReader::kSpareBytes);
+    bytes += text;
+    return bytes;
+}
+
+#ifdef _WIN32
+constexpr int kRereads = 0;  // Windows keeps the pages of the text (Platform::DiscardPages)
+#else
+constexpr int kRereads = 1;
+#endif
+
+// A file's text given to the reader whole is read as the same text kept by the caller: the
+// memory it gives back as it goes is not read again.
+TEST(DescriptionReaderTest, TextGivenWholeReadsAsTextKept) {
+    const std::string json = ManyMembers(R"({"name": "m_last", "type": "int"}]})");
+    int nRereads = 0;
+    DescriptionReader given(WithSpareCapacity(json), [&] {
+        ++nRereads;
+        return json;
+    });
+    EXPECT_EQ(nRereads, 0);
+    ASSERT_EQ(given.GetDescription().m_members.GetSize(), 40001);
+    EXPECT_EQ(given.GetDescription().m_members[39999].m_strName, "m_nMember39999");
+    EXPECT_EQ(given.GetDescription().m_members[40000].m_strName, "m_last");
+    EXPECT_EQ(given.GetDescription().m_spec.m_strClassName, "CLarge");
+}
+
+// A fault far into a file, which the quick parser leaves to the one with the messages: its
+// message comes from the bytes read again, as it would from the text kept, not from the
+// memory given back. Where the parser read a copy of its own, the bytes given are whole and
+// not read again.
+TEST(DescriptionReaderTest, TextGivenWholeIsReadAgainForTheMessagesOfALateFault) {
+    // After the many members: nesting deeper than the quick parser goes, a number beyond a
+    // double's range, a missing comma.
+    const std::string lasts[] = {
+        R"({"name": "m_last", "type": "int"}], "options": )" + std::string(300, '[') +
+            std::string(300, ']') + "}",
+        R"({"name": "m_last", "type": "int", "const": 1e999}]})",
+        R"({"name": "m_last", "type": "int"}] "project": "x"})",
+    };
+    for (const std::string& strLast : lasts) {
+        const std::string json = ManyMembers(strLast);
+        std::string strKept;
+        try {
+            DescriptionReader{json};
+            ADD_FAILURE() << strLast << ": accepted";
+        } catch (const DescriptionError& e) {
+            strKept = e.what();
+        }
+        for (const bool bSpareCapacity : {true, false}) {
+            int nRereads = 0;
+            try {
+                DescriptionReader(bSpareCapacity ? WithSpareCapacity(json) : json, [&] {
+                    ++nRereads;
+                    return json;
+                });
+                ADD_FAILURE() << strLast << ": accepted";
+            } catch (const DescriptionError& e) {
+                EXPECT_EQ(e.what(), strKept) << strLast;
+            }
+            EXPECT_EQ(nRereads, bSpareCapacity ? kRereads : 0) << strLast;
+        }
+    }
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ public:
 
     const CString& GetFilePath() const { return m_strPath; }
 
+    // Whether it is a stream (standard input, a pipe, a character device), read whole when
+    // opened and not to be read again.
+    bool IsStream() const { return m_bStream; }
+
 private:
     [[noreturn]] void Fail(int nOsError) const;
     [[noreturn]] void Fail(const char* pszReason) const;
