@@ -80,6 +80,11 @@ bool IsStandardInputTerminal();
 // them, the same default.
 std::size_t OpenFileLimit();
 
+// Raises the limit OpenFileLimit() gives to the most this process may set for itself (the
+// hard limit on Linux), so that a batch can hold its files open until one commit; a failure
+// leaves the limit as it was. Nothing to raise on Windows.
+void RaiseOpenFileLimit();
+
 // Gives the system back the memory of the whole pages between pBegin and pEnd, in a block the
 // program holds and will not read there again, so that a large text read once costs its memory
 // only while it is read. On Linux it returns true, and the bytes there are lost (zeros when read

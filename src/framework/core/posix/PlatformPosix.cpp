@@ -66,6 +66,15 @@ std::size_t Platform::OpenFileLimit() {
     return static_cast<std::size_t>(limit.rlim_cur);
 }
 
+// The soft limit of 1,024 that most sessions start with stands for select()'s sets, which this
+// program does not use; the hard limit is what the system grants it.
+void Platform::RaiseOpenFileLimit() {
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 bool Platform::DiscardPages(const char* pBegin, const char* pEnd) {
     const auto nPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t first =

@@ -263,5 +263,7 @@ bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
 
 std::size_t Platform::OpenFileLimit() { return 1024; }
 
+void Platform::RaiseOpenFileLimit() {}
+
 // The heap's pages stay: Windows trims a working set of its own when memory is short.
 bool Platform::DiscardPages(const char*, const char*) { return false; }
