@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/gui/CFileDialog.h"
 #include "framework/gui/qt/QtNative.h"
@@ -150,6 +151,24 @@ TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlan
     EXPECT_EQ(entries[2].strDescription, "All Files (*.*) ");
     EXPECT_EQ(entries[2].strPattern, " *.* ");
     EXPECT_TRUE(CFileDialog::ParseFilter("").empty());
+}
+
+TEST(FileDialogTest, APatternListGivesItsPatternsWithoutBlanks) {
+    struct Row {
+        const char* szPattern;
+        std::vector<CString> patterns;
+    };
+    const Row kRows[] = {
+        {" *.cpp ", {"*.cpp"}},
+        {" *.c ; *.cpp;;\t*.h\t", {"*.c", "*.cpp", "*.h"}},
+        {"*.*", {"*.*"}},
+        {" ", {}},
+        {"", {}},
+    };
+    for (const Row& row : kRows) {
+        const CFileDialog::FilterEntry entry{"Any", row.szPattern};
+        EXPECT_EQ(entry.Patterns(), row.patterns) << row.szPattern;
+    }
 }
 
 TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButtonThatAltHPresses) {

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "framework/gui/CFileDialog.h"
 #include "framework/gui/GuardedCall.h"
@@ -19,11 +18,10 @@ namespace {
 // without them (HideNameFilterDetails). "*.*" takes every name, as on Windows, where Qt's
 // would want a dot.
 QString QtNameFilter(const CFileDialog::FilterEntry& entry) {
-    QStringList patterns =
-        ToQString(entry.strPattern)
-            .split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
-    patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.\\*$")),
-                              QStringLiteral("*"));
+    QStringList patterns;
+    for (const CString& strPattern : entry.Patterns()) {
+        patterns.append(strPattern == "*.*" ? QStringLiteral("*") : ToQString(strPattern));
+    }
     return ToQString(entry.strDescription) + QStringLiteral(" (") + patterns.join(u' ') +
            QStringLiteral(")");
 }
