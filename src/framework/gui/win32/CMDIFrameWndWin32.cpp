@@ -114,6 +114,20 @@ void RegisterFrameClass() {
     (void)s_bRegistered;
 }
 
+// Alt+- opens the active document window's system menu, as the classic desktop does, with
+// its first item selected. Wine hands the key to the frame's menu bar, which has no "-", so
+// the frame's keys take it here and open the menu as a click on the window's icon would.
+bool OpenDocumentSystemMenu(HWND hMdiClient, const MSG& msg) {
+    if (msg.message != WM_SYSCHAR || msg.wParam != '-') return false;
+    const auto hChild = reinterpret_cast<HWND>(SendMessageW(hMdiClient, WM_MDIGETACTIVE, 0, 0));
+    if (!hChild) return false;
+    RECT rc{};
+    GetWindowRect(hChild, &rc);
+    PostMessageW(hChild, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(hChild, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, MAKELPARAM(rc.left, rc.top));
+    return true;
+}
+
 }  // namespace
 
 CMDIFrameWnd::FrameNative::FrameNative() = default;
@@ -196,7 +210,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
     native.pMenus->AddKeys(FindAcceleratorTable(nIDResource));
     MessageLoop::SetFrameKeys(hWnd, [this](MSG& msg) {
         const FrameNative& frame = *m_pFrameNative;
-        return (frame.hMdiClient && TranslateMDISysAccel(frame.hMdiClient, &msg)) ||
+        return (frame.hMdiClient && (TranslateMDISysAccel(frame.hMdiClient, &msg) ||
+                                     OpenDocumentSystemMenu(frame.hMdiClient, msg))) ||
                frame.pMenus->TranslateKey(msg);
     });
     if (OnCreate() == -1) return FALSE;
