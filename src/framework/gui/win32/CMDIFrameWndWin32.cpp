@@ -27,14 +27,16 @@ constexpr wchar_t kFrameClass[] = L"QuillmarkFrame";
 CMDIFrameWnd* FrameOf(HWND hWnd) { return static_cast<CMDIFrameWnd*>(WindowObjectOf(hWnd)); }
 
 // WM_MENUSELECT: the prompt of the menu item under the pointer (string nID) in the message
-// pane, and the idle text once the menu closes.
+// pane, and the idle text once the menu closes. The system menus' items have none: their
+// numbers (SC_RESTORE ...) are those of other strings.
 void ShowMenuPrompt(const CMDIFrameWnd& frame, WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const UINT nFlags = HIWORD(wParam);
+    const bool bSystemCommand = (nFlags & MF_SYSMENU) || (nID >= SC_SIZE && nID <= SC_CONTEXTHELP);
     CString strPrompt;
     if (nFlags == 0xFFFF && lParam == 0) {
         strPrompt.LoadString(AFX_IDS_IDLEMESSAGE);
-    } else if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && nID != 0) {
+    } else if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && nID != 0 && !bSystemCommand) {
         const UINT nPrompt =
             nID > ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 16 ? ID_FILE_MRU_FILE1 : nID;
         strPrompt.LoadString(nPrompt);

@@ -242,4 +242,26 @@ TEST_F(Win32FrameTest, AltMinusOpensTheDocumentWindowsSystemMenu) {
     }
 }
 
+// Pointing at a system menu's item shows no prompt: its number (SC_RESTORE is 61728) is that
+// of another string ("Unexpected file format.").
+TEST_F(Win32FrameTest, TheSystemMenusItemsShowNoPrompt) {
+    const HWND hFrame = HwndOf(Frame());
+    const HWND hStatus = FindWindowExW(hFrame, nullptr, STATUSCLASSNAMEW, nullptr);
+    ASSERT_NE(hStatus, nullptr);
+    const auto message = [hStatus] {
+        wchar_t szText[128] = {};
+        SendMessageW(hStatus, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(szText));
+        return std::wstring(szText);
+    };
+    const HMENU hSystem = GetSystemMenu(hFrame, FALSE);
+    for (const UINT nFlags : {UINT{MF_SYSMENU}, UINT{0}}) {
+        SendMessageW(hFrame, WM_MENUSELECT, MAKEWPARAM(SC_RESTORE, nFlags),
+                     reinterpret_cast<LPARAM>(hSystem));
+        EXPECT_EQ(message(), L"") << nFlags;
+    }
+    SendMessageW(hFrame, WM_MENUSELECT, MAKEWPARAM(ID_FILE_NEW, 0),
+                 reinterpret_cast<LPARAM>(GetMenu(hFrame)));
+    EXPECT_NE(message(), L"") << "a command's prompt is shown";
+}
+
 }  // namespace
