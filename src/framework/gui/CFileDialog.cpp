@@ -1,5 +1,6 @@
 #include "framework/gui/CFileDialog.h"
 
+#include <algorithm>
 #include <string_view>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& strDefExt, const CString& strFileName,
