@@ -145,7 +145,7 @@ def main():
     try:
         for name, text in variations():
             for filters in (None, text):
-                for extra in ([], ["--dry-run"], ["--diff", "--dry-run"]):
+                for extra in ([], ["--dry-run"], ["--diff"], ["--diff", "--dry-run"]):
                     cases += 1
                     before = outcome(old, folder, text, filters, extra)
                     after = outcome(new, folder, text, filters, extra)
