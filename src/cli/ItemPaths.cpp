@@ -74,8 +74,10 @@ void AppendUnescaped(std::string_view value, std::string& result) {
 std::string_view ToKey(std::string& key) {
     for (char& ch : key) ch = ch == '/' ? '\\' : AsciiLower(ch);
     std::string_view rest = key;
-    for (const std::string_view property : kProjectFolderProperties) {
-        if (rest.starts_with(property)) rest.remove_prefix(property.size());
+    if (rest.starts_with('$')) {  // as few keys do, which spares the others the comparisons
+        for (const std::string_view property : kProjectFolderProperties) {
+            if (rest.starts_with(property)) rest.remove_prefix(property.size());
+        }
     }
     while (rest.starts_with(".\\")) rest.remove_prefix(2);
     return rest;

@@ -200,12 +200,13 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
 class FilterTally {
 public:
     void Count(std::string_view filter) {
-        const auto [it, bNew] = m_index.emplace(filter, m_counts.size());
-        if (bNew) {
-            m_counts.emplace_back(filter, 1);
-        } else {
+        // Looked up before it is added, as emplace makes a node for every call.
+        if (const auto it = m_index.find(filter); it != m_index.end()) {
             ++m_counts[it->second].second;
+            return;
         }
+        m_index.emplace(filter, m_counts.size());
+        m_counts.emplace_back(filter, 1);
     }
     bool Empty() const { return m_counts.empty(); }
     std::string Winner() const {
