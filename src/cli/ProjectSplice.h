@@ -23,8 +23,8 @@
 //
 // The text is taken by value so that a caller done with it can move it in: it is then parsed
 // where it lies (with a byte of spare capacity it is not moved for the parser's terminator), and
-// the result is made in one copy. Items are only ever added, so the result is
-// as long as the text exactly when nothing was added.
+// the result is made in one copy. Items are only ever added, so the result is as long as the
+// text exactly when nothing was added.
 
 // The project's text with the items added.
 std::string AddProjectItems(std::string text, std::span<const ProjectItem> items);
