@@ -8,9 +8,19 @@
 // Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
-GdiDC::GdiDC(HDC hDC) : m_hDC(hDC) {
-    StartPage(m_hDC);
-    SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
+namespace {
+
+PaperGeometry PaperOf(HDC hDC) {
+    return {GetDeviceCaps(hDC, PHYSICALWIDTH),   GetDeviceCaps(hDC, PHYSICALHEIGHT),
+            GetDeviceCaps(hDC, PHYSICALOFFSETX), GetDeviceCaps(hDC, PHYSICALOFFSETY),
+            GetDeviceCaps(hDC, HORZRES),         GetDeviceCaps(hDC, VERTRES),
+            GetDeviceCaps(hDC, LOGPIXELSX),      GetDeviceCaps(hDC, LOGPIXELSY)};
+}
+
+}  // namespace
+
+GdiDC::GdiDC(HDC hDC) : m_hDC(hDC), m_area(PrintArea::InsideMargins(PaperOf(hDC))) {
+    StartPageInsideMargins();
     SetTextColor(m_hDC, RGB(0, 0, 0));
     SetBkMode(m_hDC, TRANSPARENT);
 }
@@ -21,9 +31,9 @@ GdiDC::~GdiDC() {
     if (m_hFont) DeleteObject(m_hFont);
 }
 
-int GdiDC::GetPageWidth() const { return GetDeviceCaps(m_hDC, HORZRES); }
+int GdiDC::GetPageWidth() const { return m_area.nWidth; }
 
-int GdiDC::GetPageHeight() const { return GetDeviceCaps(m_hDC, VERTRES); }
+int GdiDC::GetPageHeight() const { return m_area.nHeight; }
 
 void GdiDC::SelectFont(const FontSpec& font) {
     const int nHeight = -MulDiv(font.nPointSize, GetDeviceCaps(m_hDC, LOGPIXELSY), 72);
@@ -55,6 +65,13 @@ void GdiDC::TextOut(double x, double y, const CString& strText) {
 
 void GdiDC::NewPage() {
     EndPage(m_hDC);
+    StartPageInsideMargins();
+}
+
+// StartPage may reset the device context's state (it does on older systems), so the origin and
+// the alignment are set again for every page.
+void GdiDC::StartPageInsideMargins() {
     StartPage(m_hDC);
+    SetViewportOrgEx(m_hDC, m_area.nLeft, m_area.nTop, nullptr);
     SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
 }
