@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -385,4 +387,82 @@ TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
                 PressEscape(d);
             }),
         IDCANCEL);
+}
+
+// Rows that differ from a first one in one flag or in the initialiser only must differ in that
+// column's pixels only, whichever flags both have: an unset flag's column stays empty rather
+// than taking the next text.
+TEST_F(MembersDlgTest, ColumnsLineUpForEveryCombinationOfTheFlagsAndInitialiser) {
+    struct Row {
+        BOOL bConst;
+        BOOL bStatic;
+        const char* pszInit;
+    };
+    std::vector<Row> rows;
+    for (const BOOL bConst : {FALSE, TRUE}) {
+        for (const BOOL bStatic : {FALSE, TRUE}) {
+            for (const char* pszInit : {"", "NULL"}) rows.push_back({bConst, bStatic, pszInit});
+        }
+    }
+    CMembersList members;
+    for (const Row& row : rows) {
+        members.AddCopy(MakeMember("m_psz", "char", kKindPointer, kProtectionPublic, row.bConst,
+                                   row.bStatic, row.pszInit));
+    }
+    CMembersDlg dlg(members, nullptr);
+    EXPECT_EQ(
+        RunModal<CMembersDlg>(
+            dlg,
+            [&](CMembersDlg& d) {
+                auto& list = *qobject_cast<QListWidget*>(QtWidget(d.m_listMembers));
+                list.clearSelection();
+                list.setCurrentIndex(QModelIndex());
+                const QFontMetrics metrics(list.font());
+                // The pairs of rows one change apart: the change's text and the rows.
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    for (size_t j = i + 1; j < rows.size(); ++j) {
+                        const Row& a = rows[i];
+                        const Row& b = rows[j];
+                        const int nChanges = (a.bConst != b.bConst) + (a.bStatic != b.bStatic) +
+                                             (std::string(a.pszInit) != b.pszInit);
+                        if (nChanges != 1) continue;
+                        const char* pszChange = a.bConst != b.bConst     ? "Const"
+                                                : a.bStatic != b.bStatic ? "Static"
+                                                                         : "NULL";
+                        SCOPED_TRACE(std::to_string(i) + " against " + std::to_string(j));
+                        const auto [nLeft, nRight] =
+                            DifferingColumns(RowImage(list, static_cast<int>(i)),
+                                             RowImage(list, static_cast<int>(j)));
+                        ASSERT_GE(nLeft, 0) << "the rows look the same";
+                        EXPECT_LE(nRight - nLeft,
+                                  metrics.horizontalAdvance(QString::fromUtf8(pszChange)) + 2);
+                    }
+                }
+                PressEscape(d);
+            }),
+        IDCANCEL);
+}
+
+// A text wider than the list is reached with the horizontal scroll bar.
+TEST_F(MembersDlgTest, TheHorizontalScrollBarReachesTheEndOfTheWidestRow) {
+    const std::string strInit(300, 'x');
+    CMembersList members;
+    members.AddCopy(MakeMember("m_str", "CString", kKindData, kProtectionPublic, FALSE, FALSE,
+                               strInit.c_str()));
+    CMembersDlg dlg(members, nullptr);
+    EXPECT_EQ(RunModal<CMembersDlg>(dlg,
+                                    [&](CMembersDlg& d) {
+                                        auto& list = *qobject_cast<QListWidget*>(
+                                            QtWidget(d.m_listMembers));
+                                        list.viewport()->grab();  // draws, and so lays out
+                                        QCoreApplication::sendPostedEvents();
+                                        list.doItemsLayout();
+                                        const int nTextWidth = QFontMetrics(list.font())
+                                                                   .horizontalAdvance(QString(300, u'x'));
+                                        EXPECT_GE(list.horizontalScrollBar()->maximum() +
+                                                      list.viewport()->width(),
+                                                  nTextWidth);
+                                        PressEscape(d);
+                                    }),
+              IDCANCEL);
 }

@@ -40,6 +40,7 @@ enum : UINT {
     CBS_DROPDOWNLIST = 1u << 12,  // combo box whose field shows the selected item only
     LBS_NOTIFY = 1u << 13,        // list box tells its dialog of selection changes and clicks
     LBS_USETABSTOPS = 1u << 14,   // list box expands tabs at every 32 dialog units
+    LBS_OWNERDRAWFIXED = 1u << 15,  // the dialog draws the list's rows, all of one height
     // Dialog styles.
     WS_POPUP = 1u << 16,
     WS_CHILD = 1u << 17,  // a form inside another window, without a frame of its own

@@ -8,17 +8,22 @@
 // Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
-GdiDC::GdiDC(HDC hDC) : m_hDC(hDC) {
-    StartPage(m_hDC);
+GdiDC::GdiDC(HDC hDC, Surface surface) : m_hDC(hDC), m_surface(surface) {
+    if (m_surface == Surface::PrinterPage) {
+        StartPage(m_hDC);
+        SetTextColor(m_hDC, RGB(0, 0, 0));
+    } else {
+        m_nSavedState = SaveDC(m_hDC);
+    }
     SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
-    SetTextColor(m_hDC, RGB(0, 0, 0));
     SetBkMode(m_hDC, TRANSPARENT);
 }
 
 GdiDC::~GdiDC() {
-    EndPage(m_hDC);
+    if (m_surface == Surface::PrinterPage) EndPage(m_hDC);
     if (m_hOldFont) SelectObject(m_hDC, m_hOldFont);
     if (m_hFont) DeleteObject(m_hFont);
+    if (m_nSavedState != 0) RestoreDC(m_hDC, m_nSavedState);
 }
 
 int GdiDC::GetPageWidth() const { return GetDeviceCaps(m_hDC, HORZRES); }
@@ -47,6 +52,13 @@ CDC::FontMetrics GdiDC::GetFontMetrics() const {
             static_cast<double>(m.cx)};
 }
 
+int GdiDC::GetTextExtent(const CString& strText) const {
+    const std::wstring text = WideFromUtf8(strText.view());
+    SIZE size{};
+    GetTextExtentPoint32W(m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+}
+
 void GdiDC::TextOut(double x, double y, const CString& strText) {
     const std::wstring text = WideFromUtf8(strText.view());
     TextOutW(m_hDC, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
@@ -54,6 +66,7 @@ void GdiDC::TextOut(double x, double y, const CString& strText) {
 }
 
 void GdiDC::NewPage() {
+    if (m_surface != Surface::PrinterPage) return;
     EndPage(m_hDC);
     StartPage(m_hDC);
     SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);

@@ -1,0 +1,41 @@
+#include "ui/MemberColumnLayout.h"
+
+#include <algorithm>
+
+#include "framework/gui/CDC.h"
+#include "model/CMembersList.h"
+
+namespace {
+
+// Between a row's edges and its texts, as a list that draws its own texts leaves it.
+constexpr int kMargin = 2;
+constexpr int kTabStopDialogUnits = 32;
+
+// A dialog unit across is a quarter of the font's average character width, measured as the
+// dialogs measure it.
+int TabStop(const CDC& dc) {
+    const int nLetters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int nAverage = (nLetters + 26) / 52;
+    return std::max(1, nAverage * kTabStopDialogUnits / 4);
+}
+
+}  // namespace
+
+void MemberColumnLayout::Measure(const CMembersList& list, const CDC& dc) {
+    std::array<int, DataMember::kListColumnCount> widest{};
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const DataMember::ListColumns columns = list[i].GetListColumns();
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (!columns[c].IsEmpty()) widest[c] = std::max(widest[c], dc.GetTextExtent(columns[c]));
+        }
+    }
+    const int nTabStop = TabStop(dc);
+    int nStart = 0;  // from the first column's start
+    for (size_t c = 0; c < widest.size(); ++c) {
+        m_starts[c] = kMargin + nStart;
+        // As at a tab, a text that ends right on a stop moves on to the next one.
+        if (widest[c] > 0) nStart = ((nStart + widest[c]) / nTabStop + 1) * nTabStop;
+    }
+    m_nExtent = m_starts.back() + widest.back() + 2 * kMargin;
+    m_bMeasured = true;
+}
