@@ -26,7 +26,8 @@ void MemberColumnLayout::Measure(const CMembersList& list, const CDC& dc) {
     for (int i = 0; i < list.GetSize(); ++i) {
         const DataMember::ListColumns columns = list[i].GetListColumns();
         for (size_t c = 0; c < columns.size(); ++c) {
-            if (!columns[c].IsEmpty()) widest[c] = std::max(widest[c], dc.GetTextExtent(columns[c]));
+            if (!columns[c].IsEmpty())
+                widest[c] = std::max(widest[c], dc.GetTextExtent(columns[c]));
         }
     }
     const int nTabStop = TabStop(dc);

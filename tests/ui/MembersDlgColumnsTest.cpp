@@ -88,9 +88,11 @@ std::vector<double> ExpectColumnsLineUp(const CMembersDlg& d, const ColumnPlaces
     for (auto it = places.begin(); std::next(it) != places.end(); ++it, ++i) {
         int nWidest = 0;
         for (int nRow = 0; nRow < d.m_list.GetSize(); ++nRow) {
-            nWidest = std::max(nWidest, kCharWidth * d.m_list[nRow].GetListColumns()[it->first].GetLength());
+            nWidest = std::max(nWidest,
+                               kCharWidth * d.m_list[nRow].GetListColumns()[it->first].GetLength());
         }
-        EXPECT_GT(starts[i + 1], starts[i] + nWidest) << "column " << it->first << " runs into the next";
+        EXPECT_GT(starts[i + 1], starts[i] + nWidest)
+            << "column " << it->first << " runs into the next";
     }
     return starts;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
@@ -450,19 +450,18 @@ TEST_F(MembersDlgTest, TheHorizontalScrollBarReachesTheEndOfTheWidestRow) {
     members.AddCopy(MakeMember("m_str", "CString", kKindData, kProtectionPublic, FALSE, FALSE,
                                strInit.c_str()));
     CMembersDlg dlg(members, nullptr);
-    EXPECT_EQ(RunModal<CMembersDlg>(dlg,
-                                    [&](CMembersDlg& d) {
-                                        auto& list = *qobject_cast<QListWidget*>(
-                                            QtWidget(d.m_listMembers));
-                                        list.viewport()->grab();  // draws, and so lays out
-                                        QCoreApplication::sendPostedEvents();
-                                        list.doItemsLayout();
-                                        const int nTextWidth = QFontMetrics(list.font())
-                                                                   .horizontalAdvance(QString(300, u'x'));
-                                        EXPECT_GE(list.horizontalScrollBar()->maximum() +
-                                                      list.viewport()->width(),
-                                                  nTextWidth);
-                                        PressEscape(d);
-                                    }),
+    EXPECT_EQ(RunModal<CMembersDlg>(
+                  dlg,
+                  [&](CMembersDlg& d) {
+                      auto& list = *qobject_cast<QListWidget*>(QtWidget(d.m_listMembers));
+                      list.viewport()->grab();  // draws, and so lays out
+                      QCoreApplication::sendPostedEvents();
+                      list.doItemsLayout();
+                      const int nTextWidth =
+                          QFontMetrics(list.font()).horizontalAdvance(QString(300, u'x'));
+                      EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(),
+                                nTextWidth);
+                      PressEscape(d);
+                  }),
               IDCANCEL);
 }

@@ -70,12 +70,23 @@ void ForEachDisabledState(const ClassDescription& desc,
         if (const CWnd* pKind = member.GetDlgItem(IDC_KIND)) Pick(*pKind, kKindReference);
     });
 
-    // One member of each protection, so that the columns show whether they line up.
+    // One member of each protection and of each flag, so that the columns show whether they
+    // line up.
     CMembersList members;
     members.AddCopy(SampleMember("m_nCount", "int", kKindData, kProtectionProtected, "0"));
     members.AddCopy(
         SampleMember("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
     members.AddCopy(SampleMember("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
+    // And the flags, each alone and both together.
+    DataMember instances = SampleMember("m_nInstances", "int", kKindData, kProtectionPrivate, "0");
+    instances.m_bStatic = TRUE;
+    members.AddCopy(instances);
+    DataMember limit = SampleMember("m_nLimit", "int", kKindData, kProtectionPublic, "100");
+    limit.m_bConst = TRUE;
+    members.AddCopy(limit);
+    limit.m_strName = "m_nMaximum";
+    limit.m_bStatic = TRUE;
+    members.AddCopy(limit);
     CMembersDlg list(members, nullptr);
     Show(list, "data-members-protections", show);
 }

@@ -5,8 +5,9 @@
 // An unsorted single-selection list box of a dialog. Rows carry a number each (item data,
 // 0 for a new row) and a text, also when the list is owner-drawn (LBS_OWNERDRAWFIXED): the
 // text is what GetText returns, typing a row's first letters finds and a screen reader reads;
-// the dialog draws the row (CWnd::OnDrawItem), in rows of the list font's height. Program calls raise no notification. Failures are reported by the
-// results LB_ERR and LB_ERRSPACE, which callers turn into exceptions where they must.
+// the dialog draws the row (CWnd::OnDrawItem), in rows of the list font's height. Program calls
+// raise no notification. Failures are reported by the results LB_ERR and LB_ERRSPACE, which callers
+// turn into exceptions where they must.
 class CListBox : public CWnd {
 public:
     int GetCount() const;

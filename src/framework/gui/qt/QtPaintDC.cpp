@@ -31,7 +31,8 @@ CDC::FontMetrics QtPaintDC::GetFontMetrics() const {
 
 int QtPaintDC::GetTextExtent(const CString& strText) const {
     const QFontMetricsF metrics(m_font, m_painter.device());
-    return qCeil(metrics.horizontalAdvance(QString::fromUtf8(strText.GetString(), strText.GetLength())));
+    return qCeil(
+        metrics.horizontalAdvance(QString::fromUtf8(strText.GetString(), strText.GetLength())));
 }
 
 void QtPaintDC::TextOut(double x, double y, const CString& strText) {
