@@ -82,7 +82,7 @@ void CMembersDlg::OnDrawItem(int nIDCtl, const OwnerDrawItem& item) {
         return;
     }
     CDC& dc = *item.pDC;
-    if (!m_columns.IsMeasured()) {
+    if (!m_columns.IsMeasuredFor(dc)) {
         m_columns.Measure(m_list, dc);
         m_listMembers.SetHorizontalExtent(m_columns.Extent());
     }

@@ -21,6 +21,10 @@ int TabStop(const CDC& dc) {
 
 }  // namespace
 
+bool MemberColumnLayout::IsMeasuredFor(const CDC& dc) const {
+    return m_bMeasured && TabStop(dc) == m_nTabStop;
+}
+
 void MemberColumnLayout::Measure(const CMembersList& list, const CDC& dc) {
     std::array<int, DataMember::kListColumnCount> widest{};
     for (int i = 0; i < list.GetSize(); ++i) {
@@ -30,12 +34,12 @@ void MemberColumnLayout::Measure(const CMembersList& list, const CDC& dc) {
                 widest[c] = std::max(widest[c], dc.GetTextExtent(columns[c]));
         }
     }
-    const int nTabStop = TabStop(dc);
+    m_nTabStop = TabStop(dc);
     int nStart = 0;  // from the first column's start
     for (size_t c = 0; c < widest.size(); ++c) {
         m_starts[c] = kMargin + nStart;
         // As at a tab, a text that ends right on a stop moves on to the next one.
-        if (widest[c] > 0) nStart = ((nStart + widest[c]) / nTabStop + 1) * nTabStop;
+        if (widest[c] > 0) nStart = ((nStart + widest[c]) / m_nTabStop + 1) * m_nTabStop;
     }
     m_nExtent = m_starts.back() + widest.back() + 2 * kMargin;
     m_bMeasured = true;

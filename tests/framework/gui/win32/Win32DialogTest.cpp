@@ -37,11 +37,12 @@ std::wstring FontFace(HWND hDialog) {
     return font.lfFaceName;
 }
 
-// A dialog with an owner-drawn list box, which records the rows it is asked to draw.
+// A dialog with an owner-drawn list box, which records the rows it is asked to draw. The
+// template names the framework's flags by their fw:: names: the system's macros took the others.
 constexpr int kOwnerDrawnList = 4001;
 constexpr DialogControl kOwnerDrawnControls[] = {
     {ControlKind::ListBox, kOwnerDrawnList, "", 4, 4, 120, 60,
-     LBS_NOTIFY | LBS_OWNERDRAWFIXED | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP},
+     fw::kNotify | fw::kOwnerDrawFixed | fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
 };
 constexpr DialogTemplate kOwnerDrawnTemplate{9101,
                                              "Owner-drawn",
@@ -51,7 +52,7 @@ constexpr DialogTemplate kOwnerDrawnTemplate{9101,
                                              70,
                                              "MS Sans Serif",
                                              8,
-                                             WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                             fw::kPopup | fw::kCaption | fw::kSysMenu,
                                              kOwnerDrawnControls};
 
 class COwnerDrawnDlg : public CDialog {
@@ -96,10 +97,24 @@ TEST(Win32DialogTest, AnOwnerDrawnListHasItsDialogDrawItsRowsAndKeepsTheirTexts)
     list.SetCurSel(1);
     dialog.m_drawn.clear();
     const HWND hList = HwndOf(list);
-    RedrawWindow(hList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // Drawn into a picture of its own: the test needs no display.
+    const HDC hScreen = GetDC(hList);
+    const HDC hPicture = CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, 400, 200);
+    const HGDIOBJ hOldBitmap = SelectObject(hPicture, hBitmap);
+    SendMessageW(hList, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hPicture), PRF_CLIENT);
+    SelectObject(hPicture, hOldBitmap);
+    DeleteObject(hBitmap);
+    DeleteDC(hPicture);
+    ReleaseDC(hList, hScreen);
 
-    ASSERT_EQ(dialog.m_drawn.size(), 3u);
+    // Every row, in order; the list may draw the row with the focus once more after them.
+    ASSERT_GE(dialog.m_drawn.size(), 3u);
     const int nRowHeight = FontHeight(HwndOf(dialog));
+    for (const COwnerDrawnDlg::Drawn& drawn : dialog.m_drawn) {
+        EXPECT_GE(drawn.nItem, 0);
+        EXPECT_LT(drawn.nItem, 3);
+    }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const COwnerDrawnDlg::Drawn& drawn = dialog.m_drawn[static_cast<size_t>(i)];
