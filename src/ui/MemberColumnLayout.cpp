@@ -11,13 +11,13 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kTabStopDialogUnits = 32;
 
-// A dialog unit across is a quarter of the font's average character width, measured as the
-// dialogs measure it.
-int TabStop(const CDC& dc) {
+// The font's average character width, measured as the dialogs measure it: four dialog units.
+int AverageCharWidth(const CDC& dc) {
     const int nLetters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int nAverage = (nLetters + 26) / 52;
-    return std::max(1, nAverage * kTabStopDialogUnits / 4);
+    return std::max(1, (nLetters + 26) / 52);
 }
+
+int TabStop(const CDC& dc) { return AverageCharWidth(dc) * kTabStopDialogUnits / 4; }
 
 }  // namespace
 
@@ -35,11 +35,15 @@ void MemberColumnLayout::Measure(const CMembersList& list, const CDC& dc) {
         }
     }
     m_nTabStop = TabStop(dc);
+    // A character's room at least between two columns, as the list line's texts keep it with
+    // their spaces: a text that ends just before a stop would touch the next column's.
+    const int nGap = AverageCharWidth(dc);
     int nStart = 0;  // from the first column's start
     for (size_t c = 0; c < widest.size(); ++c) {
         m_starts[c] = kMargin + nStart;
-        // As at a tab, a text that ends right on a stop moves on to the next one.
-        if (widest[c] > 0) nStart = ((nStart + widest[c]) / m_nTabStop + 1) * m_nTabStop;
+        if (widest[c] == 0) continue;
+        const int nEnd = nStart + widest[c] + nGap;
+        nStart = (nEnd + m_nTabStop - 1) / m_nTabStop * m_nTabStop;
     }
     m_nExtent = m_starts.back() + widest.back() + 2 * kMargin;
     m_bMeasured = true;

@@ -9,11 +9,11 @@ class CMembersList;
 
 // Where the Data Members list draws the columns of its rows (DataMember::GetListColumns), in
 // pixels from a row's left edge. A column starts at the first of the list's tab stops (one
-// every 32 dialog units of the list's font) past the widest text of the column before it in
-// any row, so that every column lines up whatever flags, names, types and initialisers the
-// members have, and no text runs into the next column. A column empty in every row takes no
-// room. The layout is measured on the device context a row is drawn on, and kept until the
-// rows change or the font does.
+// every 32 dialog units of the list's font) that leaves a character's width after the widest
+// text of the column before it in any row, so that every column lines up whatever flags, names,
+// types and initialisers the members have, and no text runs into the next column. A column empty in
+// every row takes no room. The layout is measured on the device context a row is drawn on, and kept
+// until the rows change or the font does.
 class MemberColumnLayout {
 public:
     // The rows changed: the next row drawn measures them again.

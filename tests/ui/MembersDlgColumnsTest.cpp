@@ -19,8 +19,10 @@
 
 namespace {
 
-// A font of kCharWidth pixels a character: its tab stops are 8 characters apart.
+// A font of kCharWidth pixels a character whose texts overhang by a few pixels, so that a text
+// may end just before a tab stop: its tab stops are 8 characters apart.
 constexpr int kCharWidth = 7;
+constexpr int kOverhang = 6;
 constexpr int kTabStop = 8 * kCharWidth;
 constexpr int kRowHeight = 16;
 
@@ -35,8 +37,9 @@ public:
     int GetPageHeight() const override { return kRowHeight; }
     void SelectFont(const FontSpec&) override {}
     FontMetrics GetFontMetrics() const override { return {11, 14, kCharWidth}; }
-    int GetTextExtent(const CString& strText) const override {
-        return kCharWidth * strText.GetLength();
+    int GetTextExtent(const CString& strText) const override { return Extent(strText); }
+    static int Extent(const CString& strText) {
+        return kCharWidth * strText.GetLength() + kOverhang;
     }
     void TextOut(double x, double /*y*/, const CString& strText) override {
         m_texts.push_back({x, strText.str()});
@@ -71,8 +74,8 @@ ColumnPlaces DrawRows(CMembersDlg& d) {
     return places;
 }
 
-// Each column at one x in every row; each starts on a tab stop past the widest text of the
-// column before it. Returns the columns' starts.
+// Each column at one x in every row; each starts on a tab stop at least a character past the
+// widest text of the column before it. Returns the columns' starts.
 std::vector<double> ExpectColumnsLineUp(const CMembersDlg& d, const ColumnPlaces& places) {
     std::vector<double> starts;
     for (const auto& [nColumn, rows] : places) {
@@ -91,7 +94,7 @@ std::vector<double> ExpectColumnsLineUp(const CMembersDlg& d, const ColumnPlaces
             nWidest = std::max(nWidest,
                                kCharWidth * d.m_list[nRow].GetListColumns()[it->first].GetLength());
         }
-        EXPECT_GT(starts[i + 1], starts[i] + nWidest)
+        EXPECT_GE(starts[i + 1], starts[i] + nWidest + kCharWidth)
             << "column " << it->first << " runs into the next";
     }
     return starts;
@@ -129,19 +132,21 @@ TEST(MembersDlgColumnsTest, EveryColumnStartsAtOnePlaceForEveryCombinationOfFlag
     });
 }
 
-TEST(MembersDlgColumnsTest, AColumnNoMemberHasTakesNoRoom) {
+TEST(MembersDlgColumnsTest, AColumnNoMemberHasTakesNoRoomAndNoTextTouchesTheNext) {
     CMembersList members;
-    members.AddCopy(MakeMember("m_n", "int", kKindData, kProtectionPublic, TRUE, FALSE, "0"));
-    members.AddCopy(MakeMember("m_l", "long", kKindData, kProtectionPublic, FALSE, FALSE, ""));
+    members.AddCopy(MakeMember("m_nSize", "int", kKindData, kProtectionPublic, TRUE, FALSE, "0"));
+    members.AddCopy(MakeMember("m_lLast", "long", kKindData, kProtectionPublic, FALSE, FALSE, ""));
     RunOn(members, [](CMembersDlg& d) {
         const ColumnPlaces places = DrawRows(d);
         EXPECT_EQ(places.count(DataMember::kColumnStatic), 0u);
         const std::vector<double> starts = ExpectColumnsLineUp(d, places);
         // Protection, name, kind, type, Const, then the initialiser on the Const column's next
-        // stop: "public" (42 px) ends before the first stop, "Const" (35 px) too.
+        // stop: "public" (48 px) and "Const" (41 px) end a character before the first stop,
+        // the names (55 px) end 1 px before the second and so take the third.
         ASSERT_EQ(starts.size(), 6u);
         EXPECT_EQ(starts[0], 2);
         EXPECT_EQ(starts[1], 2 + kTabStop);
+        EXPECT_EQ(starts[2], starts[1] + 2 * kTabStop);
         EXPECT_EQ(starts[5], starts[4] + kTabStop);
     });
 }
