@@ -17,6 +17,7 @@
 #include "resources/ResourceIds.h"
 #include "support/MakeMember.h"
 #include "support/ModalScript.h"
+#include "support/QtUserInput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
 #include "ui/CMemberDlg.h"
@@ -454,4 +455,30 @@ TEST_F(MembersDlgTest, TheHorizontalScrollBarReachesTheEndOfTheWidestRow) {
         const int nTextWidth = QFontMetrics(list.font()).horizontalAdvance(QString(300, u'x'));
         EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(), nTextWidth);
     });
+}
+
+// Owner-drawn, the list keeps its keys: Home, End and the arrows move the selection as the
+// user's own (the buttons follow), and typed letters find a row by its text.
+TEST_F(MembersDlgTest, TheDrawnListKeepsItsKeysAndFindsARowByItsText) {
+    CMembersList members;
+    members.AddCopy(MakeMember("m_a", "int", kKindData, kProtectionProtected, FALSE, FALSE, ""));
+    members.AddCopy(MakeMember("m_b", "int", kKindData, kProtectionPrivate, TRUE, FALSE, ""));
+    members.AddCopy(MakeMember("m_c", "int", kKindData, kProtectionPublic, FALSE, TRUE, ""));
+    CMembersDlg dlg(members, nullptr);
+    EXPECT_EQ(RunModal<CMembersDlg>(dlg,
+                                    [](CMembersDlg& d) {
+                                        d.m_listMembers.SetFocus();
+                                        PressKeys(d.m_listMembers, Qt::Key_End);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 2);
+                                        PressKeys(d.m_listMembers, Qt::Key_Home);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 0);
+                                        PressKey(d, KeyDown);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 1);
+                                        EXPECT_EQ(RowButtons(d), kEnabled);
+                                        PressKeys(d.m_listMembers, Qt::Key_P);
+                                        PressKeys(d.m_listMembers, Qt::Key_U);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 2);
+                                        PressEscape(d);
+                                    }),
+              IDCANCEL);
 }
