@@ -73,8 +73,9 @@ done
 echo
 echo "== Whole process: quillmark-gen for CShape against bench/floors/minimal_gen.c"
 # The floor writes the same two files (checked byte for byte), plainly and, as quillmark-gen
-# does, through synced temporary files renamed over the targets. The three run in turn, so that
-# the machine's drift touches each alike; the medians of five rounds are compared.
+# does, through synced temporary files renamed over the targets in a synced folder. The three
+# run in turn, so that the machine's drift touches each alike; the medians of five rounds are
+# compared.
 rounds=5
 runs=60
 mkdir -p "$work/gen" "$work/plain" "$work/safe"

@@ -4,9 +4,9 @@
 Each figure is the median of interleaved runs (ours, floor, ours, floor, ...) of whole
 processes; time is wall time, memory the peak resident size (wait4's ru_maxrss).
   - descriptions of 1,000 to 400,000 members, against write_floor reading the description and
-    writing files of the same sizes through a synced temporary file renamed over each: within
-    3 x at 100,000 members, peak memory within 2.5 x the description's size, and time and
-    memory growing linearly from 1,000 to 400,000;
+    writing files of the same sizes through a synced temporary file renamed over each, the
+    folder synced after: within 3 x at 100,000 members, peak memory within 2.5 x the
+    description's size, and time and memory growing linearly from 1,000 to 400,000;
   - 1,000 classes in one run, against write_floor writing the same 2,000 files plainly: within
     1.5 x;
   - the add step of --add-to-project on a project and filters file of 20,000 items each (the

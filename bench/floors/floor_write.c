@@ -24,12 +24,23 @@ static int write_plainly(const char* path, const char* bytes, size_t length) {
     return close(fd) != 0 || failed ? -1 : 0;
 }
 
+/* The folder's names made durable, so that a rename into it lasts. */
+static int sync_folder(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int failed = fsync(fd);
+    return close(fd) != 0 || failed ? -1 : 0;
+}
+
 /* The temporary file sits beside the target, with a short name of its own. */
 static int write_safely(const char* path, const char* bytes, size_t length) {
     char temporary[4096];
+    char folder[4096];
     const char* slash = strrchr(path, '/');
     const int folder_length = slash ? (int)(slash - path + 1) : 0;
     snprintf(temporary, sizeof temporary, "%.*s.qm%ld", folder_length, path, (long)getpid());
+    snprintf(folder, sizeof folder, "%.*s", folder_length ? folder_length : 1,
+             folder_length ? path : ".");
     const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     if (write_all(fd, bytes, length) != 0 || fsync(fd) != 0) {
@@ -41,7 +52,7 @@ static int write_safely(const char* path, const char* bytes, size_t length) {
         unlink(temporary);
         return -1;
     }
-    return 0;
+    return sync_folder(folder);
 }
 
 int floor_write(const char* path, const char* bytes, size_t length, int safe) {

@@ -3,7 +3,7 @@
  * banner, the default header templates and the class text of the default options, with the
  * placeholders in place of the names), fills in the five placeholders and writes OUT.h and
  * OUT.cpp, each in one write: plainly, or with --safe through a synced temporary file renamed
- * over the target, as quillmark-gen does. <Today> is the local time, or SOURCE_DATE_EPOCH's.
+ * over the target, its folder synced after, as quillmark-gen does. <Today> is the local time, or SOURCE_DATE_EPOCH's.
  * Usage: minimal_gen [--safe] H_TEMPLATE CPP_TEMPLATE CLASS_NAME BASE_CLASS_NAME OUT */
 #include <stdio.h>
 #include <stdlib.h>

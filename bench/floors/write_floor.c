@@ -1,7 +1,7 @@
 /* The yardstick for quillmark-gen's large runs: reading its inputs and writing files of the
  * sizes it writes, nothing between. Reads each --read FILE whole into memory, then writes each
  * TARGET with BYTES bytes (the inputs' bytes, repeated), each in one write: plainly, or with
- * --safe through a synced temporary file renamed over the target.
+ * --safe through a synced temporary file renamed over the target, its folder synced after.
  * Usage: write_floor [--safe] [--read FILE]... [TARGET BYTES]... */
 #include <stdio.h>
 #include <stdlib.h>

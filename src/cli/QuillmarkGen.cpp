@@ -19,6 +19,7 @@
 #include "framework/core/CFile.h"
 #include "framework/core/CFileException.h"
 #include "framework/core/MessageBoxService.h"
+#include "framework/core/Platform.h"
 #include "framework/core/StringTable.h"
 #include "generation/GenerationBatch.h"
 #include "generation/GenerationSteps.h"
@@ -342,6 +343,7 @@ int ParseAndRun(int argc, char** argv) {
 }  // namespace
 
 int QuillmarkGen::Run(int argc, char** argv) {
+    Platform::RaiseOpenFileLimit();  // a batch's pairs then wait for one commit
     try {
         const int status = ParseAndRun(argc, argv);
         ConsoleOutput::CloseStandardOutput();

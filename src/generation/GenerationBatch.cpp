@@ -27,7 +27,8 @@ namespace {
 // the program may have open (Platform::OpenFileLimit), the rest left to the rest of the
 // program; their texts (a file rewritten in place keeps its new and its old bytes in memory)
 // within tens of megabytes.
-constexpr size_t kOpenFilesPerPair = 6;    // each file: its folder, its new content, a kept copy
+constexpr size_t kOpenFilesPerFile = 2;          // its new content, a kept copy
+constexpr size_t kOpenFilesPerUnlockedFile = 3;  // and its folder, where no lock holds it
 constexpr size_t kOpenFilesPerFolder = 3;  // a folder's lock: the lock file and the folder twice
 constexpr size_t kMaxBytes = size_t{64} << 20;
 
@@ -77,6 +78,15 @@ BOOL RunReportingFailures(const Steps& steps) {
         AfxMessageBox(IDS_NO_MEMORY);
     }
     return FALSE;
+}
+
+// What a pair's files hold open while they wait: a file in a locked folder reaches it through
+// the lock, one in a folder without a lock through a descriptor of its own.
+size_t OpenFilesOf(const std::vector<std::unique_ptr<FolderLock>>& locks) {
+    const bool bLocked =
+        std::all_of(locks.begin(), locks.end(),
+                    [](const std::unique_ptr<FolderLock>& pLock) { return pLock->IsHeld(); });
+    return 2 * (bLocked ? kOpenFilesPerFile : kOpenFilesPerUnlockedFile);
 }
 
 }  // namespace
@@ -173,10 +183,11 @@ void GenerationBatch::Hold(Waiting waiting, const std::vector<std::string>& targ
     }
     m_targets.insert(targets.begin(), targets.end());
     m_nBytes += nBytes;
+    m_nOpenFiles += OpenFilesOf(waiting.locks);
     m_waiting.push_back(std::move(waiting));
     // Room for one more run of its own in three more folders, or else the commit now.
     const size_t nOpenFiles =
-        (m_waiting.size() + 1) * kOpenFilesPerPair + (m_folders.size() + 3) * kOpenFilesPerFolder;
+        m_nOpenFiles + 2 * kOpenFilesPerUnlockedFile + (m_folders.size() + 3) * kOpenFilesPerFolder;
     if (nOpenFiles > m_nMaxOpenFiles || m_nBytes >= kMaxBytes) Commit();
 }
 
@@ -186,6 +197,7 @@ void GenerationBatch::Commit() {
     m_targets.clear();
     m_folders.clear();
     m_nBytes = 0;
+    m_nOpenFiles = 0;
     std::vector<AtomicFileWriter::Pair> pairs;
     std::vector<Outcome> outcomes;
     for (Waiting& run : waiting) {

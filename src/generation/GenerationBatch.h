@@ -67,5 +67,6 @@ private:
     std::unordered_set<std::string> m_targets;  // the waiting pairs' targets (Platform::PlaceKey)
     std::unordered_set<const void*> m_folders;  // the folders they hold (FolderLock::Key)
     size_t m_nBytes = 0;                        // their texts
+    size_t m_nOpenFiles = 0;                    // their files' descriptors
     size_t m_nMaxOpenFiles;                     // what their open files may come to
 };

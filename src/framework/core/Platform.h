@@ -80,4 +80,9 @@ bool IsStandardInputTerminal();
 // them, the same default.
 std::size_t OpenFileLimit();
 
+// Raises the limit OpenFileLimit() gives to the most this process may set for itself (the
+// hard limit on Linux), so that a batch can hold its files open until one commit; a failure
+// leaves the limit as it was. Nothing to raise on Windows.
+void RaiseOpenFileLimit();
+
 }  // namespace Platform

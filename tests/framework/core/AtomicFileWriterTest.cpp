@@ -359,6 +359,29 @@ TEST(AtomicFileWriterTest, NothingReachesTheTargetBeforeCommit) {
     EXPECT_EQ(TakeSnapshot(dir.path()).size(), 2u);
 }
 
+size_t OpenDescriptors() {
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
+
+// Files waiting in one folder hold its lock's three descriptors and one each for their new
+// content, not one more each for the folder: a batch's budget of open files counts on it.
+TEST(AtomicFileWriterTest, FilesWaitingInOneFolderShareItsDescriptor) {
+    TempDir dir;
+    constexpr size_t kFiles = 100;
+    WriteFileBytes(dir.File("File0.h"), kOld);  // the rename of an existing file among them
+    const size_t nBefore = OpenDescriptors();
+    std::vector<std::unique_ptr<AtomicFileWriter>> writers;
+    for (size_t i = 0; i < kFiles; ++i) {
+        const std::string target = dir.File("File" + std::to_string(i) + ".h");
+        writers.push_back(std::make_unique<AtomicFileWriter>(CString(target)));
+        writers.back()->Write("new");
+    }
+    EXPECT_EQ(OpenDescriptors() - nBefore, kFiles + 3);
+    writers.clear();
+    EXPECT_EQ(OpenDescriptors(), nBefore);
+}
+
 TEST(AtomicFileWriterTest, NewFilesGetTheirModeFromTheUmask) {
     for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
         for (const bool bUnnamed : {true, false}) {

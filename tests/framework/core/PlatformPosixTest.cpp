@@ -1,8 +1,11 @@
 // What the Linux platform part decides: the settings folder from XDG_CONFIG_HOME, local time
-// from TZ set inside the running program (on Windows the zone is the system's).
+// from TZ set inside the running program (on Windows the zone is the system's), the open-file
+// limit raised to the hard limit.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "framework/core/CTime.h"
+#include "framework/core/Platform.h"
 #include "framework/core/Profile.h"
 #include "support/ScopedEnv.h"
 
@@ -32,6 +35,22 @@ TEST(PlatformPosixTest, LocalTimeFollowsTz) {
     }
     EXPECT_EQ(time.Format("").str(), "");
     EXPECT_EQ(time.Format("%Y").str(), "1996");
+}
+
+TEST(PlatformPosixTest, OpenFileLimitIsRaisedToTheHardLimit) {
+    struct rlimit original {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    if (original.rlim_max != RLIM_INFINITY && original.rlim_max <= 64) GTEST_SKIP();
+    struct rlimit lowered = original;
+    lowered.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    ASSERT_EQ(Platform::OpenFileLimit(), 64u);
+    Platform::RaiseOpenFileLimit();
+    struct rlimit raised {};
+    getrlimit(RLIMIT_NOFILE, &raised);
+    setrlimit(RLIMIT_NOFILE, &original);
+    EXPECT_EQ(raised.rlim_cur, original.rlim_max);
+    EXPECT_EQ(raised.rlim_max, original.rlim_max);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ public:
     // trusting only records of its own user, will act on them.
     bool TakesRecords() const { return m_bOwnRecords; }
 
+    // The folder (O_PATH), open while the lock lives: the files written there address it by
+    // this one descriptor rather than each by one of its own.
+    int Folder() const { return m_nFolder; }
+
     // Replaces the record and starts it on its way to the disk; false, errno set, when it
     // cannot.
     bool WriteRecord(std::string_view record) const;

@@ -63,3 +63,12 @@ std::size_t Platform::OpenFileLimit() {
     if (limit.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
     return static_cast<std::size_t>(limit.rlim_cur);
 }
+
+// The soft limit of 1,024 that most sessions start with stands for select()'s sets, which this
+// program does not use; the hard limit is what the system grants it.
+void Platform::RaiseOpenFileLimit() {
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}

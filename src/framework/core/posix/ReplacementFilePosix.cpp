@@ -82,7 +82,7 @@ ReplacementFile::State::~State() {
     if (nKept >= 0) ::close(nKept);
     kept.RemoveFrom(nFolder);
     if (nTarget >= 0) ::close(nTarget);
-    if (nFolder >= 0) ::close(nFolder);
+    if (nFolder >= 0 && !pLock) ::close(nFolder);  // else the lock's
 }
 
 void ReplacementFile::State::FailWith(int nError) const {
@@ -103,6 +103,12 @@ void ReplacementFile::State::OpenFolder(const std::string& strResolved) {
         pLock = LockFolder(nFolder, CString(strFolder));
     } catch (const CFileException& e) {
         Fail(e.GetReason().GetString());  // the target could not be written, for that reason
+    }
+    // The same folder: the lock is found by the folder's identity. Pairs waiting in a batch
+    // then hold one descriptor a folder, not one a file.
+    if (pLock) {
+        ::close(nFolder);
+        nFolder = pLock->Folder();
     }
 }
 

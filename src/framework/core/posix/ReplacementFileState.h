@@ -35,7 +35,7 @@ struct ReplacementFile::State {
     CString strPath;        // as given, for messages
     std::string strFolder;  // the target's folder, links followed, for messages about it
     std::string strName;    // the target's name in its folder
-    int nFolder = -1;       // the target's folder
+    int nFolder = -1;       // the target's folder: its lock's (pLock), or else its own
     std::shared_ptr<const LockedFolder> pLock;  // none where the folder cannot be locked
     Road road = Road::kNewFile;
     struct stat existing {};

@@ -262,3 +262,5 @@ bool Platform::IsWritableOrAbsent(const std::string& utf8Path) {
 }
 
 std::size_t Platform::OpenFileLimit() { return 1024; }
+
+void Platform::RaiseOpenFileLimit() {}
