@@ -12,9 +12,9 @@
 //
 // Row i of the list box holds member i's list line as its text, and its item data is i + 1.
 // The list is owner-drawn: each row shows the member's columns at the places that line them
-// up over all rows (MemberColumnLayout). "&Delete!",
-// "&Change..." and "C&opy" are enabled exactly while a row is selected; "&Paste..." starts
-// disabled at every opening and is enabled by the first Copy.
+// up over all rows (MemberColumnLayout). "&Delete!", "&Change..." and "C&opy" are enabled
+// exactly while a row is selected; "&Paste..." starts disabled at every opening and is
+// enabled by the first Copy.
 //
 // A list box that refuses a row raises CMemoryException from the handler.
 class CMembersDlg : public CDialog {
