@@ -1,5 +1,8 @@
 #include "framework/gui/CFileDialog.h"
 
+#include <algorithm>
+#include <string_view>
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& strDefExt, const CString& strFileName,
                          DWORD dwFlags, const CString& strFilter, CWnd* pParentWnd)
     : CDialog(),
@@ -24,6 +27,21 @@ std::vector<CFileDialog::FilterEntry> CFileDialog::ParseFilter(const CString& st
         entries.push_back({parts[i], parts[i + 1]});
     }
     return entries;
+}
+
+std::vector<CString> CFileDialog::FilterEntry::Patterns() const {
+    constexpr std::string_view kBlanks = " \t";
+    std::vector<CString> patterns;
+    std::string_view rest = strPattern.view();
+    while (!rest.empty()) {
+        const size_t nEnd = std::min(rest.find(';'), rest.size());
+        std::string_view pattern = rest.substr(0, nEnd);
+        rest.remove_prefix(std::min(nEnd + 1, rest.size()));
+        pattern.remove_prefix(std::min(pattern.find_first_not_of(kBlanks), pattern.size()));
+        pattern.remove_suffix(pattern.size() - (pattern.find_last_not_of(kBlanks) + 1));
+        if (!pattern.empty()) patterns.emplace_back(pattern);
+    }
+    return patterns;
 }
 
 void CFileDialog::OnHelp() { SendCommand(ID_HELP); }

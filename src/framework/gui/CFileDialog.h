@@ -23,6 +23,10 @@ public:
     struct FilterEntry {
         CString strDescription;
         CString strPattern;  // patterns separated by ";", as given
+
+        // The patterns without the blanks around them, which the system's dialogs would take
+        // as part of a name (" *.cpp " would take no file at all); empty ones left out.
+        std::vector<CString> Patterns() const;
     };
 
     // strFilter: description and pattern pairs, every part ended by "|", the whole by an

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "framework/gui/CFileDialog.h"
 #include "framework/gui/qt/QtNative.h"
@@ -23,6 +28,71 @@ constexpr DWORD kSaveFlags = OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST | OFN_SHOW
 
 QFileDialog& Qt(CDialog& dialog) { return *qobject_cast<QFileDialog*>(QtWidget(dialog)); }
 
+// The names the dialog's list shows, once the folder has been read and nothing has changed for
+// a while (the dialog reads folders in the background).
+std::set<std::string> ListedNames(QFileDialog& fd) {
+    auto* pList = fd.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    auto names = [pList] {
+        std::set<std::string> listed;
+        const QAbstractItemModel* pModel = pList->model();
+        for (int nRow = 0; nRow < pModel->rowCount(pList->rootIndex()); ++nRow) {
+            listed.insert(
+                pModel->index(nRow, 0, pList->rootIndex()).data().toString().toStdString());
+        }
+        return listed;
+    };
+    std::set<std::string> listed;
+    int nStable = 0;
+    while (nStable < 4) {
+        QTest::qWait(30);
+        const std::set<std::string> now = names();
+        nStable = now == listed && !now.empty() ? nStable + 1 : 0;
+        listed = now;
+    }
+    return listed;
+}
+
+// Each filter of the Browse dialog lists the folders and exactly the files it names, in any
+// letter case, whatever name the dialog starts with: a file the name in the file name box
+// names, with or without the default extension, is not listed when the filter does not take
+// it; "*.*" takes names without a dot too.
+// A folder of sources, headers and other files, in mixed letter case, with a folder "sub.h".
+void PutMixedFiles(const TempDir& dir) {
+    for (const char* szName : {"Shape.cpp", "Shape.h", "Circle.CPP", "Circle.H", "notes.txt",
+                               "Shape.hpp", "cpp", "Makefile.h.in", "sub.h/inner.cpp"}) {
+        std::filesystem::create_directories(std::filesystem::path(dir.File(szName)).parent_path());
+        WriteFileBytes(dir.File(szName), "x");
+    }
+}
+
+TEST(FileDialogTest, EachFilterListsExactlyWhatItNames) {
+    TempDir dir;
+    PutMixedFiles(dir);
+    const std::set<std::string> kSources = {"sub.h", "Shape.cpp", "Circle.CPP"};
+    const std::set<std::string> kHeaders = {"sub.h", "Shape.h", "Circle.H"};
+    const std::set<std::string> kAll = {"sub.h",      "Shape.cpp", "Shape.h",
+                                        "Circle.CPP", "Circle.H",  "notes.txt",
+                                        "Shape.hpp",  "cpp",       "Makefile.h.in"};
+    for (const char* szStart : {"Shape", "Shape.h", "notes.txt"}) {
+        SCOPED_TRACE(szStart);
+        CFileDialog dialog(FALSE, ".h", dir.File(szStart).c_str(), kSaveFlags, kFilter);
+        ModalScript script;
+        script.Expect(0, [&](CDialog& dlg) {
+            QFileDialog& fd = Qt(dlg);
+            EXPECT_EQ(ListedNames(fd), kSources);
+            auto* pTypes = fd.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QTest::keyClick(pTypes, Qt::Key_Down);
+            EXPECT_EQ(ListedNames(fd), kHeaders);
+            QTest::keyClick(pTypes, Qt::Key_Down);
+            EXPECT_EQ(ListedNames(fd), kAll);
+            QTest::keyClick(pTypes, Qt::Key_Home);
+            EXPECT_EQ(ListedNames(fd), kSources);
+            PressEscape(dlg);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+}
+
 class CHelpTarget : public CWnd {
 public:
     int m_nHelp = 0;
@@ -38,6 +108,39 @@ private:
     void OnHelp() { ++m_nHelp; }
 };
 
+// As in the classic dialog, a name with wildcards typed as the file name filters the list, in
+// the folder it names, and names no file.
+TEST(FileDialogTest, AWildcardTypedAsTheNameFiltersTheList) {
+    struct Row {
+        const char* szTyped;
+        std::set<std::string> listed;
+    };
+    const Row kRows[] = {
+        {"*.txt", {"sub.h", "notes.txt"}},
+        {"*.hpp;*.in", {"sub.h", "Shape.hpp", "Makefile.h.in"}},
+        {"Circle.?", {"sub.h", "Circle.H"}},
+        {"sub.h/*", {"inner.cpp"}},
+    };
+    TempDir dir;
+    PutMixedFiles(dir);
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.szTyped);
+        CFileDialog dialog(FALSE, ".h", dir.File("Shape").c_str(), kSaveFlags, kFilter);
+        ModalScript script;
+        script.Expect(0, [&](CDialog& dlg) {
+            QFileDialog& fd = Qt(dlg);
+            auto* pName = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            pName->setText(QString::fromUtf8(row.szTyped));
+            QTest::keyClick(pName, Qt::Key_Return);
+            EXPECT_TRUE(dlg.IsWindowVisible());
+            EXPECT_EQ(ListedNames(fd), row.listed);
+            ChooseFile(dlg, dir.File("Chosen").c_str());
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName().str(), dir.File("Chosen.h"));
+    }
+}
+
 TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlanks) {
     const auto entries = CFileDialog::ParseFilter(kFilter);
     ASSERT_EQ(entries.size(), 3u);
@@ -48,6 +151,24 @@ TEST(FileDialogTest, TheFilterStringGivesDescriptionPatternPairsKeepingTheirBlan
     EXPECT_EQ(entries[2].strDescription, "All Files (*.*) ");
     EXPECT_EQ(entries[2].strPattern, " *.* ");
     EXPECT_TRUE(CFileDialog::ParseFilter("").empty());
+}
+
+TEST(FileDialogTest, APatternListGivesItsPatternsWithoutBlanks) {
+    struct Row {
+        const char* szPattern;
+        std::vector<CString> patterns;
+    };
+    const Row kRows[] = {
+        {" *.cpp ", {"*.cpp"}},
+        {" *.c ; *.cpp;;\t*.h\t", {"*.c", "*.cpp", "*.h"}},
+        {"*.*", {"*.*"}},
+        {" ", {}},
+        {"", {}},
+    };
+    for (const Row& row : kRows) {
+        const CFileDialog::FilterEntry entry{"Any", row.szPattern};
+        EXPECT_EQ(entry.Patterns(), row.patterns) << row.szPattern;
+    }
 }
 
 TEST(FileDialogTest, TheSaveFormStartsWithTheNameTheFirstFilterAndAHelpButtonThatAltHPresses) {

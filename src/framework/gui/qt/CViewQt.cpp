@@ -12,9 +12,12 @@
 #include "framework/gui/qt/QtNative.h"
 #include "framework/gui/qt/QtPaintDC.h"
 
-// The margins of a printed document, not the few millimetres the printer cannot reach.
 struct CView::Printer {
-    Printer() { printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter); }
+    Printer() {
+        constexpr double kMargin = kPrintMarginMillimetres;
+        printer.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin),
+                               QPageLayout::Millimeter);
+    }
 
     QPrinter printer;
 };

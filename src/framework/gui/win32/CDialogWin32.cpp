@@ -20,6 +20,16 @@ struct CDialog::ModalLoop {
 
 namespace {
 
+// The program's icon, the main window's, for the dialog's task switcher entry and for a
+// window manager that draws an icon on every title bar (under Wine it would draw Wine's).
+// The caption of a modal frame shows none, as classic dialogs have none.
+void TakeProgramIcon(HWND hDialog) {
+    const CWnd* pMain = CDialog::GetMainWnd();
+    if (!pMain || !pMain->IsWindow()) return;
+    const LRESULT hIcon = SendMessageW(HwndOf(*pMain), WM_GETICON, ICON_BIG, 0);
+    if (hIcon) SendMessageW(hDialog, WM_SETICON, ICON_BIG, hIcon);
+}
+
 HWND RootWindowOf(const CWnd* pWnd) {
     return pWnd && pWnd->IsWindow() ? GetAncestor(HwndOf(*pWnd), GA_ROOT) : nullptr;
 }
@@ -98,6 +108,7 @@ BOOL CDialog::CreateDialogWindow(CWnd* pOwner) {
         SetControls(std::make_unique<DialogControls>(*m_pTemplate, HwndOf(*this), *this));
         return OnInitDialog();
     });
+    if (hWnd) TakeProgramIcon(hWnd);
     return hWnd != nullptr;
 }
 

@@ -14,12 +14,17 @@ namespace {
 
 constexpr size_t kPathRoom = 32768;  // the longest path the W functions take
 
-// The filter pairs as the system takes them: each part ended by a NUL, the whole by another.
+// The filter pairs as the system takes them: each part ended by a NUL, the whole by another;
+// the patterns joined by ";" without blanks.
 std::wstring SystemFilter(const std::vector<CFileDialog::FilterEntry>& filter) {
     std::wstring text;
     for (const CFileDialog::FilterEntry& entry : filter) {
         text += WideFromUtf8(entry.strDescription.view()) + L'\0';
-        text += WideFromUtf8(entry.strPattern.view()) + L'\0';
+        for (const CString& strPattern : entry.Patterns()) {
+            if (text.back() != L'\0') text += L';';
+            text += WideFromUtf8(strPattern.view());
+        }
+        text += L'\0';
     }
     return text + L'\0';
 }

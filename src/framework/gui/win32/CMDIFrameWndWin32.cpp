@@ -27,14 +27,16 @@ constexpr wchar_t kFrameClass[] = L"QuillmarkFrame";
 CMDIFrameWnd* FrameOf(HWND hWnd) { return static_cast<CMDIFrameWnd*>(WindowObjectOf(hWnd)); }
 
 // WM_MENUSELECT: the prompt of the menu item under the pointer (string nID) in the message
-// pane, and the idle text once the menu closes.
+// pane, and the idle text once the menu closes. The system menus' items have none: their
+// numbers (SC_RESTORE ...) are those of other strings.
 void ShowMenuPrompt(const CMDIFrameWnd& frame, WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const UINT nFlags = HIWORD(wParam);
+    const bool bSystemCommand = (nFlags & MF_SYSMENU) || (nID >= SC_SIZE && nID <= SC_CONTEXTHELP);
     CString strPrompt;
     if (nFlags == 0xFFFF && lParam == 0) {
         strPrompt.LoadString(AFX_IDS_IDLEMESSAGE);
-    } else if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && nID != 0) {
+    } else if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && nID != 0 && !bSystemCommand) {
         const UINT nPrompt =
             nID > ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 16 ? ID_FILE_MRU_FILE1 : nID;
         strPrompt.LoadString(nPrompt);
@@ -112,6 +114,20 @@ void RegisterFrameClass() {
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)s_bRegistered;
+}
+
+// Alt+- opens the active document window's system menu, as the classic desktop does, with
+// its first item selected. Wine hands the key to the frame's menu bar, which has no "-", so
+// the frame's keys take it here and open the menu as a click on the window's icon would.
+bool OpenDocumentSystemMenu(HWND hMdiClient, const MSG& msg) {
+    if (msg.message != WM_SYSCHAR || msg.wParam != '-') return false;
+    const auto hChild = reinterpret_cast<HWND>(SendMessageW(hMdiClient, WM_MDIGETACTIVE, 0, 0));
+    if (!hChild) return false;
+    RECT rc{};
+    GetWindowRect(hChild, &rc);
+    PostMessageW(hChild, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(hChild, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, MAKELPARAM(rc.left, rc.top));
+    return true;
 }
 
 }  // namespace
@@ -196,7 +212,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CWinApp& app) {
     native.pMenus->AddKeys(FindAcceleratorTable(nIDResource));
     MessageLoop::SetFrameKeys(hWnd, [this](MSG& msg) {
         const FrameNative& frame = *m_pFrameNative;
-        return (frame.hMdiClient && TranslateMDISysAccel(frame.hMdiClient, &msg)) ||
+        return (frame.hMdiClient && (TranslateMDISysAccel(frame.hMdiClient, &msg) ||
+                                     OpenDocumentSystemMenu(frame.hMdiClient, msg))) ||
                frame.pMenus->TranslateKey(msg);
     });
     if (OnCreate() == -1) return FALSE;

@@ -8,14 +8,32 @@
 // Last: the system's macros would stand in for the framework's names.
 #include "framework/gui/win32/Win32.h"
 
-GdiDC::GdiDC(HDC hDC, Surface surface) : m_hDC(hDC), m_surface(surface) {
+namespace {
+
+PaperGeometry PaperOf(HDC hDC) {
+    return {GetDeviceCaps(hDC, PHYSICALWIDTH),   GetDeviceCaps(hDC, PHYSICALHEIGHT),
+            GetDeviceCaps(hDC, PHYSICALOFFSETX), GetDeviceCaps(hDC, PHYSICALOFFSETY),
+            GetDeviceCaps(hDC, HORZRES),         GetDeviceCaps(hDC, VERTRES),
+            GetDeviceCaps(hDC, LOGPIXELSX),      GetDeviceCaps(hDC, LOGPIXELSY)};
+}
+
+// A printer's page lies inside the margins of a printed page; a screen's is the whole device.
+PrintArea AreaOf(HDC hDC, GdiDC::Surface surface) {
+    if (surface == GdiDC::Surface::PrinterPage) return PrintArea::InsideMargins(PaperOf(hDC));
+    return {0, 0, GetDeviceCaps(hDC, HORZRES), GetDeviceCaps(hDC, VERTRES)};
+}
+
+}  // namespace
+
+GdiDC::GdiDC(HDC hDC, Surface surface)
+    : m_hDC(hDC), m_surface(surface), m_area(AreaOf(hDC, surface)) {
     if (m_surface == Surface::PrinterPage) {
-        StartPage(m_hDC);
+        StartPageInsideMargins();
         SetTextColor(m_hDC, RGB(0, 0, 0));
     } else {
         m_nSavedState = SaveDC(m_hDC);
+        SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
     }
-    SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
     SetBkMode(m_hDC, TRANSPARENT);
 }
 
@@ -26,9 +44,9 @@ GdiDC::~GdiDC() {
     if (m_nSavedState != 0) RestoreDC(m_hDC, m_nSavedState);
 }
 
-int GdiDC::GetPageWidth() const { return GetDeviceCaps(m_hDC, HORZRES); }
+int GdiDC::GetPageWidth() const { return m_area.nWidth; }
 
-int GdiDC::GetPageHeight() const { return GetDeviceCaps(m_hDC, VERTRES); }
+int GdiDC::GetPageHeight() const { return m_area.nHeight; }
 
 void GdiDC::SelectFont(const FontSpec& font) {
     const int nHeight = -MulDiv(font.nPointSize, GetDeviceCaps(m_hDC, LOGPIXELSY), 72);
@@ -68,6 +86,13 @@ void GdiDC::TextOut(double x, double y, const CString& strText) {
 void GdiDC::NewPage() {
     if (m_surface != Surface::PrinterPage) return;
     EndPage(m_hDC);
+    StartPageInsideMargins();
+}
+
+// StartPage may reset the device context's state (it does on older systems), so the origin and
+// the alignment are set again for every page.
+void GdiDC::StartPageInsideMargins() {
     StartPage(m_hDC);
+    SetViewportOrgEx(m_hDC, m_area.nLeft, m_area.nTop, nullptr);
     SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
 }

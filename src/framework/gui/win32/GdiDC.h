@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/gui/CDC.h"
+#include "framework/gui/win32/PrintArea.h"
 #include "framework/gui/win32/Win32Handles.h"
 
-// A device context over a GDI device context: a printer's, whose document has been started, or
-// the one a window gives a list row to be drawn on, with its font and text colour.
+// A device context over a GDI device context: a printer's, whose document has been started and
+// whose page is the part of the sheet inside the margins of a printed page (PrintArea), or the
+// one a window gives a list row to be drawn on, with its font and text colour.
 class GdiDC final : public CDC {
 public:
     enum class Surface { PrinterPage, Screen };
@@ -23,8 +25,11 @@ public:
     void NewPage() override;
 
 private:
+    void StartPageInsideMargins();
+
     HDC m_hDC;
     Surface m_surface;
+    PrintArea m_area;
     int m_nSavedState = 0;
     HFONT m_hFont = nullptr;
     HGDIOBJ m_hOldFont = nullptr;

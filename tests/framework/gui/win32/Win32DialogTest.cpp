@@ -242,4 +242,20 @@ TEST(Win32DialogTest, ACommandNoDialogHandlesReachesTheMainWindowFromANestedModa
     EXPECT_TRUE(IsWindowEnabled(HwndOf(frame))) << "the owner comes back";
 }
 
+// A dialog carries the program's icon, the main window's, so that a window manager that draws
+// an icon on every title bar draws the program's, not Wine's.
+TEST(Win32DialogTest, ADialogCarriesTheMainWindowsIcon) {
+    CTestFrame frame;
+    const HICON hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+    SendMessageW(HwndOf(frame), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    CDialog dialog(NestingTemplate());
+    ModalScript script;
+    script.Expect(nesting::kTemplate, [&](CDialog& d) {
+        EXPECT_EQ(SendMessageW(HwndOf(d), WM_GETICON, ICON_BIG, 0),
+                  reinterpret_cast<LRESULT>(hIcon));
+        PressEscape(d);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 // the frame title rule and the menu bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/CArchive.h"
 #include "framework/core/CDocument.h"
@@ -101,6 +103,23 @@ bool HasScrollBars(HWND hWnd) {
     return (GetWindowLongW(hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
 }
 
+// The items of the popup menu open now, read from a thread timer while the menu runs, which
+// it then closes.
+std::vector<std::wstring> g_openMenuItems;
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
+    const HWND hPopup = FindWindowW(L"#32768", nullptr);
+    if (!hPopup || !IsWindowVisible(hPopup)) return;
+    const auto hMenu = reinterpret_cast<HMENU>(SendMessageW(hPopup, MN_GETHMENU, 0, 0));
+    g_openMenuItems.clear();
+    for (int nItem = 0; nItem < GetMenuItemCount(hMenu); ++nItem) {
+        wchar_t szText[64] = {};
+        GetMenuStringW(hMenu, static_cast<UINT>(nItem), szText, 64, MF_BYPOSITION);
+        if (*szText) g_openMenuItems.emplace_back(szText);
+    }
+    EndMenu();
+}
+
 class Win32FrameTest : public ::testing::Test {
 protected:
     Win32FrameTest() : m_appData("APPDATA", m_dir.File("appdata").c_str()) {
@@ -194,6 +213,55 @@ TEST_F(Win32FrameTest, DocumentCommandsWantADocumentFrameAndUnhandledOnesAreDisa
     EXPECT_TRUE(Frame().IsCommandEnabled(ID_FILE_SAVE_AS));
     EXPECT_TRUE(Frame().IsCommandEnabled(ID_WINDOW_CASCADE));
     EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));
+}
+
+// Alt+- in a document window opens that window's system menu, with the classic document
+// window's items and keys, whether the window is maximised or not.
+TEST_F(Win32FrameTest, AltMinusOpensTheDocumentWindowsSystemMenu) {
+    Command(ID_FILE_NEW);
+    const HWND hClient = FindWindowExW(HwndOf(Frame()), nullptr, L"MDICLIENT", nullptr);
+    const auto hChild = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
+    ASSERT_NE(hChild, nullptr);
+    for (const int nShow : {SW_SHOWMAXIMIZED, SW_SHOWNORMAL}) {
+        SCOPED_TRACE(nShow);
+        ShowWindow(hChild, nShow);
+        MessageLoop::ProcessPending();
+        g_openMenuItems.clear();
+        const UINT_PTR nTimer = SetTimer(nullptr, 0, 50, ReadOpenMenu);
+        const HWND hFocus = GetFocus() ? GetFocus() : hChild;
+        PostMessageW(hFocus, WM_SYSCHAR, '-', 1 << 29);  // bit 29: Alt is held
+        MessageLoop::ProcessPending();
+        KillTimer(nullptr, nTimer);
+        const auto has = [](const wchar_t* pszItem) {
+            return std::find(g_openMenuItems.begin(), g_openMenuItems.end(), pszItem) !=
+                   g_openMenuItems.end();
+        };
+        EXPECT_TRUE(has(L"&Close\tCtrl+F4")) << g_openMenuItems.size() << " items";
+        EXPECT_TRUE(has(L"Nex&t\tCtrl+F6"));
+        EXPECT_TRUE(has(L"&Restore"));
+    }
+}
+
+// Pointing at a system menu's item shows no prompt: its number (SC_RESTORE is 61728) is that
+// of another string ("Unexpected file format.").
+TEST_F(Win32FrameTest, TheSystemMenusItemsShowNoPrompt) {
+    const HWND hFrame = HwndOf(Frame());
+    const HWND hStatus = FindWindowExW(hFrame, nullptr, STATUSCLASSNAMEW, nullptr);
+    ASSERT_NE(hStatus, nullptr);
+    const auto message = [hStatus] {
+        wchar_t szText[128] = {};
+        SendMessageW(hStatus, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(szText));
+        return std::wstring(szText);
+    };
+    const HMENU hSystem = GetSystemMenu(hFrame, FALSE);
+    for (const UINT nFlags : {UINT{MF_SYSMENU}, UINT{0}}) {
+        SendMessageW(hFrame, WM_MENUSELECT, MAKEWPARAM(SC_RESTORE, nFlags),
+                     reinterpret_cast<LPARAM>(hSystem));
+        EXPECT_EQ(message(), L"") << nFlags;
+    }
+    SendMessageW(hFrame, WM_MENUSELECT, MAKEWPARAM(ID_FILE_NEW, 0),
+                 reinterpret_cast<LPARAM>(GetMenu(hFrame)));
+    EXPECT_NE(message(), L"") << "a command's prompt is shown";
 }
 
 }  // namespace
