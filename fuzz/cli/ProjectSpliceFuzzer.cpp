@@ -66,11 +66,10 @@ bool NamesBoth(const pugi::xml_document& document) {
     return true;
 }
 
-void Check(std::string_view text,
-           std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
+void Check(std::string_view text, std::string (*add)(std::string, std::span<const ProjectItem>)) {
     std::string added;
     try {
-        added = add(text, kItems);
+        added = add(std::string(text), kItems);
     } catch (const ProjectFileError&) {
         return;
     }

@@ -54,32 +54,46 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-}  // namespace
+// Appends the value with MSBuild's %XX escapes undone, copying the runs between them whole.
+void AppendUnescaped(std::string_view value, std::string& result) {
+    size_t nCopied = 0;
+    for (size_t i = value.find('%'); i != std::string_view::npos; i = value.find('%', i + 1)) {
+        if (i + 2 >= value.size()) break;
+        const int nHigh = HexDigit(value[i + 1]);
+        const int nLow = HexDigit(value[i + 2]);
+        if (nHigh < 0 || nLow < 0) continue;
+        result.append(value.substr(nCopied, i - nCopied));
+        result += static_cast<char>(nHigh * 16 + nLow);
+        nCopied = i + 3;
+        i += 2;
+    }
+    result.append(value.substr(nCopied));
+}
 
-std::string Unescape(std::string_view value) {
-    if (value.find('%') == std::string_view::npos) return std::string(value);
-    std::string result;
-    for (size_t i = 0; i < value.size(); ++i) {
-        const bool bEscape = value[i] == '%' && i + 2 < value.size() &&
-                             HexDigit(value[i + 1]) >= 0 && HexDigit(value[i + 2]) >= 0;
-        if (bEscape) {
-            result += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
-            i += 2;
-        } else {
-            result += value[i];
+// Makes the path in key a key in place; the key is what follows the project folder's prefixes.
+std::string_view ToKey(std::string& key) {
+    for (char& ch : key) ch = ch == '/' ? '\\' : AsciiLower(ch);
+    std::string_view rest = key;
+    if (rest.starts_with('$')) {  // as few keys do, which spares the others the comparisons
+        for (const std::string_view property : kProjectFolderProperties) {
+            if (rest.starts_with(property)) rest.remove_prefix(property.size());
         }
     }
-    return result;
+    while (rest.starts_with(".\\")) rest.remove_prefix(2);
+    return rest;
 }
+
+}  // namespace
 
 std::string FileKey(std::string_view path) {
     std::string key(path);
-    for (char& ch : key) ch = ch == '/' ? '\\' : AsciiLower(ch);
-    for (const std::string_view property : kProjectFolderProperties) {
-        if (key.starts_with(property)) key.erase(0, property.size());
-    }
-    while (key.starts_with(".\\")) key.erase(0, 2);
-    return key;
+    return std::string(ToKey(key));
+}
+
+std::string_view ValueKey(std::string_view value, std::string& buffer) {
+    buffer.clear();
+    AppendUnescaped(value, buffer);
+    return ToKey(buffer);
 }
 
 std::string FolderKey(const std::string& fileKey) {
@@ -89,13 +103,19 @@ std::string FolderKey(const std::string& fileKey) {
 
 std::vector<std::string> ListedKeys(std::string_view list) {
     std::vector<std::string> keys;
+    std::string buffer;
+    ForEachListedKey(list, buffer, [&](std::string_view key) { keys.emplace_back(key); });
+    return keys;
+}
+
+void ForEachListedKey(std::string_view list, std::string& buffer,
+                      const std::function<void(std::string_view)>& visit) {
     size_t nStart = 0;
     while (nStart <= list.size()) {
         const size_t nEnd = std::min(list.find(';', nStart), list.size());
-        keys.push_back(FileKey(Unescape(list.substr(nStart, nEnd - nStart))));
+        visit(ValueKey(list.substr(nStart, nEnd - nStart), buffer));
         nStart = nEnd + 1;
     }
-    return keys;
 }
 
 bool IsWildcard(std::string_view key) {

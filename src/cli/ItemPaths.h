@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,18 +8,25 @@
 // How the items of an MSBuild project name files, for telling whether a project names a file
 // already. A key is the form in which two paths of one file compare equal.
 
-// MSBuild's %XX escapes undone.
-std::string Unescape(std::string_view value);
-
 // The key of an item's path: letter case, "/" against "\", a leading ".\" and a leading
 // $(ProjectDir), $(MSBuildThisFileDirectory) or "$(MSBuildProjectDirectory)\" do not count.
 std::string FileKey(std::string_view path);
+
+// The key of a path as an item's value writes it: FileKey of the value with MSBuild's %XX
+// escapes undone, made in buffer, whose storage a loop over many items reuses. Valid until
+// buffer changes.
+std::string_view ValueKey(std::string_view value, std::string& buffer);
 
 // The key of the folder a file's key is in; empty for the project's own.
 std::string FolderKey(const std::string& fileKey);
 
 // The keys of the files an Include or Exclude lists, separated by ";", escapes undone.
 std::vector<std::string> ListedKeys(std::string_view list);
+
+// Calls visit with each of the list's keys in turn, as ListedKeys gives them, made in buffer as
+// ValueKey makes them.
+void ForEachListedKey(std::string_view list, std::string& buffer,
+                      const std::function<void(std::string_view)>& visit);
 
 // Whether a key is a wildcard: it holds "*" or "?".
 bool IsWildcard(std::string_view key);

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kMsBuildNamespace = "http://schemas.microsoft.com/developer/msbuild/2003";
 constexpr const char* kItemKinds[] = {"ClInclude", "ClCompile"};
 constexpr std::string_view kDefaultIndentStep = "  ";  // as Visual Studio indents
+constexpr size_t kRoomForLines = 64 * 1024;            // for the new lines of a large batch as well
+// Text that is an element's only content is kept in the element, not in a node of its own.
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_embed_pcdata;
 
 // ---- Places in the text. The parser has accepted it, so the scans meet well-formed XML; one
 // that runs off the end all the same refuses the text rather than reading past it.
@@ -137,6 +140,13 @@ std::string IncludeValue(std::string_view path) {
 
 bool IsNamed(const pugi::xml_node& node, std::string_view name) { return node.name() == name; }
 
+// The last child of the name; searched from the end, as the one wanted is usually there.
+pugi::xml_node LastChild(const pugi::xml_node& parent, std::string_view name) {
+    pugi::xml_node node = parent.last_child();
+    while (node && !IsNamed(node, name)) node = node.previous_sibling();
+    return node;
+}
+
 // Calls visit for every item of every item group, also those inside targets and choices.
 void ForEachItem(const pugi::xml_node& parent,
                  const std::function<void(const pugi::xml_node&)>& visit) {
@@ -162,15 +172,16 @@ bool TakenByAny(const std::vector<std::string>& patterns, const std::string& fil
 // name in an item of any kind, or by a wildcard of an item of their kind that its Exclude does
 // not take back. Only the new files are kept, as a project may hold thousands.
 std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const ProjectItem> items) {
-    std::map<std::string, std::string_view> wanted;
+    std::map<std::string, std::string_view, std::less<>> wanted;
     for (const ProjectItem& item : items) wanted.emplace(FileKey(item.strInclude), item.pszKind);
     std::set<std::string> named;
+    std::string buffer;  // one for all the items' keys
     ForEachItem(root, [&](const pugi::xml_node& item) {
         std::optional<std::vector<std::string>> excluded;  // read for a wildcard only
-        for (std::string& key : ListedKeys(item.attribute("Include").value())) {
+        ForEachListedKey(item.attribute("Include").value(), buffer, [&](std::string_view key) {
             if (!IsWildcard(key)) {
-                if (wanted.contains(key)) named.insert(std::move(key));
-                continue;
+                if (const auto it = wanted.find(key); it != wanted.end()) named.insert(it->first);
+                return;
             }
             if (!excluded) excluded = ListedKeys(item.attribute("Exclude").value());
             for (const auto& [file, kind] : wanted) {
@@ -179,7 +190,7 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
                     named.insert(file);
                 }
             }
-        }
+        });
     });
     return named;
 }
@@ -189,12 +200,13 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
 class FilterTally {
 public:
     void Count(std::string_view filter) {
-        const auto [it, bNew] = m_index.emplace(filter, m_counts.size());
-        if (bNew) {
-            m_counts.emplace_back(filter, 1);
-        } else {
+        // Looked up before it is added, as emplace makes a node for every call.
+        if (const auto it = m_index.find(filter); it != m_index.end()) {
             ++m_counts[it->second].second;
+            return;
         }
+        m_index.emplace(filter, m_counts.size());
+        m_counts.emplace_back(filter, 1);
     }
     bool Empty() const { return m_counts.empty(); }
     std::string Winner() const {
@@ -238,14 +250,15 @@ std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
         folders.push_back(FolderKey(FileKey(item.strInclude)));
         inProject.try_emplace(item.pszKind);
     }
+    std::string buffer;  // one for all the items' keys
     ForEachItem(root, [&](const pugi::xml_node& existing) {
         const auto kind = inProject.find(existing.name());
         if (kind == inProject.end()) return;
         const std::string_view filter = existing.child_value("Filter");
         kind->second.Count(filter);
-        const std::string fileKey = FileKey(Unescape(existing.attribute("Include").value()));
+        const std::string_view fileKey = ValueKey(existing.attribute("Include").value(), buffer);
         const std::string_view folder =
-            std::string_view(fileKey).substr(0, std::min(fileKey.rfind('\\'), fileKey.size()));
+            fileKey.substr(0, std::min(fileKey.rfind('\\'), fileKey.size()));
         for (size_t i = 0; i < items.size(); ++i) {
             if (items[i].pszKind == kind->first && folders[i] == folder) inFolder[i].Count(filter);
         }
@@ -288,9 +301,18 @@ struct Indents {
 
 class ProjectText {
 public:
-    explicit ProjectText(std::string_view text) : m_text(text), m_eol(LineEndOf(text)) {
-        const pugi::xml_parse_result result = m_document.load_buffer(
-            text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // Parses text where it lies, after copying it into the buffer the result is made in; the
+    // scans read that copy, as the parser writes into the bytes it parses.
+    explicit ProjectText(std::string text)
+        : m_result(CopyWithRoom(text)),
+          m_text(m_result),
+          m_eol(LineEndOf(m_text)),
+          m_parsed(std::move(text)) {
+        // Ended as the parser's own copy would be, so that it reads, and reports places in,
+        // the same bytes.
+        m_parsed.push_back('\0');
+        const pugi::xml_parse_result result = m_document.load_buffer_inplace(
+            m_parsed.data(), m_parsed.size(), kParseFlags, pugi::encoding_utf8);
         if (!result) {
             throw ProjectFileError("not XML: " + std::string(result.description()) + " at byte " +
                                    std::to_string(result.offset));
@@ -307,7 +329,8 @@ public:
         m_indents = DocumentIndents();
     }
 
-    std::string WithItems(std::span<const ProjectItem> items, bool bFilters) const {
+    // The text with the items added; once.
+    std::string WithItems(std::span<const ProjectItem> items, bool bFilters) {
         std::set<std::string> named = AlreadyNamed(m_root, items);
         const std::vector<std::string> filters =
             bFilters ? ChooseFilters(m_root, items) : std::vector<std::string>(items.size());
@@ -351,7 +374,8 @@ private:
         const std::function<void(const pugi::xml_node&, int)> search =
             [&](const pugi::xml_node& parent, int nLevel) {
                 for (const pugi::xml_node& child : parent.children()) {
-                    if (indent || child.type() != pugi::node_element) continue;
+                    if (indent) return;
+                    if (child.type() != pugi::node_element) continue;
                     if (nLevel == nDepth) {
                         indent = IndentOf(child);
                     } else if (IsNamed(child, "ItemGroup") || nLevel > 0) {
@@ -422,26 +446,24 @@ private:
 
     // The last item group without a Condition that holds items of the kind.
     pugi::xml_node OpenGroupWith(const char* pszKind) const {
-        pugi::xml_node found;
-        for (const pugi::xml_node& group : m_root.children("ItemGroup")) {
-            if (!group.attribute("Condition") && group.child(pszKind)) found = group;
+        pugi::xml_node group = LastChild(m_root, "ItemGroup");
+        while (group && (group.attribute("Condition") || !group.child(pszKind))) {
+            group = group.previous_sibling("ItemGroup");
         }
-        return found;
+        return group;
     }
 
     Insertion Place(const char* pszKind, std::vector<Line> lines) const {
         if (const pugi::xml_node group = OpenGroupWith(pszKind)) {
-            pugi::xml_node last;
-            for (const pugi::xml_node& item : group.children(pszKind)) last = item;
+            const pugi::xml_node last = LastChild(group, pszKind);
             Indents indents = m_indents;
             indents.item = IndentOf(last).value_or(m_indents.item);
             return After(last, lines, indents);
         }
         lines.insert(lines.begin(), {-1, "<ItemGroup>"});
         lines.push_back({-1, "</ItemGroup>"});
-        pugi::xml_node lastGroup;
-        for (const pugi::xml_node& group : m_root.children("ItemGroup")) lastGroup = group;
-        if (lastGroup) return After(lastGroup, lines, m_indents);
+        if (const pugi::xml_node lastGroup = LastChild(m_root, "ItemGroup"))
+            return After(lastGroup, lines, m_indents);
         for (const pugi::xml_node& import : m_root.children("Import")) {
             if (std::string_view(import.attribute("Project").value())
                     .ends_with("Microsoft.Cpp.targets")) {
@@ -454,22 +476,29 @@ private:
         return Before(m_text.rfind('<', nEnd - 1), lines);
     }
 
-    std::string Spliced(std::vector<Insertion> insertions) const {
-        std::stable_sort(insertions.begin(), insertions.end(),
-                         [](const Insertion& a, const Insertion& b) { return a.nPos < b.nPos; });
-        std::string result;
-        size_t nCopied = 0;
-        for (const Insertion& insertion : insertions) {
-            result.append(m_text.substr(nCopied, insertion.nPos - nCopied));
-            result += insertion.text;
-            nCopied = insertion.nPos;
-        }
-        result.append(m_text.substr(nCopied));
-        return result;
+    // A copy of the text with room after it for the new lines, so that they go in without the
+    // text moving; lines past the room only cost a copy.
+    static std::string CopyWithRoom(std::string_view text) {
+        std::string copy;
+        copy.reserve(text.size() + kRoomForLines);
+        copy.append(text);
+        return copy;
     }
 
+    // The result, the insertions made from the last, so that the places of the others stay.
+    std::string Spliced(std::vector<Insertion> insertions) {
+        std::stable_sort(insertions.begin(), insertions.end(),
+                         [](const Insertion& a, const Insertion& b) { return a.nPos < b.nPos; });
+        for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
+            m_result.insert(it->nPos, it->text);
+        }
+        return std::move(m_result);
+    }
+
+    std::string m_result;  // the text as read, until the new lines go in
     std::string_view m_text;
     std::string m_eol;
+    std::string m_parsed;  // the parser's, written into as it parses
     pugi::xml_document m_document;
     pugi::xml_node m_root;
     Indents m_indents;
@@ -479,30 +508,32 @@ private:
 // back in UTF-16 of the same byte order, so that the file keeps its encoding and every other
 // byte. UTF-16 with a surrogate out of its pair, or an item's name that is no UTF-8, cannot
 // make the way back exactly, and is refused.
-std::string InItsEncoding(std::string_view text,
-                          const std::function<std::string(std::string_view)>& splice) {
+std::string InItsEncoding(std::string text, const std::function<std::string(std::string)>& splice) {
     using TextEncoding::ByteOrder;
     static constexpr std::pair<std::string_view, ByteOrder> kMarks[] = {
         {"\xFF\xFE", ByteOrder::kLittleEndian}, {"\xFE\xFF", ByteOrder::kBigEndian}};
     for (const auto& [mark, order] : kMarks) {
         if (!text.starts_with(mark)) continue;
-        const std::optional<std::string> utf8 = TextEncoding::ExactUtf8FromUtf16(text, order);
+        std::optional<std::string> utf8 = TextEncoding::ExactUtf8FromUtf16(text, order);
         if (!utf8) throw ProjectFileError("not XML: the UTF-16 text holds a broken character");
-        std::optional<std::string> spliced = TextEncoding::Utf16FromUtf8(splice(*utf8), order);
+        std::optional<std::string> spliced =
+            TextEncoding::Utf16FromUtf8(splice(std::move(*utf8)), order);
         if (!spliced) throw ProjectFileError("a new item's name is no UTF-8, which UTF-16 needs");
         return std::move(*spliced);
     }
-    return splice(text);
+    return splice(std::move(text));
 }
 
 }  // namespace
 
-std::string AddProjectItems(std::string_view text, std::span<const ProjectItem> items) {
-    return InItsEncoding(
-        text, [&](std::string_view utf8) { return ProjectText(utf8).WithItems(items, false); });
+std::string AddProjectItems(std::string text, std::span<const ProjectItem> items) {
+    return InItsEncoding(std::move(text), [&](std::string utf8) {
+        return ProjectText(std::move(utf8)).WithItems(items, false);
+    });
 }
 
-std::string AddFilterItems(std::string_view text, std::span<const ProjectItem> items) {
-    return InItsEncoding(
-        text, [&](std::string_view utf8) { return ProjectText(utf8).WithItems(items, true); });
+std::string AddFilterItems(std::string text, std::span<const ProjectItem> items) {
+    return InItsEncoding(std::move(text), [&](std::string utf8) {
+        return ProjectText(std::move(utf8)).WithItems(items, true);
+    });
 }

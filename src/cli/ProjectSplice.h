@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "cli/ProjectItem.h"
 
@@ -21,11 +20,16 @@
 // item of its kind that its Exclude does not take back. Throws ProjectFileError when the text is
 // not XML or not an MSBuild project: a Project root in MSBuild's namespace, or in none as MSBuild
 // 15 and later take it.
+//
+// The text is taken by value so that a caller done with it can move it in: it is then parsed
+// where it lies (with a byte of spare capacity it is not moved for the parser's terminator), and
+// the result is made in one copy. Items are only ever added, so the result is as long as the
+// text exactly when nothing was added.
 
 // The project's text with the items added.
-std::string AddProjectItems(std::string_view text, std::span<const ProjectItem> items);
+std::string AddProjectItems(std::string text, std::span<const ProjectItem> items);
 
 // The filters file's text with the items added, each with the filter that most items of its
 // kind in its folder use, else that most items of its kind use, else the filter whose
 // Extensions list its extension, else none.
-std::string AddFilterItems(std::string_view text, std::span<const ProjectItem> items);
+std::string AddFilterItems(std::string text, std::span<const ProjectItem> items);

@@ -72,7 +72,7 @@ std::string ReadProjectFile(const std::string& strPath) {
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & kWritable) == fs::perms::none) Refuse(strPath, "read-only");
     try {
-        return CFile{CString(strPath)}.ReadToEnd();
+        return CFile{CString(strPath)}.ReadToEnd(1);  // room for the splice's terminator
     } catch (const CFileException& e) {
         Refuse(strPath, "cannot be read: " + e.GetReason().str());
     }
@@ -85,18 +85,24 @@ bool Exists(const std::string& strPath) {
 
 struct ProjectFile {
     std::string strPath;
-    std::string oldText;
+    std::string oldText;  // for a diff only
     std::string newText;
+    bool bChanged;
 };
 
+// The file with the items added. Its text moves into the splice, which parses it where it lies;
+// the old text is kept only when it is to be shown.
 ProjectFile Spliced(const std::string& strPath, const std::vector<ProjectItem>& items,
-                    std::string (*add)(std::string_view, std::span<const ProjectItem>)) {
-    ProjectFile file{strPath, ReadProjectFile(strPath), {}};
+                    std::string (*add)(std::string, std::span<const ProjectItem>), bool bKeepOld) {
+    std::string text = ReadProjectFile(strPath);
+    const size_t nOldSize = text.size();
+    ProjectFile file{strPath, bKeepOld ? text : std::string(), {}, false};
     try {
-        file.newText = add(file.oldText, items);
+        file.newText = add(std::move(text), items);
     } catch (const ProjectFileError& e) {
         Refuse(strPath, e.what());
     }
+    file.bChanged = file.newText.size() != nOldSize;  // items are only ever added
     return file;
 }
 
@@ -111,7 +117,7 @@ void CommitChanged(const std::vector<ProjectFile>& files) {
     try {
         std::deque<AtomicFileWriter> writers;
         for (const ProjectFile& file : files) {
-            if (file.newText == file.oldText) continue;
+            if (!file.bChanged) continue;
             writers.emplace_back(CString(file.strPath));
             writers.back().Write(file.newText);
         }
@@ -166,12 +172,15 @@ bool ProjectUpdates::Apply(const GenOptions& options) const {
             // Runs on one project take turns from reading it to replacing it, so that
             // neither writes over the items the other added.
             const FolderLock lock = LockProjectFolder(project.strReal, project.strPath);
-            std::vector<ProjectFile> files = {
-                Spliced(project.strPath, project.items, AddProjectItems)};
+            // Pushed, not listed in braces, which would copy the texts.
+            std::vector<ProjectFile> files;
+            files.reserve(2);
+            files.push_back(
+                Spliced(project.strPath, project.items, AddProjectItems, options.bDiff));
             const std::string strFilters =
                 FiltersPath(project.strPath, Platform::PathFromUtf8(project.strReal));
             if (Exists(strFilters))
-                files.push_back(Spliced(strFilters, project.items, AddFilterItems));
+                files.push_back(Spliced(strFilters, project.items, AddFilterItems, options.bDiff));
             for (const ProjectFile& file : files) {
                 if (options.bDiff) {
                     ConsoleOutput::Print(UnifiedDiff(file.oldText, file.newText, file.strPath));

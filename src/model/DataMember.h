@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/core/CString.h"
 
 // Kind codes: the index of the kind in the member editor's kind list.
@@ -31,6 +33,23 @@ public:
     // The row text of the Data Members list box: protection, name, kind, type, the Const and
     // Static marks and the initialiser, separated by tabs.
     CString GetListLine() const;
+
+    // The texts of the list line's columns, without the tabs and spaces that lay the line out:
+    // protection, name, kind, type, "Const" or empty, "Static" or empty, the initialiser. An
+    // owner-drawn list draws each at its column's place, so the columns line up whatever flags
+    // a member has.
+    enum ListColumn : size_t {
+        kColumnProtection,
+        kColumnName,
+        kColumnKind,
+        kColumnType,
+        kColumnConst,
+        kColumnStatic,
+        kColumnInit,
+        kListColumnCount,
+    };
+    using ListColumns = std::array<CString, kListColumnCount>;
+    ListColumns GetListColumns() const;
 
     int m_nKind = kKindData;
     int m_nProtection = kProtectionProtected;

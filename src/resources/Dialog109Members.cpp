@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr UINT kMemberList =
-    LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+// Owner-drawn: the dialog draws each row's columns where they line up over all rows.
+constexpr UINT kMemberList = LBS_NOTIFY | LBS_USETABSTOPS | LBS_OWNERDRAWFIXED | WS_BORDER |
+                             WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
 
 constexpr DialogControl kControls[] = {
     // clang-format off

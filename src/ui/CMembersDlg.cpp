@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/core/CMemoryException.h"
+#include "framework/gui/CDC.h"
 #include "framework/gui/CDataExchange.h"
+#include "framework/gui/OwnerDrawItem.h"
 #include "resources/ResourceIds.h"
 #include "ui/CMemberDlg.h"
 
@@ -59,6 +61,8 @@ int CMembersDlg::GetSelectedMember() const {
 
 void CMembersDlg::FillList() {
     m_listMembers.ResetContent();
+    m_columns.Forget();
+    m_listMembers.SetHorizontalExtent(0);
     for (int i = 0; i < m_list.GetSize(); ++i) InsertRow(-1, i);
 }
 
@@ -66,6 +70,30 @@ void CMembersDlg::InsertRow(int nRow, int nIndex) {
     nRow = m_listMembers.InsertString(nRow, m_list[nIndex].GetListLine());
     if (nRow < 0 || m_listMembers.SetItemData(nRow, ItemDataOf(nIndex)) == LB_ERR) {
         throw CMemoryException();
+    }
+    m_columns.Forget();
+}
+
+void CMembersDlg::OnDrawItem(int nIDCtl, const OwnerDrawItem& item) {
+    const int nIndex = static_cast<int>(item.dwItemData) - 1;
+    // A row whose item data is not set yet shows nothing until it is.
+    if (nIDCtl != IDC_MEMBERS_LIST || nIndex < 0 || nIndex >= m_list.GetSize()) {
+        CDialog::OnDrawItem(nIDCtl, item);
+        return;
+    }
+    CDC& dc = *item.pDC;
+    if (!m_columns.IsMeasuredFor(dc)) {
+        m_columns.Measure(m_list, dc);
+        m_listMembers.SetHorizontalExtent(m_columns.Extent());
+    }
+    const CDC::FontMetrics metrics = dc.GetFontMetrics();
+    const double dBaseline =
+        item.rcItem.top + (item.rcItem.Height() - metrics.dLineSpacing) / 2 + metrics.dAscent;
+    const DataMember::ListColumns columns = m_list[nIndex].GetListColumns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const auto nColumn = static_cast<DataMember::ListColumn>(c);
+        if (columns[c].IsEmpty()) continue;
+        dc.TextOut(item.rcItem.left + m_columns.ColumnStart(nColumn), dBaseline, columns[c]);
     }
 }
 

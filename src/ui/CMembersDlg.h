@@ -4,14 +4,17 @@
 #include "framework/gui/CDialog.h"
 #include "framework/gui/CListBox.h"
 #include "model/CMembersList.h"
+#include "ui/MemberColumnLayout.h"
 
 // The Data Members dialog (template 109): adds, deletes, changes, copies and pastes the data
 // members of the class, on a working copy of the caller's list that the caller takes from
 // m_list after DoModal returned IDOK. Single members are edited in the member editor.
 //
-// Row i of the list box shows member i with its list line; its item data is i + 1. "&Delete!",
-// "&Change..." and "C&opy" are enabled exactly while a row is selected; "&Paste..." starts
-// disabled at every opening and is enabled by the first Copy.
+// Row i of the list box holds member i's list line as its text, and its item data is i + 1.
+// The list is owner-drawn: each row shows the member's columns at the places that line them
+// up over all rows (MemberColumnLayout). "&Delete!", "&Change..." and "C&opy" are enabled
+// exactly while a row is selected; "&Paste..." starts disabled at every opening and is
+// enabled by the first Copy.
 //
 // A list box that refuses a row raises CMemoryException from the handler.
 class CMembersDlg : public CDialog {
@@ -29,6 +32,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
+    void OnDrawItem(int nIDCtl, const OwnerDrawItem& item) override;
 
     void OnAdd();
     void OnDelete();
@@ -48,6 +52,8 @@ private:
     void SelectRow(int nRow);
     void UpdateButtons();
     void EditNewMember(const DataMember& prototype);
+
+    MemberColumnLayout m_columns;
 };
 
 // The member the last Copy took, which Paste offers; shared by every Data Members dialog for

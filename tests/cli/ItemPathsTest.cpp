@@ -15,6 +15,22 @@ TEST(ItemPathsTest, KeysOfOneFileAreEqual) {
     EXPECT_EQ(ListedKeys("a.h;Sub%5cB.h;"), (std::vector<std::string>{"a.h", "sub\\b.h", ""}));
 }
 
+// Only a "%" and two hexadecimal digits are an escape; any other "%" is itself.
+TEST(ItemPathsTest, EscapesInValues) {
+    const struct {
+        const char* pszValue;
+        const char* pszKey;
+    } cases[] = {
+        {"a%2eh", "a.h"}, {"%41%42", "ab"},   {"%%41", "%a"},     {"a%4", "a%4"},
+        {"a%", "a%"},     {"%zz%41", "%zza"}, {"%2E\\%5C", "\\"}, {"%24(ProjectDir)a", "a"},
+    };
+    std::string buffer;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValueKey(c.pszValue, buffer), c.pszKey) << c.pszValue;
+        EXPECT_EQ(ListedKeys(c.pszValue), std::vector<std::string>{c.pszKey}) << c.pszValue;
+    }
+}
+
 TEST(ItemPathsTest, Wildcards) {
     const struct {
         const char* pszPattern;

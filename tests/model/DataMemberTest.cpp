@@ -36,6 +36,28 @@ TEST(DataMemberTest, ListLineOfEveryKindAndProtection) {
     }
 }
 
+// The columns an owner-drawn list draws: the line's texts without its layout, an unset flag's
+// column empty, the texts the user typed as typed.
+TEST(DataMemberTest, ListColumnsAreTheLinesTextsInTheirOwnPlaces) {
+    using Columns = DataMember::ListColumns;
+    const struct {
+        DataMember member;
+        Columns columns;
+    } cases[] = {
+        {MakeMember("m_nCount", "int", 0, 2, TRUE, FALSE, "0"),
+         {"public", "m_nCount", "Data", "int", "Const", "", "0"}},
+        {MakeMember("m_pszText", "char", 1, 0, FALSE, TRUE, "NULL"),
+         {"protected", "m_pszText", "Pointer", "char", "", "Static", "NULL"}},
+        {MakeMember("m_crdb", "double", 4, 1, TRUE, TRUE, ""),
+         {"private", "m_crdb", "Const Reference", "double", "Const", "Static", ""}},
+        {MakeMember("m_x", "T", 3, 0, FALSE, FALSE, " a\t"),
+         {"protected", "m_x", "Reference", "T", "", "", " a\t"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.member.GetListColumns(), c.columns) << c.member.GetListLine().str();
+    }
+}
+
 TEST(DataMemberTest, CopyTakesAllSevenFields) {
     const DataMember source = MakeMember("m_crdbScale", "double", 4, 1, TRUE, TRUE, "1.0");
     DataMember copy;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "resources/ResourceIds.h"
 #include "support/MakeMember.h"
 #include "support/ModalScript.h"
+#include "support/QtUserInput.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/UserInput.h"
 #include "ui/CMemberDlg.h"
@@ -328,6 +332,22 @@ std::pair<int, int> DifferingColumns(const QImage& first, const QImage& second) 
     return span;
 }
 
+// Opens the Data Members dialog on members and hands its list, with no row selected or
+// current, to look; then closes the dialog.
+void LookAtRows(const CMembersList& members, const std::function<void(QListWidget&)>& look) {
+    CMembersDlg dlg(members, nullptr);
+    EXPECT_EQ(RunModal<CMembersDlg>(dlg,
+                                    [&](CMembersDlg& d) {
+                                        auto& list =
+                                            *qobject_cast<QListWidget*>(QtWidget(d.m_listMembers));
+                                        list.clearSelection();
+                                        list.setCurrentIndex(QModelIndex());
+                                        look(list);
+                                        PressEscape(d);
+                                    }),
+              IDCANCEL);
+}
+
 }  // namespace
 
 // Rows that differ from a first one in one column only (protection, kind or type) must differ
@@ -362,27 +382,103 @@ TEST_F(MembersDlgTest, ColumnsLineUpForEveryProtectionKindAndType) {
     members.AddCopy(base);
     for (const Variant& variant : variants) members.AddCopy(variant.member);
 
+    LookAtRows(members, [&](QListWidget& list) {
+        const QFontMetrics metrics(list.font());
+        const QImage baseRow = RowImage(list, 0);
+        for (size_t i = 0; i < variants.size(); ++i) {
+            SCOPED_TRACE(variants[i].pszText);
+            const auto [nLeft, nRight] =
+                DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
+            ASSERT_GE(nLeft, 0) << "the rows look the same";
+            const int nWidest =
+                std::max(metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
+                         metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
+            EXPECT_LE(nRight - nLeft, nWidest + 2);
+        }
+    });
+}
+
+// Rows that differ from a first one in one flag or in the initialiser only must differ in that
+// column's pixels only, whichever flags both have: an unset flag's column stays empty rather
+// than taking the next text.
+TEST_F(MembersDlgTest, ColumnsLineUpForEveryCombinationOfTheFlagsAndInitialiser) {
+    struct Row {
+        BOOL bConst;
+        BOOL bStatic;
+        const char* pszInit;
+    };
+    std::vector<Row> rows;
+    for (const BOOL bConst : {FALSE, TRUE}) {
+        for (const BOOL bStatic : {FALSE, TRUE}) {
+            for (const char* pszInit : {"", "NULL"}) rows.push_back({bConst, bStatic, pszInit});
+        }
+    }
+    CMembersList members;
+    for (const Row& row : rows) {
+        members.AddCopy(MakeMember("m_psz", "char", kKindPointer, kProtectionPublic, row.bConst,
+                                   row.bStatic, row.pszInit));
+    }
+    LookAtRows(members, [&](QListWidget& list) {
+        const QFontMetrics metrics(list.font());
+        // The pairs of rows one change apart: the change's text and the rows.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (size_t j = i + 1; j < rows.size(); ++j) {
+                const Row& a = rows[i];
+                const Row& b = rows[j];
+                const int nChanges = (a.bConst != b.bConst) + (a.bStatic != b.bStatic) +
+                                     (std::string(a.pszInit) != b.pszInit);
+                if (nChanges != 1) continue;
+                const char* pszChange = a.bConst != b.bConst     ? "Const"
+                                        : a.bStatic != b.bStatic ? "Static"
+                                                                 : "NULL";
+                SCOPED_TRACE(std::to_string(i) + " against " + std::to_string(j));
+                const auto [nLeft, nRight] = DifferingColumns(RowImage(list, static_cast<int>(i)),
+                                                              RowImage(list, static_cast<int>(j)));
+                ASSERT_GE(nLeft, 0) << "the rows look the same";
+                EXPECT_LE(nRight - nLeft,
+                          metrics.horizontalAdvance(QString::fromUtf8(pszChange)) + 2);
+            }
+        }
+    });
+}
+
+// A text wider than the list is reached with the horizontal scroll bar.
+TEST_F(MembersDlgTest, TheHorizontalScrollBarReachesTheEndOfTheWidestRow) {
+    const std::string strInit(300, 'x');
+    CMembersList members;
+    members.AddCopy(MakeMember("m_str", "CString", kKindData, kProtectionPublic, FALSE, FALSE,
+                               strInit.c_str()));
+    LookAtRows(members, [](QListWidget& list) {
+        list.viewport()->grab();  // draws, and so lays out
+        QCoreApplication::sendPostedEvents();
+        list.doItemsLayout();
+        const int nTextWidth = QFontMetrics(list.font()).horizontalAdvance(QString(300, u'x'));
+        EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(), nTextWidth);
+    });
+}
+
+// Owner-drawn, the list keeps its keys: Home, End and the arrows move the selection as the
+// user's own (the buttons follow), and typed letters find a row by its text.
+TEST_F(MembersDlgTest, TheDrawnListKeepsItsKeysAndFindsARowByItsText) {
+    CMembersList members;
+    members.AddCopy(MakeMember("m_a", "int", kKindData, kProtectionProtected, FALSE, FALSE, ""));
+    members.AddCopy(MakeMember("m_b", "int", kKindData, kProtectionPrivate, TRUE, FALSE, ""));
+    members.AddCopy(MakeMember("m_c", "int", kKindData, kProtectionPublic, FALSE, TRUE, ""));
     CMembersDlg dlg(members, nullptr);
-    EXPECT_EQ(
-        RunModal<CMembersDlg>(
-            dlg,
-            [&](CMembersDlg& d) {
-                auto& list = *qobject_cast<QListWidget*>(QtWidget(d.m_listMembers));
-                list.clearSelection();
-                list.setCurrentIndex(QModelIndex());
-                const QFontMetrics metrics(list.font());
-                const QImage baseRow = RowImage(list, 0);
-                for (size_t i = 0; i < variants.size(); ++i) {
-                    SCOPED_TRACE(variants[i].pszText);
-                    const auto [nLeft, nRight] =
-                        DifferingColumns(baseRow, RowImage(list, static_cast<int>(i) + 1));
-                    ASSERT_GE(nLeft, 0) << "the rows look the same";
-                    const int nWidest = std::max(
-                        metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszText)),
-                        metrics.horizontalAdvance(QString::fromUtf8(variants[i].pszBaseText)));
-                    EXPECT_LE(nRight - nLeft, nWidest + 2);
-                }
-                PressEscape(d);
-            }),
-        IDCANCEL);
+    EXPECT_EQ(RunModal<CMembersDlg>(dlg,
+                                    [](CMembersDlg& d) {
+                                        d.m_listMembers.SetFocus();
+                                        PressKeys(d.m_listMembers, Qt::Key_End);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 2);
+                                        PressKeys(d.m_listMembers, Qt::Key_Home);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 0);
+                                        PressKey(d, KeyDown);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 1);
+                                        EXPECT_EQ(RowButtons(d), kEnabled);
+                                        PressKeys(d.m_listMembers, Qt::Key_P);
+                                        PressKeys(d.m_listMembers, Qt::Key_U);
+                                        EXPECT_EQ(d.m_listMembers.GetCurSel(), 2);
+                                        PressEscape(d);
+                                    }),
+              IDCANCEL);
 }

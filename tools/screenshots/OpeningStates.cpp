@@ -51,7 +51,7 @@ void Show(CDialog& dialog, const char* pszName,
 
 // The states in which controls are greyed (Create Class after DYNCREATE, the options without a
 // base class, the member editor with a reference kind) and the Data Members list with one
-// member of each protection.
+// member of each protection and flag.
 void ForEachDisabledState(const ClassDescription& desc,
                           const std::function<void(QWidget&, const QString&)>& show) {
     // "&Default Constructor" is forced on and greyed once "&More..." chose an MFC kind.
@@ -70,12 +70,7 @@ void ForEachDisabledState(const ClassDescription& desc,
         if (const CWnd* pKind = member.GetDlgItem(IDC_KIND)) Pick(*pKind, kKindReference);
     });
 
-    // One member of each protection, so that the columns show whether they line up.
-    CMembersList members;
-    members.AddCopy(SampleMember("m_nCount", "int", kKindData, kProtectionProtected, "0"));
-    members.AddCopy(
-        SampleMember("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
-    members.AddCopy(SampleMember("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
+    const CMembersList members = SampleMembersOfEveryColumn();
     CMembersDlg list(members, nullptr);
     Show(list, "data-members-protections", show);
 }

@@ -22,6 +22,24 @@ ClassDescription SampleDescription() {
     return desc;
 }
 
+CMembersList SampleMembersOfEveryColumn() {
+    CMembersList members;
+    members.AddCopy(SampleMember("m_nCount", "int", kKindData, kProtectionProtected, "0"));
+    members.AddCopy(
+        SampleMember("m_pszName", "char", kKindConstPointer, kProtectionPrivate, "NULL"));
+    members.AddCopy(SampleMember("m_rOwner", "CWnd", kKindReference, kProtectionPublic, ""));
+    DataMember instances = SampleMember("m_nInstances", "int", kKindData, kProtectionPrivate, "0");
+    instances.m_bStatic = TRUE;
+    members.AddCopy(instances);
+    DataMember limit = SampleMember("m_nLimit", "int", kKindData, kProtectionPublic, "100");
+    limit.m_bConst = TRUE;
+    members.AddCopy(limit);
+    limit.m_strName = "m_nMaximum";
+    limit.m_bStatic = TRUE;
+    members.AddCopy(limit);
+    return members;
+}
+
 CodeStyle SampleStyle() {
     CodeStyle style;
     style.m_bPragmaOnce = TRUE;

@@ -16,5 +16,9 @@ DataMember SampleMember(const char* pszName, const char* pszType, int nKind, int
 // NULL.
 ClassDescription SampleDescription();
 
+// One member of each protection and of each combination of the Const and Static flags, so
+// that the Data Members list shows whether its columns line up.
+CMembersList SampleMembersOfEveryColumn();
+
 // The choices a project of today makes: every one but the defaulted special members.
 CodeStyle SampleStyle();

@@ -5,6 +5,7 @@
 // Runs on the offscreen platform with the DejaVu fonts, so the pictures come out the same on
 // every machine that has them.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -15,12 +16,10 @@
 
 #include "OpeningStates.h"
 #include "framework/gui/CDialog.h"
-#include "framework/gui/CListBox.h"
 #include "framework/gui/DialogColors.h"
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/qt/DialogControls.h"
 #include "framework/gui/qt/QtNative.h"
-#include "model/DataMember.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 
@@ -41,27 +40,12 @@ private:
     std::unique_ptr<QWidget> m_pWindow;
 };
 
-// A few rows in the Data Members list, so the picture shows its tab stops at work.
-void FillMembersList(CWnd& dialog) {
-    auto* pList = static_cast<CListBox*>(dialog.GetDlgItem(IDC_MEMBERS_LIST));
-    if (!pList) return;
-    DataMember count;
-    count.m_strName = "m_nCount";
-    count.m_strType = "int";
-    count.m_strInit = "0";
-    DataMember name;
-    name.m_strName = "m_pszName";
-    name.m_strType = "char";
-    name.m_nKind = kKindPointer;
-    name.m_nProtection = kProtectionPrivate;
-    name.m_bConst = TRUE;
-    for (const DataMember* pMember : {&count, &name}) pList->AddString(pMember->GetListLine());
-    pList->SetCurSel(0);
-}
-
 // The window's client area under a plain title bar with its caption.
 QImage Picture(QWidget& window, const QString& caption) {
     window.show();
+    // An owner-drawn list measures its rows as it first draws them, and lays them out after.
+    window.grab();
+    QCoreApplication::processEvents();
     const QPixmap client = window.grab();
     const int captionHeight = caption.isEmpty() ? 0 : kCaptionHeight;
     QImage image(client.width(), client.height() + captionHeight, QImage::Format_RGB32);
@@ -117,7 +101,6 @@ int main(int argc, char** argv) {
         }
         CDialog dialog;
         dialog.Create(*pTemplate);
-        FillMembersList(dialog);
         bSaved &= Save(Picture(*QtWidget(dialog), QString::fromUtf8(pTemplate->pszCaption)),
                        TemplatePath(folder, *pTemplate));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A rectangle in screen pixels, right and bottom edges exclusive, as the window placement
-// record holds it.
+// A rectangle in pixels, right and bottom edges exclusive: a window on the screen, as the
+// window placement record holds it, or a list row on the surface it is drawn on.
 struct CRect {
     int left = 0;
     int top = 0;

@@ -3,7 +3,8 @@
 #include "framework/core/CString.h"
 
 // A device context: the surface a view's printing draws on (a printer's page, the preview's
-// page, a picture), measured in the device's own pixels.
+// page, a picture) or an owner-drawn list's row on the screen, measured in the device's own
+// pixels.
 class CDC {
 public:
     // A font by its face, size and weight. A fixed-pitch font the device lacks is replaced by
@@ -31,13 +32,16 @@ public:
     virtual int GetPageWidth() const = 0;
     virtual int GetPageHeight() const = 0;
 
-    // Makes font the one TextOut draws with, in black.
+    // Makes font the one TextOut draws with, in black. A list row's context starts with the
+    // list's font and colour.
     virtual void SelectFont(const FontSpec& font) = 0;
     virtual FontMetrics GetFontMetrics() const = 0;
+    // The width of strText (UTF-8) in the selected font.
+    virtual int GetTextExtent(const CString& strText) const = 0;
 
     // Draws the UTF-8 text strText with its baseline at y, starting at x.
     virtual void TextOut(double x, double y, const CString& strText) = 0;
 
-    // Ends the page drawn so far and starts the next one.
+    // Ends the page drawn so far and starts the next one; nothing on the screen.
     virtual void NewPage() = 0;
 };

@@ -3,8 +3,11 @@
 #include "framework/gui/CWnd.h"
 
 // An unsorted single-selection list box of a dialog. Rows carry a number each (item data,
-// 0 for a new row). Program calls raise no notification. Failures are reported by the
-// results LB_ERR and LB_ERRSPACE, which callers turn into exceptions where they must.
+// 0 for a new row) and a text, also when the list is owner-drawn (LBS_OWNERDRAWFIXED): the
+// text is what GetText returns, typing a row's first letters finds and a screen reader reads;
+// the dialog draws the row (CWnd::OnDrawItem), in rows of the list font's height. Program calls
+// raise no notification. Failures are reported by the results LB_ERR and LB_ERRSPACE, which callers
+// turn into exceptions where they must.
 class CListBox : public CWnd {
 public:
     int GetCount() const;
@@ -27,4 +30,7 @@ public:
     // The row's number, or LB_ERR (as DWORD_PTR) for a row out of range.
     DWORD_PTR GetItemData(int nIndex) const;
     void ResetContent();
+    // How wide the rows of an owner-drawn list are, in pixels: the horizontal scroll bar
+    // scrolls over this width. A list that draws its texts itself measures them instead.
+    void SetHorizontalExtent(int cxExtent);
 };

@@ -44,6 +44,8 @@ LRESULT CWnd::SendMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::OnClose() {}
 
+void CWnd::OnDrawItem(int /*nIDCtl*/, const OwnerDrawItem& /*item*/) {}
+
 void CWnd::SetControls(std::unique_ptr<ControlSet> pControls) {
     m_pControls = std::move(pControls);
 }

@@ -7,6 +7,7 @@
 
 class CDataExchange;
 class ControlSet;
+struct OwnerDrawItem;
 
 // A window: the program's side of one window of the window system (a Qt widget, or a Win32
 // window). CWnd does not own its window unless a derived class says so (CDialog owns the
@@ -93,6 +94,10 @@ public:
 
     // The close request (the close box). The default does nothing; dialogs cancel.
     virtual void OnClose();
+
+    // Draws row item of this window's owner-drawn list box nIDCtl, when the list shows it.
+    // The default draws nothing.
+    virtual void OnDrawItem(int nIDCtl, const OwnerDrawItem& item);
 
 protected:
     // Takes the window's controls, built by a dialog or form (DialogControls::Build); they go

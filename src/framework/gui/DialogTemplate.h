@@ -35,11 +35,12 @@ enum : UINT {
     ES_MULTILINE = 1u << 7,
     ES_AUTOHSCROLL = 1u << 8,
     ES_AUTOVSCROLL = 1u << 9,
-    ES_WANTRETURN = 1u << 10,     // Enter in a multi-line edit is a line break
-    CBS_DROPDOWN = 1u << 11,      // combo box with an editable field
-    CBS_DROPDOWNLIST = 1u << 12,  // combo box whose field shows the selected item only
-    LBS_NOTIFY = 1u << 13,        // list box tells its dialog of selection changes and clicks
-    LBS_USETABSTOPS = 1u << 14,   // list box expands tabs at every 32 dialog units
+    ES_WANTRETURN = 1u << 10,       // Enter in a multi-line edit is a line break
+    CBS_DROPDOWN = 1u << 11,        // combo box with an editable field
+    CBS_DROPDOWNLIST = 1u << 12,    // combo box whose field shows the selected item only
+    LBS_NOTIFY = 1u << 13,          // list box tells its dialog of selection changes and clicks
+    LBS_USETABSTOPS = 1u << 14,     // list box expands tabs at every 32 dialog units
+    LBS_OWNERDRAWFIXED = 1u << 15,  // the dialog draws the list's rows, all of one height
     // Dialog styles.
     WS_POPUP = 1u << 16,
     WS_CHILD = 1u << 17,  // a form inside another window, without a frame of its own

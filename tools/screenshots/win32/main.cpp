@@ -140,6 +140,8 @@ int wmain(int argc, wchar_t** argv) {
     bSaved &= Picture(options, folder, "class-options");
     CMembersDlg members(desc.m_members, nullptr);
     bSaved &= Picture(members, folder, "data-members");
+    CMembersDlg everyColumn(SampleMembersOfEveryColumn(), nullptr);
+    bSaved &= Picture(everyColumn, folder, "data-members-protections");
     CMemberDlg member(DataMember(), &desc.m_members, -1, CMemberDlg::kModeAdd);
     bSaved &= Picture(member, folder, "member-editor");
     CCodeStyleDlg style;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/gui/CListBox.h"
+#include "framework/gui/qt/OwnerDrawDelegate.h"
 #include "framework/gui/qt/QtNative.h"
 #include "framework/gui/qt/QtText.h"
 
@@ -95,5 +96,12 @@ void CListBox::ResetContent() {
     if (QListWidget* pList = List(*this)) {
         const QSignalBlocker programChange(pList);
         pList->clear();
+    }
+}
+
+void CListBox::SetHorizontalExtent(int cxExtent) {
+    QListWidget* pList = List(*this);
+    if (auto* pRows = pList ? dynamic_cast<OwnerDrawDelegate*>(pList->itemDelegate()) : nullptr) {
+        pRows->SetExtent(cxExtent);
     }
 }

@@ -21,6 +21,7 @@
 #include "framework/gui/qt/AutoRadioButton.h"
 #include "framework/gui/qt/ClassicTextStyle.h"
 #include "framework/gui/qt/DialogKeyboard.h"
+#include "framework/gui/qt/OwnerDrawDelegate.h"
 #include "framework/gui/qt/QtDialogColors.h"
 #include "framework/gui/qt/QtNative.h"
 #include "framework/gui/qt/QtText.h"
@@ -79,7 +80,8 @@ QWidget* CreateComboBox(const DialogControl& control, QWidget* pParent) {
     return pCombo;
 }
 
-QWidget* CreateListBox(const DialogControl& control, QWidget* pParent, const DialogUnits& units) {
+QWidget* CreateListBox(const DialogControl& control, QWidget* pParent, const DialogUnits& units,
+                       CWnd& owner) {
     auto* pList = new QListWidget(pParent);
     pList->setSelectionMode(QAbstractItemView::SingleSelection);
     pList->setHorizontalScrollBarPolicy(Has(control, WS_HSCROLL) ? Qt::ScrollBarAsNeeded
@@ -87,7 +89,10 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* pParent, const Dia
     pList->setVerticalScrollBarPolicy(Has(control, WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
     if (!Has(control, WS_BORDER)) pList->setFrameShape(QFrame::NoFrame);
-    if (Has(control, LBS_USETABSTOPS)) {
+    if (Has(control, LBS_OWNERDRAWFIXED)) {
+        pList->setUniformItemSizes(true);
+        pList->setItemDelegate(new OwnerDrawDelegate(owner, control.nID, pList));
+    } else if (Has(control, LBS_USETABSTOPS)) {
         pList->setItemDelegate(
             new TabStopDelegate(units.ToPixelsX(kListTabStopDialogUnits), pList));
     }
@@ -116,7 +121,8 @@ QWidget* CreateIcon(const DialogControl& control, QWidget* pParent) {
     return pLabel;
 }
 
-QWidget* CreateWidget(const DialogControl& control, QWidget* pParent, const DialogUnits& units) {
+QWidget* CreateWidget(const DialogControl& control, QWidget* pParent, const DialogUnits& units,
+                      CWnd& owner) {
     switch (control.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton:
@@ -133,7 +139,7 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* pParent, const Dial
         case ControlKind::ComboBox:
             return CreateComboBox(control, pParent);
         case ControlKind::ListBox:
-            return CreateListBox(control, pParent, units);
+            return CreateListBox(control, pParent, units, owner);
         case ControlKind::Static:
             return CreateStatic(control, pParent);
         case ControlKind::GroupBox:
@@ -191,7 +197,7 @@ void DialogControls::Build(QWidget* pWindow, CWnd* pWnd) {
     m_items.reserve(m_rTemplate.controls.size());
     for (const DialogControl& control : m_rTemplate.controls) {
         if (Has(control, WS_GROUP) && !m_items.empty()) ++nGroup;
-        QWidget* pWidget = CreateWidget(control, pWindow, m_units);
+        QWidget* pWidget = CreateWidget(control, pWindow, m_units, *pWnd);
         if (HasClassicLabel(control.kind)) pWidget->setStyle(ClassicTextStyle::Instance());
         pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
         if (control.kind == ControlKind::ComboBox) {

@@ -4,9 +4,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QtMath>
 
 QtPaintDC::QtPaintDC(QPainter& painter, QPrinter* pPrinter)
-    : m_painter(painter), m_pPrinter(pPrinter) {}
+    : m_painter(painter), m_pPrinter(pPrinter), m_font(painter.font()) {}
 
 int QtPaintDC::GetPageWidth() const { return m_painter.device()->width(); }
 
@@ -26,6 +27,12 @@ void QtPaintDC::SelectFont(const FontSpec& font) {
 CDC::FontMetrics QtPaintDC::GetFontMetrics() const {
     const QFontMetricsF metrics(m_font, m_painter.device());
     return {metrics.ascent(), metrics.lineSpacing(), metrics.horizontalAdvance(u'M')};
+}
+
+int QtPaintDC::GetTextExtent(const CString& strText) const {
+    const QFontMetricsF metrics(m_font, m_painter.device());
+    return qCeil(
+        metrics.horizontalAdvance(QString::fromUtf8(strText.GetString(), strText.GetLength())));
 }
 
 void QtPaintDC::TextOut(double x, double y, const CString& strText) {

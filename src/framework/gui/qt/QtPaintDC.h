@@ -7,7 +7,8 @@
 class QPainter;
 class QPrinter;
 
-// A device context over a QPainter: a printer's pages, the preview's, or a picture's.
+// A device context over a QPainter: a printer's pages, the preview's, a picture's, or a list
+// row's. It starts with the painter's font and pen.
 class QtPaintDC final : public CDC {
 public:
     // painter (and pPrinter, whose pages NewPage turns; nullptr for one page) must outlive
@@ -18,6 +19,7 @@ public:
     int GetPageHeight() const override;
     void SelectFont(const FontSpec& font) override;
     FontMetrics GetFontMetrics() const override;
+    int GetTextExtent(const CString& strText) const override;
     void TextOut(double x, double y, const CString& strText) override;
     void NewPage() override;
 

@@ -28,7 +28,7 @@ void CView::OnFilePrint() {
         document.lpszDocName = L"Quillmark";
         if (StartDocW(printer.hDC, &document) > 0) {
             {
-                GdiDC dc(printer.hDC);
+                GdiDC dc(printer.hDC, GdiDC::Surface::PrinterPage);
                 PrintPages(dc, info);
             }
             EndDoc(printer.hDC);

@@ -142,3 +142,7 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const {
 }
 
 void CListBox::ResetContent() { Send(*this, LB_RESETCONTENT); }
+
+void CListBox::SetHorizontalExtent(int cxExtent) {
+    Send(*this, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent > 0 ? cxExtent : 0));
+}

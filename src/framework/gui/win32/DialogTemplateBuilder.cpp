@@ -40,6 +40,8 @@ constexpr FlagPair kComboFlags[] = {
 constexpr FlagPair kListFlags[] = {
     {fw::kNotify, LBS_NOTIFY},
     {fw::kUseTabStops, LBS_USETABSTOPS},
+    // The framework's owner-drawn lists keep their rows' texts.
+    {fw::kOwnerDrawFixed, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS},
 };
 constexpr FlagPair kDialogFlags[] = {
     {fw::kPopup, WS_POPUP},     {fw::kChild, WS_CHILD | DS_CONTROL}, {fw::kCaption, WS_CAPTION},

@@ -17,18 +17,31 @@ PaperGeometry PaperOf(HDC hDC) {
             GetDeviceCaps(hDC, LOGPIXELSX),      GetDeviceCaps(hDC, LOGPIXELSY)};
 }
 
+// A printer's page lies inside the margins of a printed page; a screen's is the whole device.
+PrintArea AreaOf(HDC hDC, GdiDC::Surface surface) {
+    if (surface == GdiDC::Surface::PrinterPage) return PrintArea::InsideMargins(PaperOf(hDC));
+    return {0, 0, GetDeviceCaps(hDC, HORZRES), GetDeviceCaps(hDC, VERTRES)};
+}
+
 }  // namespace
 
-GdiDC::GdiDC(HDC hDC) : m_hDC(hDC), m_area(PrintArea::InsideMargins(PaperOf(hDC))) {
-    StartPageInsideMargins();
-    SetTextColor(m_hDC, RGB(0, 0, 0));
+GdiDC::GdiDC(HDC hDC, Surface surface)
+    : m_hDC(hDC), m_surface(surface), m_area(AreaOf(hDC, surface)) {
+    if (m_surface == Surface::PrinterPage) {
+        StartPageInsideMargins();
+        SetTextColor(m_hDC, RGB(0, 0, 0));
+    } else {
+        m_nSavedState = SaveDC(m_hDC);
+        SetTextAlign(m_hDC, TA_BASELINE | TA_LEFT);
+    }
     SetBkMode(m_hDC, TRANSPARENT);
 }
 
 GdiDC::~GdiDC() {
-    EndPage(m_hDC);
+    if (m_surface == Surface::PrinterPage) EndPage(m_hDC);
     if (m_hOldFont) SelectObject(m_hDC, m_hOldFont);
     if (m_hFont) DeleteObject(m_hFont);
+    if (m_nSavedState != 0) RestoreDC(m_hDC, m_nSavedState);
 }
 
 int GdiDC::GetPageWidth() const { return m_area.nWidth; }
@@ -57,6 +70,13 @@ CDC::FontMetrics GdiDC::GetFontMetrics() const {
             static_cast<double>(m.cx)};
 }
 
+int GdiDC::GetTextExtent(const CString& strText) const {
+    const std::wstring text = WideFromUtf8(strText.view());
+    SIZE size{};
+    GetTextExtentPoint32W(m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+}
+
 void GdiDC::TextOut(double x, double y, const CString& strText) {
     const std::wstring text = WideFromUtf8(strText.view());
     TextOutW(m_hDC, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
@@ -64,6 +84,7 @@ void GdiDC::TextOut(double x, double y, const CString& strText) {
 }
 
 void GdiDC::NewPage() {
+    if (m_surface != Surface::PrinterPage) return;
     EndPage(m_hDC);
     StartPageInsideMargins();
 }

@@ -2,7 +2,9 @@
 
 #include "framework/gui/CWnd.h"
 #include "framework/gui/GuardedCall.h"
+#include "framework/gui/OwnerDrawItem.h"
 #include "framework/gui/win32/DialogTemplateBuilder.h"
+#include "framework/gui/win32/GdiDC.h"
 #include "framework/gui/win32/MessageLoop.h"
 #include "framework/gui/win32/Win32Native.h"
 #include "framework/gui/win32/WindowText.h"
@@ -60,6 +62,42 @@ void OnCommand(CWnd& wnd, WPARAM wParam, LPARAM lParam) {
     GuardedCall([&] { wnd.OnControlNotify(nID, nFrameworkCode); });
 }
 
+// An owner-drawn list's rows are as high as a row of text in the dialog's font, as the rows of
+// a list that draws its own texts. The list asks while the dialog is being built.
+BOOL MeasureListRow(HWND hWnd, MEASUREITEMSTRUCT& measure) {
+    if (measure.CtlType != ODT_LISTBOX) return FALSE;
+    const HDC hDC = GetDC(hWnd);
+    const HGDIOBJ hOldFont =
+        SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(hDC, &metrics);
+    SelectObject(hDC, hOldFont);
+    ReleaseDC(hWnd, hDC);
+    measure.itemHeight = static_cast<UINT>(metrics.tmHeight);
+    return TRUE;
+}
+
+// The whole row is drawn again whatever changed (its selection, its focus or all of it): the
+// background, the owner's texts, then the focus rectangle.
+BOOL DrawListRow(CWnd& wnd, const DRAWITEMSTRUCT& draw) {
+    if (draw.CtlType != ODT_LISTBOX) return FALSE;
+    const bool bSelected = (draw.itemState & ODS_SELECTED) != 0;
+    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (draw.itemID != static_cast<UINT>(-1)) {
+        SetTextColor(draw.hDC, GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        GdiDC dc(draw.hDC, GdiDC::Surface::Screen);
+        const RECT& rc = draw.rcItem;
+        const OwnerDrawItem item{&dc,
+                                 static_cast<int>(draw.itemID),
+                                 static_cast<DWORD_PTR>(draw.itemData),
+                                 {rc.left, rc.top, rc.right, rc.bottom},
+                                 bSelected ? TRUE : FALSE};
+        GuardedCall([&] { wnd.OnDrawItem(static_cast<int>(draw.CtlID), item); });
+    }
+    if (draw.itemState & ODS_FOCUS) DrawFocusRect(draw.hDC, &draw.rcItem);
+    return TRUE;
+}
+
 INT_PTR CALLBACK TemplateWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
     if (nMessage == WM_INITDIALOG) {
         auto& creation = *reinterpret_cast<Creation*>(lParam);
@@ -69,9 +107,14 @@ INT_PTR CALLBACK TemplateWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPA
         GuardedCall([&] { bFocus = creation.onInit(); });
         return bFocus;
     }
+    if (nMessage == WM_MEASUREITEM) {
+        return MeasureListRow(hWnd, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    }
     CWnd* pWnd = WindowObjectOf(hWnd);
     if (!pWnd) return FALSE;
     switch (nMessage) {
+        case WM_DRAWITEM:
+            return DrawListRow(*pWnd, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_COMMAND:
             OnCommand(*pWnd, wParam, lParam);
             return TRUE;

@@ -32,6 +32,7 @@ inline constexpr UINT kDropDown = CBS_DROPDOWN;
 inline constexpr UINT kDropDownList = CBS_DROPDOWNLIST;
 inline constexpr UINT kNotify = LBS_NOTIFY;
 inline constexpr UINT kUseTabStops = LBS_USETABSTOPS;
+inline constexpr UINT kOwnerDrawFixed = LBS_OWNERDRAWFIXED;
 inline constexpr UINT kPopup = WS_POPUP;
 inline constexpr UINT kChild = WS_CHILD;
 inline constexpr UINT kCaption = WS_CAPTION;

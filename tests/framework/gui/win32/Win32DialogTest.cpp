@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../TestDialogs.h"
+#include "framework/gui/CDC.h"
 #include "framework/gui/CDialog.h"
+#include "framework/gui/CListBox.h"
 #include "framework/gui/DialogTemplate.h"
+#include "framework/gui/OwnerDrawItem.h"
 #include "framework/gui/ResourceTables.h"
 #include "framework/gui/win32/Win32Native.h"
 #include "resources/ResourceIds.h"
@@ -31,6 +35,104 @@ std::wstring FontFace(HWND hDialog) {
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hDialog, WM_GETFONT, 0, 0)), sizeof font,
                &font);
     return font.lfFaceName;
+}
+
+// A dialog with an owner-drawn list box, which records the rows it is asked to draw. The
+// template names the framework's flags by their fw:: names: the system's macros took the others.
+constexpr int kOwnerDrawnList = 4001;
+constexpr DialogControl kOwnerDrawnControls[] = {
+    {ControlKind::ListBox, kOwnerDrawnList, "", 4, 4, 120, 60,
+     fw::kNotify | fw::kOwnerDrawFixed | fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
+};
+constexpr DialogTemplate kOwnerDrawnTemplate{9101,
+                                             "Owner-drawn",
+                                             0,
+                                             0,
+                                             130,
+                                             70,
+                                             "MS Sans Serif",
+                                             8,
+                                             fw::kPopup | fw::kCaption | fw::kSysMenu,
+                                             kOwnerDrawnControls};
+
+class COwnerDrawnDlg : public CDialog {
+public:
+    struct Drawn {
+        int nItem;
+        DWORD_PTR dwItemData;
+        CRect rcItem;
+        BOOL bSelected;
+        int nTextWidth;  // of a text, in the font the row is drawn in
+    };
+
+    void OnDrawItem(int nIDCtl, const OwnerDrawItem& item) override {
+        EXPECT_EQ(nIDCtl, kOwnerDrawnList);
+        m_drawn.push_back({item.nItemID, item.dwItemData, item.rcItem, item.bSelected,
+                           item.pDC->GetTextExtent("Static")});
+    }
+
+    std::vector<Drawn> m_drawn;
+};
+
+int FontHeight(HWND hWnd) {
+    const HDC hDC = GetDC(hWnd);
+    const HGDIOBJ hOld =
+        SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(hDC, &metrics);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hWnd, hDC);
+    return metrics.tmHeight;
+}
+
+TEST(Win32DialogTest, AnOwnerDrawnListHasItsDialogDrawItsRowsAndKeepsTheirTexts) {
+    COwnerDrawnDlg dialog;
+    ShowModeless(dialog, kOwnerDrawnTemplate);
+    auto& list = *static_cast<CListBox*>(dialog.GetDlgItem(kOwnerDrawnList));
+    const char* const texts[] = {"first\trow", "second\trow", "third\trow"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(list.AddString(texts[i]), i);
+        list.SetItemData(i, static_cast<DWORD_PTR>(i) + 1);
+    }
+    list.SetCurSel(1);
+    dialog.m_drawn.clear();
+    const HWND hList = HwndOf(list);
+    // Drawn into a picture of its own: the test needs no display.
+    const HDC hScreen = GetDC(hList);
+    const HDC hPicture = CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, 400, 200);
+    const HGDIOBJ hOldBitmap = SelectObject(hPicture, hBitmap);
+    SendMessageW(hList, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hPicture), PRF_CLIENT);
+    SelectObject(hPicture, hOldBitmap);
+    DeleteObject(hBitmap);
+    DeleteDC(hPicture);
+    ReleaseDC(hList, hScreen);
+
+    // Every row, in order; the list may draw the row with the focus once more after them.
+    ASSERT_GE(dialog.m_drawn.size(), 3u);
+    const int nRowHeight = FontHeight(HwndOf(dialog));
+    for (const COwnerDrawnDlg::Drawn& drawn : dialog.m_drawn) {
+        EXPECT_GE(drawn.nItem, 0);
+        EXPECT_LT(drawn.nItem, 3);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const COwnerDrawnDlg::Drawn& drawn = dialog.m_drawn[static_cast<size_t>(i)];
+        EXPECT_EQ(drawn.nItem, i);
+        EXPECT_EQ(drawn.dwItemData, static_cast<DWORD_PTR>(i) + 1);
+        EXPECT_EQ(drawn.rcItem.top, i * nRowHeight);
+        EXPECT_EQ(drawn.rcItem.Height(), nRowHeight);
+        EXPECT_EQ(bool(drawn.bSelected), i == 1);
+        EXPECT_GT(drawn.nTextWidth, 0);
+        CString strText;
+        list.GetText(i, strText);
+        EXPECT_EQ(strText, texts[i]);
+    }
+    // Typing a row's first letter finds it by its text.
+    SendMessageW(hList, WM_CHAR, L't', 0);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.SetHorizontalExtent(1000);
+    EXPECT_EQ(SendMessageW(hList, LB_GETHORIZONTALEXTENT, 0, 0), 1000);
 }
 
 TEST(Win32DialogTest, ControlsSitAtTheRectanglesTheDialogManagerComputesForTheirTemplate) {
