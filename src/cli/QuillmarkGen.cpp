@@ -117,17 +117,19 @@ std::string DescriptionName(const std::string& strPath) {
     return strPath == kStandardInput ? "standard input" : strPath;
 }
 
-[[noreturn]] void FailReading(const CFileException& e) {
-    throw UsageError("cannot be read: " + e.GetReason().str());
-}
+// A description's bytes, and whether they came from a stream, which cannot be read again.
+struct DescriptionBytes {
+    std::string bytes;
+    bool bStream = false;
+};
 
 // The whole description at strPath: a file, or a stream read to its end.
-std::string ReadAll(const std::string& strPath) {
+DescriptionBytes ReadAll(const std::string& strPath) {
     try {
         CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
-        return file.ReadToEnd(DescriptionReader::kSpareBytes);
+        return {file.ReadToEnd(DescriptionReader::kSpareBytes), file.IsStream()};
     } catch (const CFileException& e) {
-        FailReading(e);
+        throw UsageError("cannot be read: " + e.GetReason().str());
     }
 }
 
@@ -135,17 +137,10 @@ std::string ReadAll(const std::string& strPath) {
 // read again only for the messages about text that is no JSON; a stream, which cannot be read
 // again, is kept whole while it is parsed.
 DescriptionReader ReadDescription(const std::string& strPath) {
-    std::string bytes;
-    bool bStream = false;
-    try {
-        CFile file(CString(strPath), CFile::Accept::kStreamsToo, kDescriptionSizeLimit);
-        bytes = file.ReadToEnd(DescriptionReader::kSpareBytes);
-        bStream = file.IsStream();
-    } catch (const CFileException& e) {
-        FailReading(e);
-    }
-    if (bStream) return DescriptionReader(bytes, bytes.capacity() - bytes.size());
-    return DescriptionReader(std::move(bytes), [&strPath] { return ReadAll(strPath); });
+    DescriptionBytes read = ReadAll(strPath);
+    if (read.bStream)
+        return DescriptionReader(read.bytes, read.bytes.capacity() - read.bytes.size());
+    return DescriptionReader(std::move(read.bytes), [&strPath] { return ReadAll(strPath).bytes; });
 }
 
 // What one run is given: the class and the project to add its files to.
