@@ -4,7 +4,8 @@
 # in the text's length; member texts and compositions flat per member within 20 %; the whole
 # quillmark-gen process within two times of a minimal C generator of the same two files linked
 # the same way (against the shared system libraries), and its ratio to the same generator
-# writing safely. bench/cli/large_runs.py measures large descriptions, batches and projects.
+# writing safely, and the start of a C++ program with quillmark-gen's shared libraries that does
+# nothing else. bench/cli/large_runs.py measures large descriptions, batches and projects.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -73,9 +74,10 @@ done
 echo
 echo "== Whole process: quillmark-gen for CShape against bench/floors/minimal_gen.c"
 # The floor writes the same two files (checked byte for byte), plainly and, as quillmark-gen
-# does, through synced temporary files renamed over the targets in a synced folder. The three
-# run in turn, so that the machine's drift touches each alike; the medians of five rounds are
-# compared.
+# does, through synced temporary files renamed over the targets in a synced folder. Beside them,
+# bench/floors/library_start.cpp only starts the shared libraries quillmark-gen loads: what is
+# left of the limit for quillmark-gen's own work. The four run in turn, so that the machine's
+# drift touches each alike; the medians of five rounds are compared.
 rounds=5
 runs=60
 mkdir -p "$work/gen" "$work/plain" "$work/safe"
@@ -96,11 +98,12 @@ time_runs() {  # time_runs COMMAND...: mean microseconds per run
     echo $((($(now_ns) - start) / runs / 1000))
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-gen_us=() plain_us=() safe_us=()
+gen_us=() plain_us=() safe_us=() start_us=()
 for ((round = 0; round < rounds; round++)); do
     gen_us+=("$(time_runs "${gen[@]}")")
     plain_us+=("$(time_runs floor "$work/plain")")
     safe_us+=("$(time_runs floor "$work/safe" --safe)")
+    start_us+=("$(time_runs "$build/bench/library_start")")
 done
 gen_median=$(median "${gen_us[@]}")
 plain_median=$(median "${plain_us[@]}")
@@ -111,5 +114,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 check "within 2 x the plain floor ($(ratio "$gen_median" "$plain_median") x)" \
     "$gen_median <= 2 * $plain_median"
 echo "  against the safe floor: $(ratio "$gen_median" "$safe_median") x"
+start_median=$(median "${start_us[@]}")
+echo "  starting the shared libraries alone: $start_median us ($(ratio "$start_median" "$plain_median") x the plain floor)"
 
 exit $status
