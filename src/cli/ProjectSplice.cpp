@@ -186,9 +186,11 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
     std::vector<std::string_view> names;  // the keys' own, ShorterOrBefore
     for (const auto& entry : wanted) names.push_back(NameOf(entry.first));
     std::ranges::sort(names, ShorterOrBefore);
+    // A wildcard's last part takes only names, so one without "*" or "?" only its own.
     const auto mayName = [&](std::string_view value) {
-        return !IsPlainValue(value) || IsWildcard(value) ||
-               std::ranges::binary_search(names, NameOf(value), ShorterOrBefore);
+        if (!IsPlainValue(value)) return true;
+        const std::string_view name = NameOf(value);
+        return IsWildcard(name) || std::ranges::binary_search(names, name, ShorterOrBefore);
     };
     std::set<std::string> named;
     std::string buffer;  // one for all the items' keys
@@ -350,11 +352,11 @@ public:
                 "not an MSBuild project: the root is not a Project element in the MSBuild "
                 "namespace or in none");
         }
-        m_indents = DocumentIndents();
     }
 
     // The text with the items added; once.
     std::string WithItems(std::span<const ProjectItem> items, bool bFilters) {
+        m_indents = DocumentIndents(bFilters);
         std::set<std::string> named = AlreadyNamed(m_root, items);
         const std::vector<std::string> filters =
             bFilters ? ChooseFilters(m_root, items) : std::vector<std::string>(items.size());
@@ -419,11 +421,16 @@ private:
         return step.empty() ? std::string(kDefaultIndentStep) : step;
     }
 
-    Indents DocumentIndents() const {
+    // The children's indentation only for items that get children (a filter): a project's items
+    // have none, and looking for one would go through all of them.
+    Indents DocumentIndents(bool bChildren) const {
         Indents indents;
         indents.group = FirstIndent(0).value_or(std::string(kDefaultIndentStep));
         indents.item = FirstIndent(1).value_or(indents.group + Step(indents.group, ""));
-        indents.child = FirstIndent(2).value_or(indents.item + Step(indents.item, indents.group));
+        if (bChildren) {
+            indents.child =
+                FirstIndent(2).value_or(indents.item + Step(indents.item, indents.group));
+        }
         return indents;
     }
 

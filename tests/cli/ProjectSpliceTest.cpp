@@ -440,6 +440,10 @@ TEST(ProjectSpliceTest, ValuesNamingTheNewFile) {
         {R"(x.h;SRC/shapes/shape.h;y.h)", true},
         {R"(src\**\*.h)", true},
         {R"(src\Shapes\S?ape.h)", true},
+        {R"(src\*\Shape.h)", true},  // a wildcard before the name
+        {R"(**\SHAPE.h)", true},
+        {R"(src\**)", true},
+        {R"(src\*\Circle.h)", false},
         {R"(src\Shape.h)", false},  // the name in another folder
         {R"(src\Shapes\Shape.hpp)", false},
         {R"(src\Shapes\Shape.h;)", true},
