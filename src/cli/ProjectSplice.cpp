@@ -186,7 +186,7 @@ std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const P
     std::vector<std::string_view> names;  // the keys' own, ShorterOrBefore
     for (const auto& entry : wanted) names.push_back(NameOf(entry.first));
     std::ranges::sort(names, ShorterOrBefore);
-    // A wildcard's last part takes only names, so one without "*" or "?" only its own.
+    // A value's last part has to take a new file's name; one without "*" or "?" takes only itself.
     const auto mayName = [&](std::string_view value) {
         if (!IsPlainValue(value)) return true;
         const std::string_view name = NameOf(value);
@@ -272,7 +272,7 @@ std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
         kinds.emplace_back(item.pszKind);
         inProject.try_emplace(item.pszKind);
     }
-    std::string buffer;  // one for the items' keys that their values are not plainly
+    std::string buffer;  // one for the keys of the values that are not plain
     ForEachItem(root, [&](const pugi::xml_node& existing) {
         const auto kind = inProject.find(existing.name());
         if (kind == inProject.end()) return;
