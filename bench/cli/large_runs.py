@@ -11,7 +11,8 @@ processes; time is wall time, memory the peak resident size (wait4's ru_maxrss).
     1.5 x;
   - the add step of --add-to-project on a project and filters file of 20,000 items each (the
     run with the project less the run without), against write_floor reading and writing the two
-    files plainly: within 1.5 x (the figure against replacing them safely is shown too).
+    files plainly, less its own start-up: within 1.5 x (the figure against replacing them
+    safely is shown too).
 Exits 1 when a figure is over its limit. A child's peak memory starts from its parent's, so each
 program runs under GNU time, which reports its child's, and the descriptions are written by a
 process of their own.
@@ -187,14 +188,18 @@ def add_to_project(gen, floor, runs, report):
     for path, size in zip(paths, sizes(*paths)):
         floor_argv += [path + ".floor", size]
     # The safe floor, which replaces the files through synced temporary files as the add step
-    # must, is shown beside the plain one that the limit is set against.
+    # must, is shown beside the plain one that the limit is set against. The add step is the
+    # difference of two runs, which leaves out starting and ending a process, so the floors are
+    # taken less a run of write_floor with nothing to do.
     reading = interleaved(floor_argv, [floor_argv[0], "--safe"] + floor_argv[1:], runs)
+    start_up = interleaved([floor], [floor], runs)["ours"][0]
     step = added["ours"][0] - added["floor"][0]
-    base, safe = reading["ours"][0], reading["floor"][0]
+    base, safe = reading["ours"][0] - start_up, reading["floor"][0] - start_up
     print(f"  run with the project {added['ours'][0] * 1e3:.1f} ms, without "
           f"{added['floor'][0] * 1e3:.1f} ms: the add step {step * 1e3:.1f} ms; "
           f"reading and writing the two files {base * 1e3:.1f} ms, replacing them safely "
-          f"{safe * 1e3:.1f} ms ({step / safe:.2f} x)")
+          f"{safe * 1e3:.1f} ms ({step / safe:.2f} x), a start-up of {start_up * 1e3:.1f} ms "
+          "taken off both")
     report.check(f"the add step within 1.5 x the floor ({step / base:.2f} x)", step <= 1.5 * base)
 
 

@@ -104,18 +104,32 @@ std::string FolderKey(const std::string& fileKey) {
 std::vector<std::string> ListedKeys(std::string_view list) {
     std::vector<std::string> keys;
     std::string buffer;
-    ForEachListedKey(list, buffer, [&](std::string_view key) { keys.emplace_back(key); });
+    ForEachListed(list,
+                  [&](std::string_view value) { keys.emplace_back(ValueKey(value, buffer)); });
     return keys;
 }
 
-void ForEachListedKey(std::string_view list, std::string& buffer,
-                      const std::function<void(std::string_view)>& visit) {
-    size_t nStart = 0;
-    while (nStart <= list.size()) {
-        const size_t nEnd = std::min(list.find(';', nStart), list.size());
-        visit(ValueKey(list.substr(nStart, nEnd - nStart), buffer));
-        nStart = nEnd + 1;
+bool IsPlainValue(std::string_view value) {
+    return value.find('%') == std::string_view::npos && !value.starts_with('$') &&
+           !value.starts_with('.');
+}
+
+bool PlainEquals(std::string_view text, std::string_view key) {
+    return std::ranges::equal(text, key, {},
+                              [](char ch) { return ch == '/' ? '\\' : AsciiLower(ch); });
+}
+
+// Searched by hand, as find_last_of looks each character up in the set of two.
+size_t LastSeparator(std::string_view path) {
+    for (size_t n = path.size(); n-- > 0;) {
+        if (path[n] == '\\' || path[n] == '/') return n;
     }
+    return std::string_view::npos;
+}
+
+std::string_view NameOf(std::string_view path) {
+    const size_t nSeparator = LastSeparator(path);
+    return nSeparator == std::string_view::npos ? path : path.substr(nSeparator + 1);
 }
 
 bool IsWildcard(std::string_view key) {

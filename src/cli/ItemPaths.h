@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +23,31 @@ std::string FolderKey(const std::string& fileKey);
 // The keys of the files an Include or Exclude lists, separated by ";", escapes undone.
 std::vector<std::string> ListedKeys(std::string_view list);
 
-// Calls visit with each of the list's keys in turn, as ListedKeys gives them, made in buffer as
-// ValueKey makes them.
-void ForEachListedKey(std::string_view list, std::string& buffer,
-                      const std::function<void(std::string_view)>& visit);
+// Calls visit with each of the values an Include or Exclude lists, separated by ";", in turn.
+template <typename Visit>
+void ForEachListed(std::string_view list, const Visit& visit) {
+    size_t nStart = 0;
+    while (nStart <= list.size()) {
+        const size_t nEnd = std::min(list.find(';', nStart), list.size());
+        visit(list.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+}
+
+// Whether a value's key is its own text with letter case and "/" against "\" aside: it holds no
+// "%" (an escape) and starts with neither "$" (a property) nor "." (".\"). Such a value, or a
+// part of it, is compared with a key by PlainEquals, without its key being made.
+bool IsPlainValue(std::string_view value);
+
+// Whether the text of a plain value, or a part of it, is the key: equal with letter case and
+// "/" against "\" aside.
+bool PlainEquals(std::string_view text, std::string_view key);
+
+// The offset of the last "\" or "/" in a key or a plain value; npos when it has none.
+size_t LastSeparator(std::string_view path);
+
+// The file's own name in a key or a plain value: what follows its last "\" or "/".
+std::string_view NameOf(std::string_view path);
 
 // Whether a key is a wildcard: it holds "*" or "?".
 bool IsWildcard(std::string_view key);

@@ -13,6 +13,7 @@
 
 #include "cli/ItemPaths.h"
 #include "cli/ProjectFileError.h"
+#include "framework/core/Ascii.h"
 #include "framework/core/TextEncoding.h"
 
 namespace {
@@ -148,15 +149,15 @@ pugi::xml_node LastChild(const pugi::xml_node& parent, std::string_view name) {
 }
 
 // Calls visit for every item of every item group, also those inside targets and choices.
-void ForEachItem(const pugi::xml_node& parent,
-                 const std::function<void(const pugi::xml_node&)>& visit) {
-    for (const pugi::xml_node& child : parent.children()) {
+template <typename Visit>
+void ForEachItem(const pugi::xml_node& parent, const Visit& visit) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         if (!IsNamed(child, "ItemGroup")) {
             ForEachItem(child, visit);
             continue;
         }
-        for (const pugi::xml_node& item : child.children()) {
+        for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
             if (item.type() == pugi::node_element) visit(item);
         }
     }
@@ -168,17 +169,36 @@ bool TakenByAny(const std::vector<std::string>& patterns, const std::string& fil
     });
 }
 
+// Orders names by length, then by their bytes with letter case aside, so that one name is
+// looked for among many without a key being made.
+bool ShorterOrBefore(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    return std::ranges::lexicographical_compare(a, b, {}, AsciiLower, AsciiLower);
+}
+
 // Those of the new items' files (key to kind) that items of the document name already: by
 // name in an item of any kind, or by a wildcard of an item of their kind that its Exclude does
-// not take back. Only the new files are kept, as a project may hold thousands.
+// not take back. Only the new files are kept, as a project may hold thousands; and a plain
+// value whose own name is none of theirs is passed over without its key being made.
 std::set<std::string> AlreadyNamed(const pugi::xml_node& root, std::span<const ProjectItem> items) {
     std::map<std::string, std::string_view, std::less<>> wanted;
     for (const ProjectItem& item : items) wanted.emplace(FileKey(item.strInclude), item.pszKind);
+    std::vector<std::string_view> names;  // the keys' own, ShorterOrBefore
+    for (const auto& entry : wanted) names.push_back(NameOf(entry.first));
+    std::ranges::sort(names, ShorterOrBefore);
+    // A value's last part has to take a new file's name; one without "*" or "?" takes only itself.
+    const auto mayName = [&](std::string_view value) {
+        if (!IsPlainValue(value)) return true;
+        const std::string_view name = NameOf(value);
+        return IsWildcard(name) || std::ranges::binary_search(names, name, ShorterOrBefore);
+    };
     std::set<std::string> named;
     std::string buffer;  // one for all the items' keys
     ForEachItem(root, [&](const pugi::xml_node& item) {
         std::optional<std::vector<std::string>> excluded;  // read for a wildcard only
-        ForEachListedKey(item.attribute("Include").value(), buffer, [&](std::string_view key) {
+        ForEachListed(item.attribute("Include").value(), [&](std::string_view value) {
+            if (!mayName(value)) return;
+            const std::string_view key = ValueKey(value, buffer);
             if (!IsWildcard(key)) {
                 if (const auto it = wanted.find(key); it != wanted.end()) named.insert(it->first);
                 return;
@@ -244,23 +264,29 @@ std::string FilterForExtension(const pugi::xml_node& root, const std::string& fi
 std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
                                        std::span<const ProjectItem> items) {
     std::vector<std::string> folders;
+    std::vector<std::string_view> kinds;
     std::vector<FilterTally> inFolder(items.size());
     std::map<std::string_view, FilterTally> inProject;  // by kind
     for (const ProjectItem& item : items) {
         folders.push_back(FolderKey(FileKey(item.strInclude)));
+        kinds.emplace_back(item.pszKind);
         inProject.try_emplace(item.pszKind);
     }
-    std::string buffer;  // one for all the items' keys
+    std::string buffer;  // one for the keys of the values that are not plain
     ForEachItem(root, [&](const pugi::xml_node& existing) {
         const auto kind = inProject.find(existing.name());
         if (kind == inProject.end()) return;
         const std::string_view filter = existing.child_value("Filter");
         kind->second.Count(filter);
-        const std::string_view fileKey = ValueKey(existing.attribute("Include").value(), buffer);
-        const std::string_view folder =
-            fileKey.substr(0, std::min(fileKey.rfind('\\'), fileKey.size()));
+        const std::string_view include = existing.attribute("Include").value();
+        const bool bPlain = IsPlainValue(include);
+        const std::string_view path = bPlain ? include : ValueKey(include, buffer);
+        const std::string_view folder = path.substr(0, std::min(LastSeparator(path), path.size()));
         for (size_t i = 0; i < items.size(); ++i) {
-            if (items[i].pszKind == kind->first && folders[i] == folder) inFolder[i].Count(filter);
+            if (kinds[i] == kind->first &&
+                (bPlain ? PlainEquals(folder, folders[i]) : folder == folders[i])) {
+                inFolder[i].Count(filter);
+            }
         }
     });
     std::vector<std::string> filters;
@@ -326,11 +352,11 @@ public:
                 "not an MSBuild project: the root is not a Project element in the MSBuild "
                 "namespace or in none");
         }
-        m_indents = DocumentIndents();
     }
 
     // The text with the items added; once.
     std::string WithItems(std::span<const ProjectItem> items, bool bFilters) {
+        m_indents = DocumentIndents(bFilters);
         std::set<std::string> named = AlreadyNamed(m_root, items);
         const std::vector<std::string> filters =
             bFilters ? ChooseFilters(m_root, items) : std::vector<std::string>(items.size());
@@ -370,21 +396,23 @@ private:
 
     // The indentation of the first element of the depth that stands on its own line.
     std::optional<std::string> FirstIndent(int nDepth) const {
-        std::optional<std::string> indent;
-        const std::function<void(const pugi::xml_node&, int)> search =
-            [&](const pugi::xml_node& parent, int nLevel) {
-                for (const pugi::xml_node& child : parent.children()) {
-                    if (indent) return;
-                    if (child.type() != pugi::node_element) continue;
-                    if (nLevel == nDepth) {
-                        indent = IndentOf(child);
-                    } else if (IsNamed(child, "ItemGroup") || nLevel > 0) {
-                        search(child, nLevel + 1);
-                    }
-                }
-            };
-        search(m_root, 0);
-        return indent;
+        return FirstIndent(m_root, 0, nDepth);
+    }
+
+    // The same below parent, which is at nLevel: only item groups are looked into at the top.
+    std::optional<std::string> FirstIndent(const pugi::xml_node& parent, int nLevel,
+                                           int nDepth) const {
+        for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) continue;
+            std::optional<std::string> indent;
+            if (nLevel == nDepth) {
+                indent = IndentOf(child);
+            } else if (IsNamed(child, "ItemGroup") || nLevel > 0) {
+                indent = FirstIndent(child, nLevel + 1, nDepth);
+            }
+            if (indent) return indent;
+        }
+        return std::nullopt;
     }
 
     static std::string Step(const std::string& inner, const std::string& outer) {
@@ -393,11 +421,16 @@ private:
         return step.empty() ? std::string(kDefaultIndentStep) : step;
     }
 
-    Indents DocumentIndents() const {
+    // The children's indentation only for items that get children (a filter): a project's items
+    // have none, and looking for one would go through all of them.
+    Indents DocumentIndents(bool bChildren) const {
         Indents indents;
         indents.group = FirstIndent(0).value_or(std::string(kDefaultIndentStep));
         indents.item = FirstIndent(1).value_or(indents.group + Step(indents.group, ""));
-        indents.child = FirstIndent(2).value_or(indents.item + Step(indents.item, indents.group));
+        if (bChildren) {
+            indents.child =
+                FirstIndent(2).value_or(indents.item + Step(indents.item, indents.group));
+        }
         return indents;
     }
 

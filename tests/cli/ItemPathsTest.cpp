@@ -31,6 +31,57 @@ TEST(ItemPathsTest, EscapesInValues) {
     }
 }
 
+// A plain value is compared as its own text; every other one needs its key made, and each
+// plain one's key is its text with letter case and slashes aside.
+TEST(ItemPathsTest, PlainValuesAreTheirOwnKeys) {
+    const struct {
+        const char* pszValue;
+        bool bPlain;
+    } cases[] = {
+        {"src\\Shape.h", true},
+        {"SRC/shape.H", true},
+        {"src\\*.h", true},
+        {" $(ProjectDir)a.h", true},  // a property only at the start
+        {"a%2eh", false},
+        {"src%5cShape.h", false},
+        {"$(ProjectDir)a.h", false},
+        {"$(SolutionDir)a.h", false},
+        {".\\a.h", false},
+        {"./a.h", false},
+        {"..\\a.h", false},
+    };
+    std::string buffer;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsPlainValue(c.pszValue), c.bPlain) << c.pszValue;
+        if (c.bPlain) {
+            EXPECT_TRUE(PlainEquals(c.pszValue, ValueKey(c.pszValue, buffer))) << c.pszValue;
+        }
+    }
+    EXPECT_TRUE(PlainEquals("SRC/Shapes", "src\\shapes"));
+    EXPECT_FALSE(PlainEquals("src\\shape", "src\\shapes"));
+    EXPECT_FALSE(PlainEquals("src\\", "src"));
+    EXPECT_FALSE(PlainEquals("src\\", "src/"));  // a key holds no "/"
+}
+
+TEST(ItemPathsTest, NamesAndSeparators) {
+    const struct {
+        const char* pszPath;
+        const char* pszName;
+        size_t nSeparator;
+    } cases[] = {
+        {"src\\Shapes\\Shape.h", "Shape.h", 10},
+        {"src/Shapes\\Shape.h", "Shape.h", 10},
+        {"src\\Shapes/Shape.h", "Shape.h", 10},
+        {"Shape.h", "Shape.h", std::string_view::npos},
+        {"src\\", "", 3},
+        {"", "", std::string_view::npos},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameOf(c.pszPath), c.pszName) << c.pszPath;
+        EXPECT_EQ(LastSeparator(c.pszPath), c.nSeparator) << c.pszPath;
+    }
+}
+
 TEST(ItemPathsTest, Wildcards) {
     const struct {
         const char* pszPattern;

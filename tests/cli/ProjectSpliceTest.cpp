@@ -420,6 +420,85 @@ TEST(ProjectSpliceTest, AnItemNamingTheSameFileCountsAsThere) {
     EXPECT_EQ(AddProjectItems(listed, {{{"ClInclude", "sub/b.h"}}}), listed);
 }
 
+// Every way an item's value may name a new file, some of which only its key shows, and names
+// close to it that are other files.
+TEST(ProjectSpliceTest, ValuesNamingTheNewFile) {
+    const struct {
+        const char* pszValue;
+        bool bNames;
+    } cases[] = {
+        {R"(src\Shapes\Shape.h)", true},
+        {R"(SRC\SHAPES\SHAPE.H)", true},
+        {R"(src/Shapes/Shape.h)", true},
+        {R"(src\Shapes\Sh%61pe.h)", true},  // an escape in the name
+        {R"(src\Shapes%5cShape.h)", true},  // an escaped separator
+        {R"(src\Shapes\Shape%2eh)", true},  // an escape that makes the name
+        {R"(.\src\Shapes\Shape.h)", true},
+        {R"($(ProjectDir)src\Shapes\Shape.h)", true},
+        {R"($(MSBuildProjectDirectory)\src/Shapes/Shape.h)", true},
+        {R"(x.h;src\Shapes\Shape.h)", true},
+        {R"(x.h;SRC/shapes/shape.h;y.h)", true},
+        {R"(src\**\*.h)", true},
+        {R"(src\Shapes\S?ape.h)", true},
+        {R"(src\*\Shape.h)", true},  // a wildcard before the name
+        {R"(**\SHAPE.h)", true},
+        {R"(src\**)", true},
+        {R"(src\*\Circle.h)", false},
+        {R"(src\Shape.h)", false},  // the name in another folder
+        {R"(src\Shapes\Shape.hpp)", false},
+        {R"(src\Shapes\Shape.h;)", true},
+        {R"(src\Shapes\Shape.h.bak;x.h)", false},
+        {R"($(SolutionDir)src\Shapes\Shape.h)", false},
+    };
+    const std::vector<ProjectItem> items = {{"ClInclude", "src\\Shapes\\Shape.h"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue);
+        const std::string project =
+            "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+            "  <ItemGroup>\n    <ClInclude Include=\""s +
+            c.pszValue + "\" />\n  </ItemGroup>\n</Project>\n";
+        EXPECT_EQ(AddProjectItems(project, items) == project, c.bNames);
+    }
+}
+
+// The filter of a new file's folder is the one its other files use, however their values name
+// that folder; the project's other files use another filter.
+TEST(ProjectSpliceTest, ValuesNamingTheNewFilesFolder) {
+    const struct {
+        const char* pszValue;
+        bool bInFolder;
+    } cases[] = {
+        {R"(src\Shapes\Circle.cpp)", true},
+        {R"(SRC/shapes/Circle.cpp)", true},
+        {R"(.\src\Shapes\Circle.cpp)", true},
+        {R"($(ProjectDir)src\Shapes\Circle.cpp)", true},
+        {R"(src%5cShapes\Circle.cpp)", true},
+        {R"(src\Shapes%5cCircle.cpp)", true},  // the folder shown only by the escape
+        {R"(src\Shape%73\Circle.cpp)", true},
+        {R"(src\ShapesX\Circle.cpp)", false},
+        {R"(src\Shapes)", false},
+        {R"(Shapes\Circle.cpp)", false},
+        {R"($(SolutionDir)src\Shapes\Circle.cpp)", false},
+    };
+    const std::vector<ProjectItem> items = {{"ClCompile", "src\\Shapes\\Square.cpp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue);
+        const std::string filters =
+            "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+            "  <ItemGroup>\n"
+            "    <ClCompile Include=\"a.cpp\">\n      <Filter>Other</Filter>\n    </ClCompile>\n"
+            "    <ClCompile Include=\"b.cpp\">\n      <Filter>Other</Filter>\n    </ClCompile>\n"
+            "    <ClCompile Include=\""s +
+            c.pszValue +
+            "\">\n      <Filter>Shapes</Filter>\n    </ClCompile>\n"
+            "  </ItemGroup>\n</Project>\n";
+        const std::string added = AddFilterItems(filters, items);
+        EXPECT_NE(added.find("Square.cpp\">\n      <Filter>"s + (c.bInFolder ? "Shapes" : "Other")),
+                  std::string::npos)
+            << added;
+    }
+}
+
 // Items that name the new files otherwise than by their paths.
 TEST(ProjectSpliceTest, PropertiesAndWildcardsNameTheFilesToo) {
     const struct {
