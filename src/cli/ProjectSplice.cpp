@@ -281,7 +281,9 @@ std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
         const std::string_view include = existing.attribute("Include").value();
         const bool bPlain = IsPlainValue(include);
         const std::string_view path = bPlain ? include : ValueKey(include, buffer);
-        const std::string_view folder = path.substr(0, std::min(LastSeparator(path), path.size()));
+        const size_t nSeparator = LastSeparator(path);  // none: the project's own folder
+        const std::string_view folder =
+            nSeparator == std::string_view::npos ? std::string_view() : path.substr(0, nSeparator);
         for (size_t i = 0; i < items.size(); ++i) {
             if (kinds[i] == kind->first &&
                 (bPlain ? PlainEquals(folder, folders[i]) : folder == folders[i])) {

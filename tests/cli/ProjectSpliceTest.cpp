@@ -499,6 +499,39 @@ TEST(ProjectSpliceTest, ValuesNamingTheNewFilesFolder) {
     }
 }
 
+// A file in the project's own folder takes the filter of the other files there, however their
+// values name them, as a file in any other folder does.
+TEST(ProjectSpliceTest, AFileInTheProjectsFolderTakesItsNeighboursFilter) {
+    const struct {
+        const char* pszValue;  // the one file beside the new one
+        const char* pszNewFile;
+        const char* pszFilter;
+    } cases[] = {
+        {"a.cpp", "Shape.cpp", "Root"},
+        {R"(.\a.cpp)", "Shape.cpp", "Root"},
+        {"$(ProjectDir)a.cpp", "Shape.cpp", "Root"},
+        {"a%2Ecpp", "Shape.cpp", "Root"},
+        {"a.cpp", R"(x\Shape.cpp)", "Other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue);
+        const std::string filters =
+            "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+            "  <ItemGroup>\n"
+            "    <ClCompile Include=\""s +
+            c.pszValue +
+            "\">\n      <Filter>Root</Filter>\n    </ClCompile>\n"
+            "    <ClCompile Include=\"x\\b.cpp\">\n      <Filter>Other</Filter>\n    </ClCompile>\n"
+            "    <ClCompile Include=\"x\\d.cpp\">\n      <Filter>Other</Filter>\n    </ClCompile>\n"
+            "  </ItemGroup>\n</Project>\n";
+        const std::vector<ProjectItem> items = {{"ClCompile", c.pszNewFile}};
+        const std::string added = AddFilterItems(filters, items);
+        EXPECT_NE(added.find("Shape.cpp\">\n      <Filter>"s + c.pszFilter + "<"),
+                  std::string::npos)
+            << added;
+    }
+}
+
 // Items that name the new files otherwise than by their paths.
 TEST(ProjectSpliceTest, PropertiesAndWildcardsNameTheFilesToo) {
     const struct {
