@@ -11,12 +11,17 @@
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
 #include "generation/CppNames.h"
+#include "generation/MemberTexts.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
 #include "generation/TemplateFileNames.h"
 #include "resources/ResourceIds.h"
 
 namespace {
+
+// More than the composers write around the member texts and the templates: the declarations
+// and bodies of a class, its namespace lines and macros.
+constexpr size_t kFixedRoom = 16384;
 
 // Shows the message of a name that is no class name; TRUE when the name is one.
 // REQUIRES: the name is not empty (the run has a message of its own for that).
@@ -106,6 +111,11 @@ void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
     CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc, strHText, strCppText);
 
+    const MemberTextsRoom room = RoomForMemberTexts(desc);
+    hFile.m_strText.Preallocate(hFile.m_strText.view().size() + strHText.view().size() +
+                                kFixedRoom + room.nHeader);
+    cppFile.m_strText.Preallocate(cppFile.m_strText.view().size() + strCppText.view().size() +
+                                  kFixedRoom + room.nImplementation);
     hFile.m_strText += strHText + "\r\n";
     ComposeHeader(desc, hFile);
     cppFile.m_strText += strCppText;

@@ -52,6 +52,10 @@ public:
     char* GetBuffer(int nMinBufLength);
     void ReleaseBuffer(int nNewLength);
 
+    // Makes room for nLength bytes in all, so that appending up to them copies nothing; the
+    // text stays as it is.
+    void Preallocate(size_t nLength) { m_text.reserve(nLength); }
+
     // Replaces the text with string nID of the string table. Returns FALSE, leaving the
     // text unchanged, when no text has that number.
     BOOL LoadString(UINT nID);
