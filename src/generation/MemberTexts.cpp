@@ -194,9 +194,9 @@ MemberTextsRoom RoomForMemberTexts(const ClassDescription& desc) {
         const size_t nName = member.m_strName.view().size();
         const size_t nTypePart = nWords + member.m_strType.view().size() + kDeclarationMarks;
         room.nHeader += nTypePart + nName;
-        // A name appears at most five times there, an initialiser twice.
-        room.nImplementation += nTypePart + nClass + 5 * nName +
-                                2 * member.m_strInit.view().size() + kImplementationMarks;
+        // A name appears at most five times there, an initialiser once.
+        room.nImplementation +=
+            nTypePart + nClass + 5 * nName + member.m_strInit.view().size() + kImplementationMarks;
     }
     return room;
 }
