@@ -83,10 +83,10 @@ TEST(MemberTextsTest, RoomForMemberTextsHoldsEveryKindOfMember) {
                 const MemberTextsRoom room = RoomForMemberTexts(desc);
                 const size_t nHeader = MemberDeclarations(desc, kProtectionPublic).view().size();
                 const size_t nRules = bStatic ? 2 * std::string_view(kRule77).size() : 0;
-                const size_t nImplementation =
-                    StaticDefinitions(desc).view().size() - nRules +
-                    DefaultCtorInits(desc).view().size() + CopyCtorInits(desc).view().size() +
-                    Assignments(desc).view().size();
+                const size_t nImplementation = StaticDefinitions(desc).view().size() - nRules +
+                                               DefaultCtorInits(desc).view().size() +
+                                               CopyCtorInits(desc).view().size() +
+                                               Assignments(desc).view().size();
                 EXPECT_GE(room.nHeader, nHeader) << c.pszDeclaration << " static " << bStatic;
                 EXPECT_GE(room.nImplementation, nImplementation)
                     << c.pszDeclaration << " static " << bStatic << " init " << pszInit;
