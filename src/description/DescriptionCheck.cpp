@@ -1,6 +1,7 @@
 #include "description/DescriptionCheck.h"
 
 #include <bit>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -68,14 +69,15 @@ public:
         const auto nAhead = static_cast<size_t>(nIndex) + kLookAhead;
         if (nAhead < m_hashes.size()) __builtin_prefetch(&m_slots[m_hashes[nAhead] & mask]);
         const size_t hash = m_hashes[static_cast<size_t>(nIndex)];
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
         const std::string_view name = m_members[nIndex].m_strName.view();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.nIndex < 0) {
-                slot = {hash, nIndex};
+                slot = {tag, nIndex};
                 return -1;
             }
-            if (slot.hash == hash && m_members[slot.nIndex].m_strName.view() == name) {
+            if (slot.tag == tag && m_members[slot.nIndex].m_strName.view() == name) {
                 return slot.nIndex;
             }
         }
@@ -84,8 +86,10 @@ public:
 private:
     static constexpr size_t kLookAhead = 16;
 
+    // The hash's high half, which its place in the table does not tell, compared before the
+    // names are.
     struct Slot {
-        size_t hash = 0;
+        std::uint32_t tag = 0;
         int nIndex = -1;
     };
     const CMembersList& m_members;
