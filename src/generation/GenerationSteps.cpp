@@ -23,6 +23,13 @@ namespace {
 // and bodies of a class, its namespace lines and macros.
 constexpr size_t kFixedRoom = 16384;
 
+// Room for nMore bytes after the text's own, in large pages where the system has them.
+void GiveRoom(CString& text, size_t nMore) {
+    text.Preallocate(text.view().size() + nMore);
+    const char* pText = text.GetString();
+    Platform::PreferLargePages(pText, pText + text.view().size() + nMore);
+}
+
 // Shows the message of a name that is no class name; TRUE when the name is one.
 // REQUIRES: the name is not empty (the run has a message of its own for that).
 BOOL CheckClassName(const CString& strName) {
@@ -112,10 +119,8 @@ void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
     FillHeaderTexts(desc, strHText, strCppText);
 
     const MemberTextsRoom room = RoomForMemberTexts(desc);
-    hFile.m_strText.Preallocate(hFile.m_strText.view().size() + strHText.view().size() +
-                                kFixedRoom + room.nHeader);
-    cppFile.m_strText.Preallocate(cppFile.m_strText.view().size() + strCppText.view().size() +
-                                  kFixedRoom + room.nImplementation);
+    GiveRoom(hFile.m_strText, strHText.view().size() + kFixedRoom + room.nHeader);
+    GiveRoom(cppFile.m_strText, strCppText.view().size() + kFixedRoom + room.nImplementation);
     hFile.m_strText += strHText + "\r\n";
     ComposeHeader(desc, hFile);
     cppFile.m_strText += strCppText;
