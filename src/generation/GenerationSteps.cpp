@@ -19,8 +19,9 @@
 
 namespace {
 
-// More than the composers write around the member texts and the templates: the declarations
-// and bodies of a class, its namespace lines and macros.
+// As a rule more than the composers write around the member texts and the templates: the
+// declarations and bodies of a class, its namespace lines and macros. A text that needs more
+// only grows.
 constexpr size_t kFixedRoom = 16384;
 
 // Room for nMore bytes after the text's own, in large pages where the system has them.
