@@ -24,8 +24,14 @@ namespace {
 // only grows.
 constexpr size_t kFixedRoom = 16384;
 
+// Only a text of many members is given its room first: a small one grows in a few steps, and
+// room given to each of a batch's thousands of small texts would be left between them in the
+// heap, which would grow with every class.
+constexpr size_t kLeastRoomGiven = size_t{64} << 10;
+
 // Room for nMore bytes after the text's own, in large pages where the system has them.
 void GiveRoom(CString& text, size_t nMore) {
+    if (nMore < kLeastRoomGiven) return;
     text.Preallocate(text.view().size() + nMore);
     const char* pText = text.GetString();
     Platform::PreferLargePages(pText, pText + text.view().size() + nMore);
