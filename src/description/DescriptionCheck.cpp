@@ -1,6 +1,7 @@
 #include "description/DescriptionCheck.h"
 
 #include <bit>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -50,36 +51,50 @@ void CheckSchema(const ClassDescription& desc) {
 
 // The members' names seen so far, as an open table of their indices by the names' hashes: a
 // class may have hundreds of thousands of members, and a node per name would cost several
-// times the memory and the time.
+// times the memory and the time. The names are hashed first, in order, so that the slot of a
+// name some places on can be fetched into the cache while this one is looked up.
 class NamesSeen {
 public:
     explicit NamesSeen(const CMembersList& members)
-        : m_members(members), m_slots(std::bit_ceil(2 * static_cast<size_t>(members.GetSize()))) {}
+        : m_members(members), m_slots(std::bit_ceil(2 * static_cast<size_t>(members.GetSize()))) {
+        m_hashes.reserve(static_cast<size_t>(members.GetSize()));
+        for (int i = 0; i < members.GetSize(); ++i) {
+            m_hashes.push_back(std::hash<std::string_view>{}(members[i].m_strName.view()));
+        }
+    }
 
     // The index of an earlier member with the name of member nIndex; else -1, the name noted.
     int EarlierWithName(int nIndex) {
-        const std::string_view name = m_members[nIndex].m_strName.view();
-        const size_t hash = std::hash<std::string_view>{}(name);
         const size_t mask = m_slots.size() - 1;
+        const auto nAhead = static_cast<size_t>(nIndex) + kLookAhead;
+        if (nAhead < m_hashes.size()) __builtin_prefetch(&m_slots[m_hashes[nAhead] & mask]);
+        const size_t hash = m_hashes[static_cast<size_t>(nIndex)];
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::string_view name = m_members[nIndex].m_strName.view();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.nIndex < 0) {
-                slot = {hash, nIndex};
+                slot = {tag, nIndex};
                 return -1;
             }
-            if (slot.hash == hash && m_members[slot.nIndex].m_strName.view() == name) {
+            if (slot.tag == tag && m_members[slot.nIndex].m_strName.view() == name) {
                 return slot.nIndex;
             }
         }
     }
 
 private:
+    static constexpr size_t kLookAhead = 16;
+
+    // The hash's high half, which its place in the table does not tell, compared before the
+    // names are.
     struct Slot {
-        size_t hash = 0;
+        std::uint32_t tag = 0;
         int nIndex = -1;
     };
     const CMembersList& m_members;
-    std::vector<Slot> m_slots;  // a power of two, at most half of them used
+    std::vector<size_t> m_hashes;  // of each member's name
+    std::vector<Slot> m_slots;     // a power of two, at most half of them used
 };
 
 // In one pass, as a class may have many thousands of members.

@@ -192,7 +192,8 @@ struct DescriptionEvents::Frame {
             [&](auto* pRecord) {
                 const auto& field = FieldsOf(pRecord)[static_cast<size_t>(keys.Current())];
                 std::string problem = ReadField(field, value, *pRecord);
-                return problem.empty() ? problem : Place() + "." + field.pszKey + ": " + problem;
+                if (!problem.empty()) problem = Place() + "." + field.pszKey + ": " + problem;
+                return problem;
             },
             record);
     }
@@ -254,10 +255,10 @@ void DescriptionEvents::OnEnd() {
         --m_nSkipDepth;
         return;
     }
-    Frame closed = std::move(m_frames.back());
-    m_frames.pop_back();
+    Frame& closed = m_frames.back();
     std::string fault =
         closed.kind == Frame::Kind::kMembers ? std::move(closed.firstFault) : closed.keys.First();
+    m_frames.pop_back();
     if (m_frames.empty()) {
         m_fault = std::move(fault);
     } else if (m_frames.back().kind == Frame::Kind::kMembers) {

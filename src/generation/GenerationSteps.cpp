@@ -11,12 +11,31 @@
 #include "generation/CGenFile.h"
 #include "generation/Composition.h"
 #include "generation/CppNames.h"
+#include "generation/MemberTexts.h"
 #include "generation/PlaceholderValues.h"
 #include "generation/ReplacePlaceholder.h"
 #include "generation/TemplateFileNames.h"
 #include "resources/ResourceIds.h"
 
 namespace {
+
+// As a rule more than the composers write around the member texts and the templates: the
+// declarations and bodies of a class, its namespace lines and macros. A text that needs more
+// only grows.
+constexpr size_t kFixedRoom = 16384;
+
+// Only a text of many members is given its room first: a small one grows in a few steps, and
+// room given to each of a batch's thousands of small texts would be left between them in the
+// heap, which would grow with every class.
+constexpr size_t kLeastRoomGiven = size_t{64} << 10;
+
+// Room for nMore bytes after the text's own, in large pages where the system has them.
+void GiveRoom(CString& text, size_t nMore) {
+    if (nMore < kLeastRoomGiven) return;
+    text.Preallocate(text.view().size() + nMore);
+    const char* pText = text.GetString();
+    Platform::PreferLargePages(pText, pText + text.view().size() + nMore);
+}
 
 // Shows the message of a name that is no class name; TRUE when the name is one.
 // REQUIRES: the name is not empty (the run has a message of its own for that).
@@ -106,6 +125,9 @@ void ComposeTexts(const ClassDescription& desc, const CString& strHFileHeader,
     CString strCppText = CString(kBanner) + strCppFileHeader;
     FillHeaderTexts(desc, strHText, strCppText);
 
+    const MemberTextsRoom room = RoomForMemberTexts(desc);
+    GiveRoom(hFile.m_strText, strHText.view().size() + kFixedRoom + room.nHeader);
+    GiveRoom(cppFile.m_strText, strCppText.view().size() + kFixedRoom + room.nImplementation);
     hFile.m_strText += strHText + "\r\n";
     ComposeHeader(desc, hFile);
     cppFile.m_strText += strCppText;

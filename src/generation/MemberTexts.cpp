@@ -16,6 +16,10 @@ constexpr const char* kInitListLeadIn = "\t\t:\t";
 constexpr const char* kInitSeparator = ",\r\n\t\t\t";
 constexpr const char* kInitListEnd = "\r\n";
 constexpr const char* kDefaultCtorInit = "<MemberName> (<MemberInit>)";
+// The bytes around a member's texts: of a declaration, and of its static definition or its
+// three list entries.
+constexpr size_t kDeclarationMarks = 8;
+constexpr size_t kImplementationMarks = 40;
 
 // Each word is read from the string table once, not once per member.
 const CString& ConstWord() {
@@ -179,4 +183,20 @@ void AppendAssignments(CString& text, const ClassDescription& desc) {
         text += member.m_strName;
         text += ";\r\n";
     }
+}
+
+MemberTextsRoom RoomForMemberTexts(const ClassDescription& desc) {
+    const size_t nWords = StaticWord().view().size() + 2 * ConstWord().view().size();
+    const size_t nClass = desc.m_spec.m_strClassName.view().size();
+    MemberTextsRoom room;
+    for (int i = 0; i < desc.m_members.GetSize(); ++i) {
+        const DataMember& member = desc.m_members[i];
+        const size_t nName = member.m_strName.view().size();
+        const size_t nTypePart = nWords + member.m_strType.view().size() + kDeclarationMarks;
+        room.nHeader += nTypePart + nName;
+        // A name appears at most five times there, an initialiser once.
+        room.nImplementation +=
+            nTypePart + nClass + 5 * nName + member.m_strInit.view().size() + kImplementationMarks;
+    }
+    return room;
 }

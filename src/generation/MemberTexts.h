@@ -14,3 +14,12 @@ void AppendAssignments(CString& text, const ClassDescription& desc);
 
 // The definitions of the static members between two rules; empty without one.
 CString StaticDefinitions(const ClassDescription& desc);
+
+// Room for what the texts above add to the header and to the implementation (the static
+// definitions without their rules), so that a text given it first takes a class of many members
+// without being copied as it grows: at least their bytes, unless a name holds "<MemberInit>".
+struct MemberTextsRoom {
+    size_t nHeader = 0;
+    size_t nImplementation = 0;
+};
+MemberTextsRoom RoomForMemberTexts(const ClassDescription& desc);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "description/DescriptionCheck.h"
 #include "description/DescriptionReader.h"
@@ -124,6 +125,39 @@ TEST(DescriptionCheckTest, MembersAsTheMemberEditorTakesThem) {
         desc.m_members.AddCopy(
             MakeMember(c.pszName, c.pszType, kKindData, kProtectionPrivate, FALSE, FALSE, "0"));
         EXPECT_EQ(Verdict(desc), c.strVerdict) << c.pszName << " " << c.pszType;
+    }
+}
+
+// Among thousands of names, each found or told apart however far back its twin is, and the
+// first member that repeats one is the one named.
+TEST(DescriptionCheckTest, DuplicateAmongManyMembersIsFoundWhereverItsFirstIs) {
+    const struct {
+        std::vector<const char*> repeated;
+        std::string strVerdict;
+    } cases[] = {
+        {{}, "accepted"},
+        {{"m_n4999"},
+         "members[5000].name: \"m_n4999\" is the name of members[4999] too: " +
+             std::string(kDuplicate)},
+        {{"m_n17", "m_n3"},
+         "members[5000].name: \"m_n17\" is the name of members[17] too: " +
+             std::string(kDuplicate)},
+        {{"m_n5000", "m_n0"},
+         "members[5001].name: \"m_n0\" is the name of members[0] too: " + std::string(kDuplicate)},
+    };
+    for (const auto& c : cases) {
+        ClassDescription desc = Valid();
+        desc.m_members.DeleteAll();
+        for (int i = 0; i < 5000; ++i) {
+            const std::string strName = "m_n" + std::to_string(i);
+            desc.m_members.AddCopy(MakeMember(strName.c_str(), "int", kKindData, kProtectionPrivate,
+                                              FALSE, FALSE, ""));
+        }
+        for (const char* pszName : c.repeated) {
+            desc.m_members.AddCopy(
+                MakeMember(pszName, "int", kKindData, kProtectionPrivate, FALSE, FALSE, ""));
+        }
+        EXPECT_EQ(Verdict(desc), c.strVerdict);
     }
 }
 

@@ -69,6 +69,32 @@ TEST(MemberTextsTest, DeclarationOfEveryKindAndConstFlag) {
     }
 }
 
+// The room is given once, before the texts are composed: each kind of member alone must fit,
+// with texts long enough that the room's part for each shows.
+TEST(MemberTextsTest, RoomForMemberTextsHoldsEveryKindOfMember) {
+    const std::string strName = "m_" + std::string(40, 'x');
+    const std::string strInit = "Create(" + std::string(100, '1') + ")";
+    for (const TypePartCase& c : kTypePartCases) {
+        for (const BOOL bStatic : {FALSE, TRUE}) {
+            for (const char* pszInit : {"", strInit.c_str()}) {
+                const ClassDescription desc =
+                    WithMember(MakeMember(strName.c_str(), "CArray<int, int>", c.nKind,
+                                          kProtectionPublic, c.bConst, bStatic, pszInit));
+                const MemberTextsRoom room = RoomForMemberTexts(desc);
+                const size_t nHeader = MemberDeclarations(desc, kProtectionPublic).view().size();
+                const size_t nRules = bStatic ? 2 * std::string_view(kRule77).size() : 0;
+                const size_t nImplementation = StaticDefinitions(desc).view().size() - nRules +
+                                               DefaultCtorInits(desc).view().size() +
+                                               CopyCtorInits(desc).view().size() +
+                                               Assignments(desc).view().size();
+                EXPECT_GE(room.nHeader, nHeader) << c.pszDeclaration << " static " << bStatic;
+                EXPECT_GE(room.nImplementation, nImplementation)
+                    << c.pszDeclaration << " static " << bStatic << " init " << pszInit;
+            }
+        }
+    }
+}
+
 TEST(MemberTextsTest, StaticDefinitionHasTheClassScopeAndTheInitialiserWhenThereIsOne) {
     const ClassDescription title = WithMember(
         MakeMember("m_cpszTitle", "char", kKindConstPointer, kProtectionPublic, FALSE, TRUE, ""));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/CFileException.h"
+#include "framework/core/Platform.h"
 
 CFile::CFile(const CString& strPath, Accept accept, std::uint64_t nLimit) : m_strPath(strPath) {
     try {
@@ -48,6 +49,17 @@ size_t CFile::Read(void* pBuffer, size_t nCount) {
     }
     m_nPosition += nRead;
     return nRead;
+}
+
+// The block is hinted before anything is written into it, when its faults are still to come.
+std::string CFile::ReadToEnd(size_t nSpareCapacity) {
+    const auto nLength = static_cast<size_t>(m_nLength - m_nPosition);
+    std::string bytes;
+    bytes.reserve(nLength + nSpareCapacity);
+    Platform::PreferLargePages(bytes.data(), bytes.data() + bytes.capacity());
+    bytes.resize(nLength);
+    bytes.resize(Read(bytes.data(), bytes.size()));
+    return bytes;
 }
 
 void CFile::Fail(int nOsError) const { throw CFileException(m_strPath, nOsError); }

@@ -35,14 +35,7 @@ public:
     // The bytes from the current position to the length the file had when it was opened, in
     // a string with room for nSpareCapacity more (for a parser that reads ahead). The same on
     // every platform, over Read.
-    std::string ReadToEnd(size_t nSpareCapacity = 0) {
-        const auto nLength = static_cast<size_t>(m_nLength - m_nPosition);
-        std::string bytes;
-        bytes.reserve(nLength + nSpareCapacity);
-        bytes.resize(nLength);
-        bytes.resize(Read(bytes.data(), bytes.size()));
-        return bytes;
-    }
+    std::string ReadToEnd(size_t nSpareCapacity = 0);
 
     // The file's length when it was opened, and how far it has been read.
     std::uint64_t GetLength() const { return m_nLength; }

@@ -51,21 +51,6 @@ int CString::Find(const char* pszSub, int nStart) const {
 
 int CString::ReverseFind(char ch) const { return ToPosition(m_text.rfind(ch)); }
 
-CString& CString::operator+=(const CString& other) {
-    m_text += other.m_text;
-    return *this;
-}
-
-CString& CString::operator+=(const char* psz) {
-    if (psz) m_text += psz;
-    return *this;
-}
-
-CString& CString::operator+=(char ch) {
-    m_text += ch;
-    return *this;
-}
-
 char* CString::GetBuffer(int nMinBufLength) {
     if (nMinBufLength > GetLength()) m_text.resize(static_cast<size_t>(nMinBufLength));
     return m_text.data();

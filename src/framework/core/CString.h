@@ -42,15 +42,30 @@ public:
     // Byte comparison: negative, 0 or positive.
     int Compare(const CString& other) const { return m_text.compare(other.m_text); }
 
-    CString& operator+=(const CString& other);
-    CString& operator+=(const char* psz);
-    CString& operator+=(char ch);
+    // Inline, so that a long text composed of many short pieces pays no call for each and a
+    // literal's length is known where it is compiled.
+    CString& operator+=(const CString& other) {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const char* psz) {
+        if (psz) m_text += psz;
+        return *this;
+    }
+    CString& operator+=(char ch) {
+        m_text += ch;
+        return *this;
+    }
 
     // In-place editing, as with the platform's buffer functions. GetBuffer makes the text at
     // least nMinBufLength bytes long (added bytes are NUL) and returns its first byte, valid
     // until the string next changes; ReleaseBuffer then sets the length to nNewLength bytes.
     char* GetBuffer(int nMinBufLength);
     void ReleaseBuffer(int nNewLength);
+
+    // Makes room for nLength bytes in all, so that appending up to them copies nothing; the
+    // text stays as it is.
+    void Preallocate(size_t nLength) { m_text.reserve(nLength); }
 
     // Replaces the text with string nID of the string table. Returns FALSE, leaving the
     // text unchanged, when no text has that number.

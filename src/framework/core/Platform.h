@@ -91,4 +91,11 @@ void RaiseOpenFileLimit();
 // again); on Windows it leaves them as they are and returns false.
 bool DiscardPages(const char* pBegin, const char* pEnd);
 
+// Asks that a large block the program is about to fill (a description read whole, a text
+// composed from it) be given its memory in large pages where the system offers them, so that
+// filling it costs a few faults rather than one for every 4 KiB. A hint: the bytes are as
+// before, and a system that declines it costs nothing. Nothing on Windows, where large pages
+// need a privilege.
+void PreferLargePages(const char* pBegin, const char* pEnd);
+
 }  // namespace Platform

@@ -75,6 +75,16 @@ void Platform::RaiseOpenFileLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+// Only a block that spans a large page (2 MiB) holds one; the hint is given for the large pages
+// wholly inside it, and a failure (a kernel without them) leaves the small pages.
+void Platform::PreferLargePages(const char* pBegin, const char* pEnd) {
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const std::uintptr_t first =
+        (reinterpret_cast<std::uintptr_t>(pBegin) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(pEnd) & ~(kLargePage - 1);
+    if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
 bool Platform::DiscardPages(const char* pBegin, const char* pEnd) {
     const auto nPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t first =

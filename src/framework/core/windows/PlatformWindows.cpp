@@ -267,3 +267,5 @@ void Platform::RaiseOpenFileLimit() {}
 
 // The heap's pages stay: Windows trims a working set of its own when memory is short.
 bool Platform::DiscardPages(const char*, const char*) { return false; }
+
+void Platform::PreferLargePages(const char*, const char*) {}
