@@ -96,11 +96,6 @@ std::string_view ValueKey(std::string_view value, std::string& buffer) {
     return ToKey(buffer);
 }
 
-std::string FolderKey(const std::string& fileKey) {
-    const size_t nSlash = fileKey.rfind('\\');
-    return nSlash == std::string::npos ? std::string() : fileKey.substr(0, nSlash);
-}
-
 std::vector<std::string> ListedKeys(std::string_view list) {
     std::vector<std::string> keys;
     std::string buffer;
@@ -130,6 +125,11 @@ size_t LastSeparator(std::string_view path) {
 std::string_view NameOf(std::string_view path) {
     const size_t nSeparator = LastSeparator(path);
     return nSeparator == std::string_view::npos ? path : path.substr(nSeparator + 1);
+}
+
+std::string_view FolderOf(std::string_view path) {
+    const size_t nSeparator = LastSeparator(path);
+    return nSeparator == std::string_view::npos ? std::string_view() : path.substr(0, nSeparator);
 }
 
 bool IsWildcard(std::string_view key) {

@@ -17,9 +17,6 @@ std::string FileKey(std::string_view path);
 // buffer changes.
 std::string_view ValueKey(std::string_view value, std::string& buffer);
 
-// The key of the folder a file's key is in; empty for the project's own.
-std::string FolderKey(const std::string& fileKey);
-
 // The keys of the files an Include or Exclude lists, separated by ";", escapes undone.
 std::vector<std::string> ListedKeys(std::string_view list);
 
@@ -48,6 +45,10 @@ size_t LastSeparator(std::string_view path);
 
 // The file's own name in a key or a plain value: what follows its last "\" or "/".
 std::string_view NameOf(std::string_view path);
+
+// The folder a key or a plain value names its file in: what precedes its last "\" or "/";
+// empty for the project's own.
+std::string_view FolderOf(std::string_view path);
 
 // Whether a key is a wildcard: it holds "*" or "?".
 bool IsWildcard(std::string_view key);

@@ -268,7 +268,7 @@ std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
     std::vector<FilterTally> inFolder(items.size());
     std::map<std::string_view, FilterTally> inProject;  // by kind
     for (const ProjectItem& item : items) {
-        folders.push_back(FolderKey(FileKey(item.strInclude)));
+        folders.emplace_back(FolderOf(FileKey(item.strInclude)));
         kinds.emplace_back(item.pszKind);
         inProject.try_emplace(item.pszKind);
     }
@@ -281,9 +281,7 @@ std::vector<std::string> ChooseFilters(const pugi::xml_node& root,
         const std::string_view include = existing.attribute("Include").value();
         const bool bPlain = IsPlainValue(include);
         const std::string_view path = bPlain ? include : ValueKey(include, buffer);
-        const size_t nSeparator = LastSeparator(path);  // none: the project's own folder
-        const std::string_view folder =
-            nSeparator == std::string_view::npos ? std::string_view() : path.substr(0, nSeparator);
+        const std::string_view folder = FolderOf(path);
         for (size_t i = 0; i < items.size(); ++i) {
             if (kinds[i] == kind->first &&
                 (bPlain ? PlainEquals(folder, folders[i]) : folder == folders[i])) {

@@ -67,17 +67,19 @@ TEST(ItemPathsTest, NamesAndSeparators) {
     const struct {
         const char* pszPath;
         const char* pszName;
+        const char* pszFolder;
         size_t nSeparator;
     } cases[] = {
-        {"src\\Shapes\\Shape.h", "Shape.h", 10},
-        {"src/Shapes\\Shape.h", "Shape.h", 10},
-        {"src\\Shapes/Shape.h", "Shape.h", 10},
-        {"Shape.h", "Shape.h", std::string_view::npos},
-        {"src\\", "", 3},
-        {"", "", std::string_view::npos},
+        {"src\\Shapes\\Shape.h", "Shape.h", "src\\Shapes", 10},
+        {"src/Shapes\\Shape.h", "Shape.h", "src/Shapes", 10},
+        {"src\\Shapes/Shape.h", "Shape.h", "src\\Shapes", 10},
+        {"Shape.h", "Shape.h", "", std::string_view::npos},
+        {"src\\", "", "src", 3},
+        {"", "", "", std::string_view::npos},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NameOf(c.pszPath), c.pszName) << c.pszPath;
+        EXPECT_EQ(FolderOf(c.pszPath), c.pszFolder) << c.pszPath;
         EXPECT_EQ(LastSeparator(c.pszPath), c.nSeparator) << c.pszPath;
     }
 }
